@@ -1,0 +1,28 @@
+// Cutting, comparing and parsing plain strings.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string_view Trim(std::string_view text);
+// Keeps empty pieces, so there is always at least one. The pieces point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+// The runs between blanks, tabs and line ends.
+std::vector<std::string_view> Words(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Lowers ASCII letters only.
+std::string ToLower(std::string_view text);
+
+// The number that the whole text spells, give or take blanks around it and a leading plus sign.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
+}
