@@ -39,9 +39,9 @@ GlobalData::GlobalData(DesignTables tables) { InitVariable(*this, std::move(tabl
 GlobalData::~GlobalData() = default;
 
 void GlobalData::InitVariable(GlobalData& to, DesignTables from) {
-  std::ranges::stable_sort(from.cashAttributes, {}, &CashAttribute::sort);
-  std::ranges::stable_sort(from.dayQuestAttributes, {}, &QuestAttribute::sort);
-  std::ranges::stable_sort(from.achievementsAttributes, {}, &QuestAttribute::sort);
+  std::ranges::sort(from.cashAttributes, {}, &CashAttribute::sort);
+  std::ranges::sort(from.dayQuestAttributes, {}, &QuestAttribute::sort);
+  std::ranges::sort(from.achievementsAttributes, {}, &QuestAttribute::sort);
   static_cast<DesignTables&>(to) = std::move(from);
 
   to.monsterAttributeMap = Index(to.monsterAttributes, &MonsterAttribute::id);
