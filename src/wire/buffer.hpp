@@ -1,0 +1,116 @@
+// The byte buffer through which every message is written and read.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wire/values.hpp"
+
+// A value that does not fit, or bytes that do not spell the value asked for.
+struct WireError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+namespace Nexo {
+
+// A view on a shared array: a copy sees the same bytes, but moves its own ends. Writing extends the data and reading
+// consumes it from the front. The ends can be set to anything, so every access checks them against the array; what
+// fails throws WireError and leaves them as they were.
+class buffer {
+ public:
+  using Array = std::shared_ptr<std::vector<uint8_t>>;
+
+  static constexpr uint32_t SIZE_OF_CRC = 4;
+
+  buffer() = default;
+  buffer(Array array, int offset, int count) : m_Buffer(std::move(array)), m_iOffset(offset), m_iCount(count) {}
+  // Room for `size` bytes, and no data yet.
+  explicit buffer(int size) { alloc(size); }
+  // Takes these bytes as its data.
+  explicit buffer(std::vector<uint8_t> bytes);
+  explicit buffer(std::span<const uint8_t> bytes) : buffer(std::vector<uint8_t>(bytes.begin(), bytes.end())) {}
+
+  void alloc(int size);
+  void set_buffer(Array array, int offset, int length);
+  void set_buffer(const Array& array, int offset);
+  // A view on a copy of the whole array.
+  buffer clone() const;
+  // Gives the array up.
+  Array clear();
+
+  // Whether there is no array at all.
+  bool empty() const { return !m_Buffer; }
+  int capacity() const { return m_Buffer ? static_cast<int>(m_Buffer->size()) : 0; }
+  int remained() const;
+  int offset() const { return m_iOffset; }
+  int len() const { return m_iCount; }
+  std::span<const uint8_t> data() const { return Range(m_iOffset, m_iCount); }
+
+  // The view without its first `amount` bytes, and the way back.
+  buffer operator+(int amount) const { return Advanced(amount); }
+  buffer operator-(int amount) const { return Advanced(-int64_t{amount}); }
+
+  // These two are compiled once, in wire/catalogue.cpp, for numbers, texts, dates, records and messages. For any other
+  // type include wire/codec.hpp.
+  template <class T>
+  void append(const T& value);
+  template <class T>
+  T extract();
+
+  template <class T>
+  void append() {
+    append(T{});
+  }
+  void append(const buffer& other);
+  // Bare UTF-16 units, without count or terminator.
+  void append_text(std::string_view text);
+  void append_text(std::span<const std::string> texts);
+  void append_skip(int amount);
+  // Only reserves the room: the protocol computes no checksum.
+  void append_CRC() { append_skip(SIZE_OF_CRC); }
+
+  int8_t extract_sbyte() { return extract<int8_t>(); }
+  uint8_t extract_byte() { return extract<uint8_t>(); }
+  int16_t extract_short() { return extract<int16_t>(); }
+  uint16_t extract_ushort() { return extract<uint16_t>(); }
+  char16_t extract_char() { return extract<char16_t>(); }
+  int32_t extract_int() { return extract<int32_t>(); }
+  uint32_t extract_uint() { return extract<uint32_t>(); }
+  int64_t extract_long() { return extract<int64_t>(); }
+  uint64_t extract_ulong() { return extract<uint64_t>(); }
+  float extract_float() { return extract<float>(); }
+  double extract_double() { return extract<double>(); }
+  WireText extract_string() { return extract<WireText>(); }
+  void extract_skip(int amount) { *this = *this + amount; }
+
+  // Front access reads or patches at a position within the data, and moves neither end.
+  template <class T>
+  T get_front(int position = 0) const {
+    return (*this + position).template extract<T>();
+  }
+  template <class T>
+  void set_front(const T& value, int position) {
+    buffer(m_Buffer, (*this + position).m_iOffset, 0).append(value);
+  }
+  void get_front_array(std::span<uint8_t> target, int position) const;
+  void get_front_buffer(const buffer& target, int position) const;
+  void set_front_array(std::span<const uint8_t> source, int position);
+  uint32_t get_front_CRC() const { return 0; }
+
+  Array m_Buffer;
+  int m_iOffset = 0;
+  int m_iCount = 0;
+
+ private:
+  buffer Advanced(int64_t amount) const;
+  std::span<uint8_t> Range(int64_t start, int64_t count) const;
+  // The free bytes behind the data.
+  std::span<uint8_t> Room() const;
+};
+
+}  // namespace Nexo
