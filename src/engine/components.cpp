@@ -1,0 +1,14 @@
+#include "engine/components.hpp"
+
+#include "engine/navigation/nav_agent.hpp"
+#include "engine/navigation/navigation.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/reflect/register.hpp"
+
+void RegisterEngineComponents() {
+  RegisterComponent<SphereCollider>();
+  RegisterComponent<BoxCollider>();
+  RegisterComponent<NavGround>();
+  RegisterComponent<NavObstacle>();
+  RegisterComponent<NavAgent>();
+}

@@ -1,0 +1,4 @@
+// Makes the engine's components known to templates.
+#pragma once
+
+void RegisterEngineComponents();

@@ -1,0 +1,53 @@
+// A described type's fields and handlers, with their C++ types erased.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/asset.hpp"
+#include "engine/assets/element.hpp"
+#include "engine/reflect/handler.hpp"
+
+// Told of every asset that a field names, so that the packer can check it.
+using AssetObserver = std::function<void(AssetKind kind, const std::string& name, const Origin& origin)>;
+
+// What reading a field may need besides its text.
+struct ReadContext {
+  Node* node = nullptr;  // where references start
+  AssetObserver observer;
+  Origin origin;
+};
+
+// From the originals of a copy to their twins.
+using Twins = std::unordered_map<const Object*, Object*>;
+
+struct FieldType {
+  void (*readText)(void* field, std::string_view text, ReadContext& context);
+  void (*readElement)(void* field, const Element& element, ReadContext& context);
+  void (*copy)(void* to, const void* from, const Twins& twins);
+};
+
+struct Schema {
+  struct Field {
+    std::string_view name;
+    ptrdiff_t offset;
+    const FieldType* type;
+  };
+  struct Method {
+    std::string_view name;
+    std::function<void(void* object, const Argument& argument)> call;
+    void (*check)(const Argument& argument);  // throws when it does not convert
+  };
+
+  std::string_view name;
+  std::vector<Field> fields;
+  std::vector<Method> methods;
+
+  const Field* FindField(std::string_view wanted) const;
+  const Method* FindMethod(std::string_view wanted) const;
+  // Each attribute and child element is a field. Throws `ContentError`.
+  void Read(void* object, const Element& element, ReadContext& context) const;
+  void Copy(void* to, const void* from, const Twins& twins) const;
+};
