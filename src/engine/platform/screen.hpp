@@ -1,0 +1,16 @@
+// The size of the picture that the game draws. It is there without a display too, as 1280 by 720.
+#pragma once
+
+#include "engine/math/math.hpp"
+
+namespace Screen {
+
+// In pixels. Screen points are counted from the bottom left corner.
+Vec2 Size();
+// Draws at most this many rows, which are then stretched to the window; 0 draws every pixel of the window.
+void LimitHeight(int rows);
+
+// For the display, and for tests.
+void SetWindowSize(Vec2 pixels);
+
+}  // namespace Screen
