@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/log.hpp"
 #include "base/utf16.hpp"
 
 namespace Wire {
@@ -35,19 +36,24 @@ void Writer::Write(const std::string& text) {
 }
 
 void Writer::WriteCount(size_t count) {
-  if (!std::in_range<Count>(count)) throw WireError("a text, list or map is too long for its count");
+  if (!std::in_range<Count>(count)) Fail("a text, list or map is too long for its count");
   Write(static_cast<Count>(count));
 }
 
 void Writer::Put(const void* bytes, size_t size) {
-  if (size > room_.size() - written_) throw WireError("the value does not fit in the buffer");
+  if (size > room_.size() - written_) Fail("the value does not fit in the buffer");
   std::memcpy(room_.data() + written_, bytes, size);
   written_ += size;
 }
 
+void Writer::Fail(const char* reason) {
+  Log::Warning("Nexo.buffer append<T>(): {}", reason);
+  throw WireError(reason);
+}
+
 void Reader::Read(DateTime& moment) {
   const auto [year, month, day, hour, minute, second, millisecond] = Next<WireDate>();
-  if (!DateTime::IsValid(year, month, day, hour, minute, second, millisecond)) throw WireError("no such date");
+  if (!DateTime::IsValid(year, month, day, hour, minute, second, millisecond)) Fail("no such date");
   moment = DateTime(year, month, day, hour, minute, second, millisecond);
 }
 
@@ -55,20 +61,25 @@ void Reader::Fill(std::string& text, Count count) {
   std::u16string units(Plausible(count, sizeof(char16_t)), u'\0');
   const size_t size = units.size() * sizeof(char16_t);
   std::memcpy(units.data(), Take(size), size);
-  if (!units.ends_with(u'\0')) throw WireError("a text lacks its terminator");
+  if (!units.ends_with(u'\0')) Fail("a text lacks its terminator");
   units.pop_back();
   text = ToUtf8(units);
 }
 
 size_t Reader::Plausible(Count count, size_t leastItemSize) const {
   const size_t items = count > 0 ? count : 0;
-  if (items * leastItemSize > data_.size() - consumed_) throw WireError("a count exceeds the bytes left");
+  if (items * leastItemSize > data_.size() - consumed_) Fail("a count exceeds the bytes left");
   return items;
 }
 
 const uint8_t* Reader::Take(size_t size) {
-  if (size > data_.size() - consumed_) throw WireError("the data ends inside a value");
+  if (size > data_.size() - consumed_) Fail("the data ends inside a value");
   return data_.data() + std::exchange(consumed_, consumed_ + size);
+}
+
+void Reader::Fail(const char* reason) {
+  Log::Warning("Nexo.buffer extract<T>(): {}", reason);
+  throw WireError(reason);
 }
 
 }  // namespace Wire

@@ -76,6 +76,7 @@ class Writer {
 
   void WriteCount(size_t count);
   void Put(const void* bytes, size_t size);
+  [[noreturn]] static void Fail(const char* reason);
 
   std::span<uint8_t> room_;
   size_t written_ = 0;
@@ -182,7 +183,7 @@ class Reader {
     map.reserve(size);
     while (map.size() < size) {
       auto [entry, isNew] = map.try_emplace(Next<Key>());
-      if (!isNew) throw WireError("a map repeats a key");
+      if (!isNew) Fail("a map repeats a key");
       Read(entry.value());
     }
   }
@@ -190,6 +191,7 @@ class Reader {
   // The number of items to read, once it is clear that the bytes left can hold them. A negative count means none.
   size_t Plausible(Count count, size_t leastItemSize) const;
   const uint8_t* Take(size_t size);
+  [[noreturn]] static void Fail(const char* reason);
 
   std::span<const uint8_t> data_;
   size_t consumed_ = 0;

@@ -1,0 +1,70 @@
+#include "wire/buffer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/wire/hex.hpp"
+
+namespace {
+
+using Nexo::buffer;
+
+TEST(Buffer, ViewsShareBytesAndClonesDoNot) {
+  const buffer whole = FromHex("01 02 03 04 05 06");
+  buffer tail = whole + 4;
+  const buffer clone = tail.clone();
+  tail.set_front<uint8_t>(0xAA, 1);
+
+  EXPECT_EQ(Hex(tail - 4), "01 02 03 04 05 AA");
+  EXPECT_EQ(whole.get_front<uint16_t>(4), 0xAA05);
+  EXPECT_EQ(Hex(clone - 4), "01 02 03 04 05 06");
+  EXPECT_EQ(tail.clear(), whole.m_Buffer);
+  EXPECT_TRUE(tail.empty());
+}
+
+TEST(Buffer, AppendsBehindTheDataUntilTheArrayIsFull) {
+  buffer bytes(13);
+  bytes.append_text("A");
+  bytes.append(bytes);
+  bytes.append_CRC();
+  bytes.append(FromHex("01 02"));
+  EXPECT_EQ(bytes.extract_char(), u'A');
+  EXPECT_EQ(bytes.remained(), 3);
+
+  EXPECT_THROW(bytes.append(1), WireError);
+  EXPECT_THROW(bytes.append_text("AB"), WireError);
+  EXPECT_THROW(bytes.append(FromHex("01 02 03 04")), WireError);
+  EXPECT_EQ(Hex(bytes), "41 00 00 00 00 00 01 02");
+}
+
+TEST(Buffer, EndsSetOutsideTheArrayFailEveryAccess) {
+  const auto array = buffer(8).m_Buffer;
+  const std::pair<int, int> ends[] = {{-1, 4}, {0, 9}, {6, 4}, {9, 0}, {4, -2}, {INT_MAX, INT_MAX}, {INT_MIN, 4}};
+  for (const auto& [offset, count] : ends) {
+    SCOPED_TRACE(testing::Message() << offset << ", " << count);
+    buffer view(array, offset, count);
+    EXPECT_THROW(view.extract_byte(), WireError);
+    EXPECT_THROW(view.append(uint8_t{1}), WireError);
+    EXPECT_THROW(buffer(16).append(view), WireError);
+    EXPECT_THROW(view.set_buffer(array, offset, count), WireError);
+  }
+  EXPECT_THROW(buffer().extract_byte(), WireError);
+}
+
+TEST(Buffer, FrontAccessStaysInsideTheArray) {
+  buffer bytes = FromHex("01 02 03 04");
+  uint8_t pair[2];
+  for (const int position : {-1, 3, 5, INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(position);
+    EXPECT_THROW(bytes.get_front<uint16_t>(position), WireError);
+    EXPECT_THROW(bytes.set_front<uint16_t>(0, position), WireError);
+    EXPECT_THROW(bytes.get_front_array(pair, position), WireError);
+    EXPECT_THROW(bytes.set_front_array(pair, position), WireError);
+  }
+  bytes.get_front_array(pair, 2);
+  bytes.set_front_array(pair, 0);
+  EXPECT_EQ(Hex(bytes), "03 04 03 04");
+}
+
+}  // namespace
