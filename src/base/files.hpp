@@ -1,0 +1,15 @@
+// Reading and replacing whole files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+enum class FileAccess { Shared, OwnerOnly };
+
+// Makes the folders on the way. A reader sees the old bytes or the new, never a part. Throws `std::system_error`.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileAccess access = FileAccess::Shared);

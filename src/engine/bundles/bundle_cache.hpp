@@ -1,0 +1,25 @@
+// The downloaded bundles on disk, one version of each. Until a folder is opened it holds and keeps nothing.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A bundle is known by the last part of its address, so a new content version reuses the bundles that are unchanged.
+namespace BundleCache {
+
+void Open(const std::filesystem::path& folder);
+void Close();
+bool IsReady();
+
+bool IsCached(const std::string& address, const std::string& hash);
+// Nothing when it is absent or damaged. Reading counts as a use.
+std::optional<std::string> Read(const std::string& address, const std::string& hash);
+void Write(const std::string& address, const std::string& hash, std::string_view bytes);
+
+// Drops the bundles that were not used for that long, and then the least recently used until the rest fit.
+void SetLimits(std::chrono::seconds expiryDelay, int64_t maximumBytes);
+
+}  // namespace BundleCache

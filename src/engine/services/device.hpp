@@ -1,0 +1,32 @@
+// The machine that the game runs on, and the application's own life.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Device {
+
+// Random, made on first use, and kept in the preferences.
+std::string UniqueIdentifier();
+std::string Model();
+std::string OperatingSystem();
+
+// Whether any network interface is up. Loopback counts, since the servers may be local.
+bool IsNetworkReachable();
+// For tests; nothing restores the machine's own answer.
+void OverrideNetworkReachable(std::optional<bool> reachable);
+
+}  // namespace Device
+
+namespace Application {
+
+// Asks the main loop to end after this frame.
+void Quit();
+bool IsQuitting();
+void CancelQuit();
+
+// Where the packed content lies: `content` beside the folder of the executable.
+std::filesystem::path ContentFolder();
+
+}  // namespace Application
