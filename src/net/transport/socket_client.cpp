@@ -1,0 +1,208 @@
+#include "net/transport/socket_client.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+using Definition::Protocol;
+using MsgStruct::SMESSAGE_HEAD;
+
+// Whether the step ran to its end.
+bool Swallowing(const auto& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& failure) {
+    SocketClient::failureSwallowed.Raise(failure.what());
+    return false;
+  }
+}
+
+// These mean nothing on any socket but the one they were made for.
+bool IsSessionMessage(const SocketClient::SendPacket& packet) {
+  switch (packet.SendMsgPacket->cmdCommand) {
+    case Protocol::REQUEST_HELLO_SERVER_HOST:
+    case Protocol::REQUEST_CLIENT_VERSION_INFO:
+    case Protocol::REQUEST_ACCOUNT_LOGIN:
+    case Protocol::REQUEST_ACCOUNT_LOGOUT: return true;
+    default: return false;
+  }
+}
+
+// Chat lines and the sign-in and logout messages all carry the id 0, which therefore proves nothing.
+bool IsSameRequest(const AnyMessage& a, const AnyMessage& b) {
+  if (a->packetUniqueID != 0) return a->packetUniqueID == b->packetUniqueID;
+  return a.Is(Protocol::REQUEST_ACCOUNT_LOGOUT) && b.Is(Protocol::REQUEST_ACCOUNT_LOGOUT);
+}
+
+auto Awaiting(int64_t packetUniqueID, Protocol protocol) {
+  return [=](const SocketClient::ResultPacket& awaited) {
+    return awaited.PacketUniqueID == packetUniqueID && awaited.ResultProtocol == protocol;
+  };
+}
+
+}  // namespace
+
+SocketClient::SocketClient(ConnectionOwner& owner) : SimpleSocket(owner.MainThreadExcuteNetworkFn), owner(owner) {
+  onReceiveCB = [this](const Nexo::buffer& message) { OnMessageMainThread(message); };
+}
+
+SocketClient::~SocketClient() { worker.Stop(); }
+
+void SocketClient::BeginConnect(const IPEndPoint& endPoint) {
+  CloseSocket();
+  ipEndPoint = endPoint;
+  isConnecting = true;
+  const SocketMessage token{.socket = ++socketNumber};
+  socket = worker.Connect(
+      endPoint,
+      {.connected = [this, token] { MainThreadExcuteNetworkFn.enqueue([this, token] { Connect_Completed(token); }); },
+       .received = [this, info = SocketInfo()](auto bytes) mutable { return ProcessReceive(info, bytes); },
+       // This goes behind the socket's last messages, so the answers that did arrive are still awaited.
+       .ended = [this, token] { receivedMessages.enqueue([this, token] { Disconnected(token); }); }});
+}
+
+void SocketClient::Connect_Completed(const SocketMessage& token) {
+  if (token.socket != socketNumber) return;
+  isConnecting = false;
+  if (!IsConnected()) return;
+
+  // Requests that the last socket left in the queue go behind the greeting.
+  const std::lock_guard lock(Socketlock);
+  auto stranded = std::exchange(SendPacketList, {});
+  std::erase_if(stranded, IsSessionMessage);
+  Swallowing([this] { OnConnected(); });
+  if (SendPacketList.empty()) StartSender();
+  std::ranges::move(stranded, std::back_inserter(SendPacketList));
+}
+
+// Requests in flight are not sent again, since the server may have carried them out.
+void SocketClient::Disconnected(const SocketMessage& token) {
+  if (token.socket == socketNumber) isConnecting = false;
+  const std::lock_guard lock(Socketlock);
+  if (std::erase_if(ResultPacketList, [&](const ResultPacket& awaited) { return awaited.socket == token.socket; })) {
+    owner.OnAnswersLost();
+  }
+}
+
+bool SocketClient::AwaitsAnswer() const {
+  return !ResultPacketList.empty() || (IsConnected() && !SendPacketList.empty());
+}
+
+void SocketClient::TCPCloseSocket() {
+  if (!IsConnected()) return;
+  SendPacketList.clear();
+  ResultPacketList.clear();
+  ResendPacketList.clear();
+  CloseSocket();
+}
+
+void SocketClient::Send(AnyMessage message, Protocol resultProtocol, cbResult resultCallBack, bool showLoadingBG) {
+  if (IsConnected()) return Send2(std::move(message), resultProtocol, std::move(resultCallBack), showLoadingBG);
+
+  // A fresh socket checks the version by itself.
+  if (!message.Is(Protocol::REQUEST_CLIENT_VERSION_INFO)) {
+    ResendPacketList.push_back({std::move(message), resultProtocol, std::move(resultCallBack)});
+  }
+  StartConnect();
+}
+
+void SocketClient::Send2(AnyMessage message, Protocol resultProtocol, cbResult resultCallBack, bool showLoadingBG) {
+  const std::lock_guard lock(Socketlock);
+  if (Refuses(message)) {
+    std::erase_if(ResendPacketList,
+                  [&](const SendPacket& parked) { return IsSameRequest(parked.SendMsgPacket, message); });
+    return;
+  }
+
+  const bool goesFirst = SendPacketList.empty() || message.Is(Protocol::REQUEST_ACCOUNT_LOGIN);
+  SendPacketList.insert(goesFirst ? SendPacketList.begin() : SendPacketList.end(),
+                        {std::move(message), resultProtocol, std::move(resultCallBack)});
+  if (goesFirst) StartSender();
+  if (resultProtocol != Protocol::NULL_REQUEST) owner.OnWaitBegun(showLoadingBG);
+}
+
+void SocketClient::Send(SendPacket packet) {
+  Send2(std::move(packet.SendMsgPacket), packet.ResultProtocol, std::move(packet.ResultCallBack), true);
+}
+
+bool SocketClient::Refuses(const AnyMessage& message) const {
+  return std::ranges::any_of(SendPacketList, [&](const SendPacket& waiting) {
+    return waiting.SendMsgPacket.Is(Protocol::REQUEST_ACCOUNT_LOGIN) || IsSameRequest(waiting.SendMsgPacket, message);
+  });
+}
+
+void SocketClient::AllResendMsgSend() {
+  const std::lock_guard lock(Socketlock);
+  for (SendPacket& parked : std::exchange(ResendPacketList, {})) Send(std::move(parked));
+}
+
+void SocketClient::StartSender() {
+  MainThreadExcuteNetworkFn.enqueue([this] { SendToServer(); });
+}
+
+void SocketClient::SendToServer() {
+  const std::lock_guard lock(Socketlock);
+  if (SendPacketList.empty() || !IsConnected()) return;
+  const SendPacket packet = std::move(SendPacketList.front());
+  SendPacketList.pop_front();
+
+  if (Transmit(packet) && packet.ResultCallBack) {
+    ResultPacketList.push_back(
+        {packet.SendMsgPacket->packetUniqueID, packet.ResultProtocol, packet.ResultCallBack, socketNumber});
+  } else {
+    StartSender();
+  }
+  if (packet.SendMsgPacket.Is(Protocol::REQUEST_ACCOUNT_LOGOUT)) TCPCloseSocket();
+}
+
+bool SocketClient::Transmit(const SendPacket& packet) {
+  return Swallowing([&] {
+    const Nexo::buffer frame = packet.SendMsgPacket->ToByte();
+    socket->Send({frame.data().begin(), frame.data().end()});
+    messageSent.Raise(packet.SendMsgPacket->cmdCommand);
+  });
+}
+
+void SocketClient::OnMessageMainThread(const Nexo::buffer& message) {
+  const std::lock_guard lock(Socketlock);
+  Swallowing([&] {
+    owner.OnMessageArrived();
+    const auto protocol = static_cast<Protocol>(message.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
+    if (!Answer(protocol, message.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition), message)) owner.OnPush(message);
+    owner.OnMessageHandled(protocol, message);
+  });
+}
+
+// Whether a request awaited the message.
+bool SocketClient::Answer(Protocol protocol, uint32_t packetUniqueID, Nexo::buffer message) {
+  const auto awaited = std::ranges::find_if(ResultPacketList, Awaiting(packetUniqueID, protocol));
+  if (awaited == ResultPacketList.end()) return false;
+
+  const cbResult callBack = awaited->CallBack;  // a copy, since it may empty the list
+  Swallowing([&] { callBack(message); });
+  RemoveResultAndResendList(packetUniqueID, protocol);
+  SendToServer();
+  return true;
+}
+
+void SocketClient::RemoveResultAndResendList(int64_t packetUniqueID, Protocol protocol) {
+  const std::lock_guard lock(Socketlock);
+  std::erase_if(ResultPacketList, Awaiting(packetUniqueID, protocol));
+}
+
+void SocketClient::MainThreadUpdate(float deltaTime) {
+  const bool needsRetry = !IsConnected() && !(SendPacketList.empty() && ResendPacketList.empty());
+  tick = needsRetry ? tick + deltaTime : 0;
+  if (tick >= kRetrySeconds) {
+    tick = 0;
+    StartConnect();
+  }
+  MainThreadExecute();
+}
+
+void SocketClient::RunAll(ActionQueue& actions) {
+  for (std::function<void()> action; actions.deque(action);) Swallowing(action);
+}

@@ -1,0 +1,122 @@
+// One connection to a server: it sends requests in order, matches answers to them, and parks them while it is down.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+#include "base/signal.hpp"
+#include "net/transport/simple_socket.hpp"
+
+// What the connections need of the game around them. They call it on the main thread only.
+class ConnectionOwner {
+ public:
+  // A request that names an answer was queued.
+  virtual void OnWaitBegun(bool showLoadingBG) = 0;
+  // A stream ended while answers were still due on it.
+  virtual void OnAnswersLost() = 0;
+  // The steps of every message: it arrives, is a push unless a request awaited it, and has then been handled.
+  virtual void OnMessageArrived() = 0;
+  virtual void OnPush(Nexo::buffer message) = 0;
+  virtual void OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message) = 0;
+
+  // The messages of all connections, in order of arrival. It must not be drained once one of them is gone.
+  ActionQueue MainThreadExcuteNetworkFn;
+
+ protected:
+  ~ConnectionOwner() = default;
+};
+
+// All of it belongs to the main thread: the worker thread only queues actions.
+class SocketClient : public SimpleSocket {
+ public:
+  using Protocol = Definition::Protocol;
+  // Gets the whole answer, head included.
+  using cbResult = std::function<void(Nexo::buffer&)>;
+
+  struct SendPacket {
+    AnyMessage SendMsgPacket;
+    Protocol ResultProtocol = Protocol::NULL_REQUEST;
+    cbResult ResultCallBack;
+  };
+
+  struct ResultPacket {
+    int64_t PacketUniqueID;
+    Protocol ResultProtocol;
+    cbResult CallBack;
+    int socket;  // the one that carried the request
+  };
+
+  static constexpr float kRetrySeconds = 30;
+
+  // A handler threw, or a message could not be serialised. The game goes on without a word; tests listen here.
+  static inline Signal<std::string_view> failureSwallowed;
+  // A message was handed to a socket.
+  static inline Signal<Protocol> messageSent;
+
+  explicit SocketClient(ConnectionOwner& owner);
+  ~SocketClient() override;
+
+  // Connects to this connection's own server, unless it is up or on its way.
+  virtual void StartConnect() {}
+  void BeginConnect(const IPEndPoint& endPoint);
+  // Up from the moment when the main thread has heard of the connect, so that nothing overtakes the greeting.
+  bool IsConnected() const { return SocketConnected() == ConnectState::Connected && !isConnecting; }
+  ConnectState SocketConnected() const { return SimpleSocket::SocketConnected(socket.get()); }
+  // Whether a request has yet to go out or to be answered. Parked and stranded ones wait for a connect instead.
+  bool AwaitsAnswer() const;
+
+  // These keep the requests.
+  void CloseSocket() { SocketClose(socket.get()); }
+  void Close() { CloseSocket(); }
+  // This drops them all, unless the connection is down already.
+  void TCPCloseSocket();
+
+  // Queues the request, or parks it and connects. Without a callback, no answer is awaited.
+  void Send(AnyMessage message, Protocol resultProtocol = Protocol::NULL_REQUEST, cbResult resultCallBack = {},
+            bool showLoadingBG = false);
+  // Queues it whether or not the connection is up.
+  void Send2(AnyMessage message, Protocol resultProtocol = Protocol::NULL_REQUEST, cbResult resultCallBack = {},
+             bool showLoadingBG = false);
+  void Send(SendPacket packet);
+  void AllResendMsgSend();
+  // Sends the next queued request.
+  void SendToServer();
+
+  void OnMessageMainThread(const Nexo::buffer& message);
+  void RemoveResultAndResendList(int64_t packetUniqueID, Protocol protocol);
+
+  void MainThreadUpdate(float deltaTime);
+  void MainThreadExecute() { RunAll(MainThreadExcuteNetworkFn); }
+  // Runs the actions, also those that are queued meanwhile.
+  static void RunAll(ActionQueue& actions);
+
+  bool IsLogin = false;  // survives a disconnect
+  bool isConnecting = false;
+  IPEndPoint ipEndPoint;
+  std::deque<SendPacket> SendPacketList;      // not yet sent
+  std::deque<ResultPacket> ResultPacketList;  // sent, and not yet answered
+  std::deque<SendPacket> ResendPacketList;    // parked while the connection was down
+
+ protected:
+  // Sends whatever must open the conversation on a fresh socket.
+  virtual void OnConnected() {}
+
+ private:
+  void Connect_Completed(const SocketMessage& token);
+  void Disconnected(const SocketMessage& token);
+  bool Refuses(const AnyMessage& message) const;
+  void StartSender();
+  bool Transmit(const SendPacket& packet);
+  bool Answer(Protocol protocol, uint32_t packetUniqueID, Nexo::buffer message);
+
+  ConnectionOwner& owner;
+  std::recursive_mutex Socketlock;  // guards the three lists; handlers run under it, and may send
+  ActionQueue MainThreadExcuteNetworkFn;
+  float tick = 0;  // seconds towards the next retry
+  NetworkWorker worker;
+  std::shared_ptr<TcpStream> socket;
+  int socketNumber = 0;
+};

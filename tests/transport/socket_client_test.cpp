@@ -1,0 +1,235 @@
+#include "net/transport/socket_client.hpp"
+
+#include <gmock/gmock.h>
+
+#include "tests/transport/scripted_server.hpp"
+#include "wire/messages/chat.hpp"
+#include "wire/messages/mail.hpp"
+#include "wire/messages/session.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Recorder : ConnectionOwner {
+  void OnWaitBegun(bool showLoadingBG) override { waits.push_back(showLoadingBG); }
+  void OnAnswersLost() override { events.push_back("lost"); }
+  void OnMessageArrived() override {}
+  void OnPush(Nexo::buffer) override { events.push_back("push"); }
+  void OnMessageHandled(Protocol, Nexo::buffer message) override {
+    events.push_back("handled");
+    sizes.push_back(message.len());
+  }
+
+  std::vector<bool> waits;
+  std::vector<std::string> events;
+  std::vector<int> sizes;
+};
+
+struct Client : SocketClient {
+  using SocketClient::SocketClient;
+
+  void StartConnect() override {
+    ++connects;
+    if (!IsConnected() && !isConnecting) BeginConnect(ipEndPoint);
+  }
+
+  void OnConnected() override {
+    if (!IsLogin) return;
+    Send2(REQUEST_ACCOUNT_LOGIN{}, Protocol::RESPONSE_ACCOUNT_LOGIN, [this](Nexo::buffer&) { AllResendMsgSend(); });
+  }
+
+  int connects = 0;
+};
+
+struct Connection : testing::Test {
+  Connection() { Connect(client, server); }
+
+  void Connect(Client& from, ScriptedServer& to) {
+    from.BeginConnect(to.endPoint);
+    to.Accept();
+    PumpUntil([&] { return from.IsConnected(); });
+  }
+
+  void Pump() {
+    client.MainThreadUpdate(0);
+    other.MainThreadUpdate(0);
+    SocketClient::RunAll(owner.MainThreadExcuteNetworkFn);
+  }
+
+  void PumpUntil(const std::function<bool()>& condition) {
+    StepUntil([this] { Pump(); }, condition);
+  }
+
+  void Ask(int64_t mailUID) {
+    client.Send(REQUEST_READ_MAIL{.mailUID = mailUID}, Protocol::RESULT_READ_MAIL, [this](Nexo::buffer& answer) {
+      owner.events.push_back("answer " + std::to_string(answer.extract<RESULT_READ_MAIL>().mailUID));
+    });
+  }
+
+  void Serve(int64_t mailUID) {
+    EXPECT_EQ(server.Read<REQUEST_READ_MAIL>().mailUID, mailUID);
+    server.Reply(RESULT_READ_MAIL{.mailUID = mailUID});
+  }
+
+  void Disconnect() {
+    server.Drop();
+    PumpUntil([this] { return !client.IsConnected() && !client.AwaitsAnswer(); });
+  }
+
+  Recorder owner;
+  Client client{owner};
+  Client other{owner};
+  ScriptedServer server{[this] { Pump(); }};
+  std::vector<std::string> failures;
+  Subscription watch = SocketClient::failureSwallowed.Connect([this](auto text) { failures.emplace_back(text); });
+};
+
+TEST_F(Connection, ARequestHoldsBackOnlyThoseQueuedBehindIt) {
+  Ask(1);
+  Pump();
+  Ask(2);
+  Ask(3);
+  Pump();
+  EXPECT_THAT(client.ResultPacketList, SizeIs(2));
+  EXPECT_THAT(client.SendPacketList, SizeIs(1));
+
+  for (int mailUID : {1, 2, 3}) Serve(mailUID);
+  PumpUntil([this] { return !client.AwaitsAnswer(); });
+  EXPECT_THAT(owner.events, ElementsAre("answer 1", "handled", "answer 2", "handled", "answer 3", "handled"));
+  EXPECT_THAT(owner.sizes, testing::Each(RESULT_READ_MAIL{}.ToByte().len()));
+}
+
+TEST_F(Connection, AnAnswerMustMatchInBothIdAndProtocol) {
+  Ask(1);
+  server.Read<REQUEST_READ_MAIL>();
+  server.Reply(RESULT_KICK{});
+  server.Push(RESULT_READ_MAIL{.mailUID = 9});
+  server.Reply(RESULT_READ_MAIL{.mailUID = 1});
+  PumpUntil([this] { return !client.AwaitsAnswer(); });
+  EXPECT_THAT(owner.events, ElementsAre("push", "handled", "push", "handled", "answer 1", "handled"));
+}
+
+TEST_F(Connection, ChatLinesAllGoOutAtOnceButARepeatedRequestOnlyOnce) {
+  const REQUEST_LOAD_CHAT request;
+  for (const char* line : {"one", "two"}) {
+    client.Send(SEND_NEW_CHATTING_MSG{.sendMsg = line});
+    client.Send(request);
+  }
+  Pump();
+  EXPECT_FALSE(client.AwaitsAnswer());
+  EXPECT_THAT(owner.waits, IsEmpty());
+
+  client.TCPCloseSocket();
+  EXPECT_EQ(server.Read<SEND_NEW_CHATTING_MSG>().sendMsg, "one");
+  server.Read<REQUEST_LOAD_CHAT>();
+  EXPECT_EQ(server.Read<SEND_NEW_CHATTING_MSG>().sendMsg, "two");
+  EXPECT_TRUE(server.ReadEnd());
+}
+
+TEST_F(Connection, TheQueueGoesOnPastAnOversizedMessageAndAFailingCallback) {
+  const auto fail = [](Nexo::buffer&) { throw std::runtime_error("callback"); };
+  client.Send(SEND_NEW_CHATTING_MSG{.sendMsg = std::string(chatMsgMaxLength, 'x')}, Protocol::RESULT_KICK, fail);
+  client.Send(REQUEST_READ_MAIL{.mailUID = 1}, Protocol::RESULT_READ_MAIL, fail);
+  Ask(2);
+  Serve(1);
+  Serve(2);
+  PumpUntil([this] { return !client.AwaitsAnswer(); });
+  EXPECT_THAT(failures, ElementsAre(testing::_, "callback"));
+  EXPECT_THAT(owner.events, ElementsAre("handled", "answer 2", "handled"));
+}
+
+TEST_F(Connection, TheSignInOvertakesTheQueueAndRefusesNewcomersWhileItWaits) {
+  Ask(1);
+  client.Send2(REQUEST_ACCOUNT_LOGIN{}, Protocol::RESPONSE_ACCOUNT_LOGIN, [](Nexo::buffer&) {});
+  Ask(2);
+  server.Read<REQUEST_ACCOUNT_LOGIN>();
+  Serve(1);
+  EXPECT_THAT(client.SendPacketList, IsEmpty());
+}
+
+TEST_F(Connection, AfterADisconnectItSignsInFirstAndSendsAllButTheRequestInFlight) {
+  client.IsLogin = true;
+  Ask(1);
+  Ask(2);
+  client.Send2(REQUEST_ACCOUNT_LOGOUT{});
+  server.Read<REQUEST_READ_MAIL>();
+  Disconnect();
+  EXPECT_THAT(owner.events, ElementsAre("lost"));
+
+  owner.waits.clear();
+  Ask(3);
+  client.Send(REQUEST_CLIENT_VERSION_INFO{});
+  EXPECT_THAT(client.ResendPacketList, SizeIs(1));
+  EXPECT_THAT(owner.waits, IsEmpty());
+
+  server.Accept();
+  server.Read<REQUEST_ACCOUNT_LOGIN>();
+  server.Reply(RESPONSE_ACCOUNT_LOGIN{});
+  Serve(2);
+  Serve(3);
+  PumpUntil([this] { return !client.AwaitsAnswer(); });
+  EXPECT_TRUE(client.IsConnected());
+  EXPECT_TRUE(owner.waits.back());
+}
+
+TEST_F(Connection, AnAnswerThatArrivedBeforeTheDisconnectIsNotLostToAReconnect) {
+  Ask(1);
+  Serve(1);
+  server.Drop();
+  StepUntil([] {}, [this] { return !client.IsConnected(); });
+  client.StartConnect();
+  PumpUntil([this] { return client.IsConnected() && !client.AwaitsAnswer(); });
+  EXPECT_THAT(owner.events, ElementsAre("answer 1", "handled"));
+}
+
+TEST_F(Connection, RetriesEveryThirtySecondsButOnlyWhileRequestsWait) {
+  Disconnect();
+  client.MainThreadUpdate(100);
+  EXPECT_EQ(client.connects, 0);
+
+  client.ipEndPoint.address = "nowhere";
+  Ask(1);
+  PumpUntil([this] { return !client.isConnecting; });
+  client.MainThreadUpdate(29);
+  EXPECT_EQ(client.connects, 1);
+  client.MainThreadUpdate(1);
+  client.MainThreadUpdate(29);
+  EXPECT_EQ(client.connects, 2);
+}
+
+TEST_F(Connection, TheLogoutIsFlushedBehindABacklogAndDropsWhatFollowsIt) {
+  constexpr int kLongMails = 100;  // more than the socket's buffers hold
+  const std::string contents(30'000, 'x');
+  for (int i = 0; i < kLongMails; ++i) client.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = i, .contents = contents});
+  client.Send2(REQUEST_ACCOUNT_LOGOUT{});
+  Ask(1);
+  Pump();
+  EXPECT_FALSE(client.IsConnected());
+  EXPECT_THAT(client.SendPacketList, IsEmpty());
+
+  for (int i = 0; i < kLongMails; ++i) ASSERT_EQ(server.Read<REQUEST_SEND_MAIL_USER>().receiverUserUID, i);
+  server.Read<REQUEST_ACCOUNT_LOGOUT>();
+  EXPECT_TRUE(server.ReadEnd());
+}
+
+TEST_F(Connection, ABadLengthClosesOnlyItsOwnConnection) {
+  ScriptedServer otherServer([this] { Pump(); });
+  Connect(other, otherServer);
+  server.Write(std::vector<uint8_t>(16, 0));
+  EXPECT_TRUE(server.ReadEnd());
+
+  const std::string longText(20'000, 'x');
+  const RESPONSE_ACCOUNT_LOGIN large{.welcomeMsg = longText, .noticeURL = longText};
+  otherServer.Push(large);
+  PumpUntil([this] { return !owner.sizes.empty(); });
+  EXPECT_THAT(owner.sizes, ElementsAre(large.ToByte().len()));
+  EXPECT_GT(owner.sizes[0], TcpStream::MAX_RECEIVE_BUFFER_SIZE);
+  EXPECT_FALSE(client.IsConnected());
+  EXPECT_TRUE(other.IsConnected());
+}
+
+}  // namespace
