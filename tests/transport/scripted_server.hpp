@@ -37,7 +37,8 @@ class ScriptedServer {
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     Enable(listener, SOL_SOCKET, SO_REUSEADDR);
-    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0) throw std::runtime_error("cannot listen");
+    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0)
+      throw std::runtime_error("cannot listen");
     getsockname(listener, generic, &size);
     endPoint.port = ntohs(address.sin_port);
   }

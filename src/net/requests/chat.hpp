@@ -1,0 +1,30 @@
+// Chat rooms, chat lines and the stored history.
+#pragma once
+
+#include "base/signal.hpp"
+#include "wire/definition/social.hpp"
+#include "wire/records/social.hpp"
+
+namespace ServerMessage {
+
+// Every line for the chat window, whoever produces it: players, notices, the system and hero events.
+inline Signal<const std::string&, Definition::ChatType> chatLinePosted;
+
+// The public room, which the device remembers.
+uint32_t LastEnteredChatRoomNumber();
+void SetLastEnteredChatRoomNumber(uint32_t roomNumber);
+
+void RequestChattingRoomEnter(uint32_t roomNumber);
+// The chat window announces the public room with this number.
+inline Signal<uint32_t> chatRoomEntered;
+void RequestGuildChattingRoomEnter();
+
+// The sender's own line does not come back, so post it too.
+void RequestSendChattingMsg(const std::string& msg, Definition::ChatType chatType);
+
+// Only the first call of a run asks.
+void RequestLoadChat();
+// The public lines and then the guild's, which replace the chat window's history.
+inline Signal<const std::vector<MsgStruct::ChatMsgInfo>&> chatHistoryLoaded;
+
+}  // namespace ServerMessage

@@ -1,0 +1,25 @@
+// Reading and writing mail, and finding a player to write to.
+#pragma once
+
+#include "base/signal.hpp"
+#include "wire/records/account.hpp"
+#include "wire/records/social.hpp"
+
+namespace ServerMessage {
+
+// Keeps a mail that is new.
+void AddMail(const MsgStruct::MailInfo& mailInfo);
+
+// Takes the mail's rewards.
+void ReadMail(int64_t mailUID);
+// The rewards are stored and the mail is gone; the mail window rebuilds its list.
+inline Signal<> mailRead;
+
+void RequestSendMailUser(int64_t receiverUserUID, const std::string& contents);
+// The writing window confirms it.
+inline Signal<> mailSent;
+
+void SearchUser(const std::string& nickName);
+inline Signal<const std::vector<MsgStruct::UserInfoSimple>&> usersFound;
+
+}  // namespace ServerMessage

@@ -1,0 +1,32 @@
+// Story stages, sweeps and mines.
+#pragma once
+
+#include "base/signal.hpp"
+#include "wire/messages/stages.hpp"
+
+namespace ServerMessage {
+
+// The answers to the two enter requests load the battle.
+void RequestEnterStage(int32_t StageId);
+// `mapNumber` is that of the fight area in which the run ended, from 1.
+void RequestEndStage(int32_t stageID, bool isSuccess, const std::vector<bool>& isCompleteQuests, int mapNumber);
+// The result window shows the rewards, and applies them to the player state.
+inline Signal<const MsgStruct::RESULT_STAGE_RESULT&> stageEnded;
+void RequestGiveUpStage();
+
+// False when stamina or today's plays are lacking, which a dialog then says.
+bool RequestUseRaidTicket(int32_t stageID, int32_t useTicketCount);
+// The sweep's window shows the rewards, and applies them to the player state.
+inline Signal<const MsgStruct::RESULT_USE_RAID_TICKET&> raidTicketUsed;
+
+void RequestBuyPlayCount(int32_t stageID);
+// A stage's plays of today are back to 0; the stage window redraws them.
+inline Signal<> stageReset;
+
+void RequestEnterMine(int32_t stageID);
+void RequestMineEnd(int32_t stageID, bool isSuccess, int32_t getCrystal, int32_t getMineral, int32_t getEnchantStone,
+                    int32_t awakeStone);
+// The result window shows the rewards, and applies them to the player state.
+inline Signal<const MsgStruct::RESULT_MINE_END&> mineEnded;
+
+}  // namespace ServerMessage
