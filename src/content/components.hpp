@@ -1,0 +1,4 @@
+// Makes the components of start-up, content and sound known to templates.
+#pragma once
+
+void RegisterContentComponents();

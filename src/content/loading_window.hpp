@@ -1,0 +1,40 @@
+// The overlay of every wait. Each show arms a watchdog, which closes it and reconnects to a silent server.
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+class Image;
+class Label;
+
+class LoadingWindow : public Component {
+ public:
+  VYR_COMPONENT(LoadingWindow, Component, SetInstance);
+  static inline Ref<LoadingWindow> instance;
+
+  LoadingWindow();
+  void SetInstance() { instance = this; }
+
+  // Nothing is seen without `showBlackBG`. An empty message stands for a random tip.
+  void Init(bool showBlackBG, const std::string& showMessage = "");
+  // Does nothing during a scene load.
+  void CloseWindow();
+  void InitSceneLoading(bool showBlackBG);
+  void EndSceneLoading();
+
+  bool isInit = false;
+  bool isSceneLoading = false;
+
+ private:
+  void ResetColors(float darkness);
+  Routine PlayAnimationCo();
+  Routine WatchdogCo();
+  Routine CloseCo();
+
+  Child<> uI{this, "UI"};
+  Child<Image> bgBlack;
+  Child<Image> loadingIcon;
+  Child<Image> tipTextBg;
+  Child<Label> loadingText;
+  Child<Label> tipText;
+  RoutineHandle animation;
+};

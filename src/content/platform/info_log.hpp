@@ -1,0 +1,21 @@
+// The information log: its last lines show on screen, and all of them go into the contact mail.
+#pragma once
+
+#include <string>
+
+namespace GlobalMethod {
+
+// Never pass a token, an authorisation code or a receipt.
+void AddInfoText(const std::string& str);
+// Every line since the process began.
+std::string GetAddInfoText();
+void InfoTextClear();
+void ShowInfoText(bool visible);
+
+// While this is on, each distinct line is also kept in the preferences and sent to analytics.
+bool FirstExcute();
+void SetFirstExcute(bool on);
+void FirstExcuteLog(const std::string& eventAction);
+void FirstExcuteTutorialLog(int tutorialIndex);
+
+}  // namespace GlobalMethod

@@ -1,0 +1,26 @@
+// Getting a sign-in token from the game service, and getting back to a server that was lost.
+#pragma once
+
+#include <string>
+
+#include "engine/time/routine.hpp"
+#include "ui/dialogs/query_type.hpp"
+
+namespace GlobalMethod {
+
+void InitGoolgeConfig();
+// Ends when `ServerMessage::instance->loginToken` holds a token. After three failures it asks before it tries again.
+Routine GetGoogleToken();
+void OnGoogleConnectResult(bool success, const std::string& msg);
+void WaitNGetGoogleToken();
+void GetGoogleTokenCB(QueryType answer);
+// No service here signs for Game Center, so this gives up after a while and leaves the signature empty.
+Routine GetGameCenterToken();
+
+// Starts the title's sign-in over with the device's id, unless the player is signed in.
+void ReStartCB(QueryType answer);
+
+void ReConnectPopup();
+void ReConnectCB(QueryType answer);
+
+}  // namespace GlobalMethod

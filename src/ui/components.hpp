@@ -1,0 +1,4 @@
+// Makes the shared windows and widgets known to templates.
+#pragma once
+
+void RegisterSharedUiComponents();

@@ -1,0 +1,18 @@
+// The common message and question box.
+#pragma once
+
+#include "ui/dialogs/dialog.hpp"
+
+class ConfirmBox : public QuestionBox {
+ public:
+  VYR_COMPONENT(ConfirmBox, QuestionBox, SetInstance);
+  static inline Ref<ConfirmBox> instance;
+
+  ConfirmBox();
+  void SetInstance() { instance = this; }
+
+  // The two everyday forms, under the common title "ConfirmBox/안내". The text is already localised.
+  static void Notify(const std::string& text, std::function<void()> onConfirm = {});
+  static void Ask(const std::string& text, std::function<void()> onYes);
+  static void Ask(const std::string& text, ExcuteFn excuteFn);
+};

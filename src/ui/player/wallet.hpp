@@ -1,0 +1,56 @@
+// The client's view of currencies and stamina, which recharges between the server's answers.
+// The times of the last charges are fields of `GlobalMethod::instance`.
+#pragma once
+
+#include "base/date_time.hpp"
+#include "base/signal.hpp"
+#include "ui/dialogs/query_type.hpp"
+
+VYR_ENUM(MoneyType, int32_t, Gold, Crystal, Stamina, ArenaMedal)
+
+namespace GlobalMethod {
+
+inline Signal<MoneyType> moneyChanged;
+// Each asks for a window of the shop.
+inline Signal<> staminaChargeWanted;
+inline Signal<> cashShopWanted;
+inline Signal<> vipBenefitsWanted;
+
+int Gold();
+int Crystal();
+int Medal();
+void SetGold(int gold);
+void SetCrystal(int crystal);
+void SetMedal(int medal);
+void RefreshCrystal();
+
+// Setting a counter below its maximum restarts its clock.
+int Stamina();
+int ArenaStamina();
+int DefenderStamina();
+void SetStamina(int stamina);
+void SetArenaStamina(int stamina);
+void SetDefenderStamina(int stamina);
+void ReChargeStamina();
+void ReChargeArenaStamina();
+void ReChargeDefenderStamina();
+
+// When the next point is due.
+DateTime StaminaReChargeTime();
+DateTime ArenaStaminaReChargeTime();
+DateTime DefenderStaminaReChargeTime();
+
+// Whether the player can pay; if not, these offer to buy more.
+bool StaminaCheck(int cost);
+bool CrystalCheck(int cost);
+
+// Dialog callbacks, which act on `Yes`.
+void BuyGoldCB(QueryType answer);
+void BuyStaminaCB(QueryType answer);
+void BuyCrystalCB(QueryType answer);
+void OpenCashShopCB(QueryType answer);
+void ShowVIPInfoWindowCB(QueryType answer);
+// Asks, in the next frame, whether to buy crystals.
+void DelayShowMessage();
+
+}  // namespace GlobalMethod

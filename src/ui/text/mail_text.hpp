@@ -1,0 +1,14 @@
+// What a mail shows: system mails carry an event id and arguments in place of text.
+#pragma once
+
+#include <string>
+
+#include "wire/records/social.hpp"
+
+namespace GlobalMethod {
+
+std::string SendUserByType(Definition::MailType mailType, const std::string& userName);
+std::string ConvertTitle(const MsgStruct::MailInfo& mail);
+std::string ConvertContent(const MsgStruct::MailInfo& mail);
+
+}  // namespace GlobalMethod

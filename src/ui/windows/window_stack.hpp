@@ -1,0 +1,37 @@
+// How windows open and close, and what the back key does. Most windows get all this from a base in vyr_window.hpp.
+#pragma once
+
+#include <functional>
+
+#include "base/signal.hpp"
+#include "engine/time/routine.hpp"
+#include "ui/dialogs/query_type.hpp"
+
+class Node;
+
+namespace GlobalMethod {
+
+// The lobby's dimmer, which the lobby sets. It is kept directly below the top-most window among its siblings.
+inline Ref<Node> bgBlack;
+// The back key found nothing to close in a battle.
+inline Signal<> ingameMenuWanted;
+
+// Without a close action, the back key just hides the window.
+void RegisterMoveBack(Node& window, std::function<void()> closeFn = {});
+void RemoveUiCloseStack(const Node& window);
+
+// The effects of opening and closing: sound, scale and the lobby's dimmer. Closing ends with the window hidden.
+void OpenFunc(Node& window, bool isScailAnimation = true);
+void CloseFunc(Node& window, bool isScaleAnimation = true);
+// The same for windows that every scene shares: no dimmer, and scaling only in the lobby.
+void OpenFncGlobal(Node& window);
+void CloseFncGlobal(Node& window);
+void BlackBgMove(Node& window, bool isOn);
+
+// The back key.
+void MoveBack();
+// Closes the windows one by one, and then runs the callback.
+Routine AllUIClose(std::function<void()> callback);
+void EndGameCB(QueryType answer);
+
+}  // namespace GlobalMethod
