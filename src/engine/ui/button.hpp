@@ -1,0 +1,52 @@
+// Buttons and toggles.
+#pragma once
+
+#include "engine/ui/pointer.hpp"
+#include "engine/ui/widget.hpp"
+
+// Sinks and darkens while it is held. Disabling the component only makes it deaf; it keeps its look.
+class Pressable : public Widget, public PressListener, public ClickListener {
+ public:
+  VYR_COMPONENT(Pressable, Widget, interactable, sinks);
+
+  bool TakesPointer() const override { return true; }
+  void Restyle(DrawList& list) override;
+  void OnPress(const PointerEvent&) override { held = true; }
+  void OnRelease(const PointerEvent&) override { held = false; }
+
+  bool interactable = true;  // when not, it is greyed and swallows clicks
+  bool sinks = true;
+
+ private:
+  void OnHide() override { held = false; }
+
+  bool held = false;
+};
+
+class Button : public Pressable {
+ public:
+  VYR_COMPONENT(Button, Pressable, onClick);
+
+  void OnClick(const PointerEvent&) override;
+
+  Handler onClick;  // given the button's node, unless it has an argument
+  Signal<> clicked;
+};
+
+class Toggle : public Pressable {
+ public:
+  VYR_COMPONENT(Toggle, Pressable, on, mark, onChange);
+
+  bool IsOn() const { return on; }
+  void SetOn(bool turnOn);  // a change is reported, as a click's is
+  void OnClick(const PointerEvent&) override;
+
+  Handler onChange;
+  Signal<bool> changed;
+
+ private:
+  void OnAttach() override;
+
+  bool on = false;
+  Ref<Node> mark;  // shown while it is on
+};

@@ -1,0 +1,4 @@
+// Makes the interface's components known to templates.
+#pragma once
+
+void RegisterUiWidgets();

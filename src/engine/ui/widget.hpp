@@ -1,0 +1,40 @@
+// The base of components that give a UI rectangle its look, its natural size or its response to the pointer.
+#pragma once
+
+#include "engine/ui/rect.hpp"
+
+class DrawList;
+
+class Widget : public Component {
+ public:
+  VYR_COMPONENT(Widget, Component);
+
+  // The node's rectangle, which is added when it lacks one.
+  Rect& rect() const;
+
+  // The length that its content asks for. Widths are settled before heights are asked.
+  virtual float Measure(Dimension) { return 0; }
+  virtual void OnResized() {}
+  virtual bool TakesPointer() const { return false; }
+  virtual bool ClipsChildren() const { return false; }
+
+  // Changes how this node and everything below it is drawn.
+  virtual void Restyle(DrawList&) {}
+  virtual void Paint(DrawList&) {}      // behind the node's children
+  virtual void PaintOver(DrawList&) {}  // in front of them
+
+ protected:
+  void OnAttach() override;
+
+ private:
+  mutable Ref<Rect> ownRect;
+};
+
+// Calls `visit` with each enabled widget of the node.
+void ForEachWidget(const Node& node, auto visit) {
+  const auto components = node.rawComponents();
+  for (size_t i = 0; i < components.size(); ++i) {
+    auto* widget = dynamic_cast<Widget*>(node.rawComponents()[i].get());
+    if (widget && widget->IsEnabled()) visit(*widget);
+  }
+}
