@@ -1,0 +1,60 @@
+// What all flying and ground missiles share: a life, a fading tail, and the rules of whom they hurt.
+#pragma once
+
+#include "battle/roster/missiles/attack_object.hpp"
+#include "engine/physics/collider.hpp"
+
+class Attackable;
+class MonsterAttack;
+class Particles;
+class PreviewAttackArea;
+
+class Missile : public AttackObject, public TriggerListener {
+ public:
+  VYR_COMPONENT(Missile, AttackObject, speed, remainTailTime);
+
+  void Init() override;
+  void OnTriggerEnter(Collider& other) override { OnEnter(other); }
+  // Passes a touch on to `DamageToTarget`, unless it is of the missile's own side.
+  void OnEnter(Collider& other);
+  virtual void DamageToTarget(Node& /*target*/) {}
+  // False when nothing on the node took the hit.
+  virtual bool EffectDamageToTarget(Node& target, bool isDestroy);
+  void EffectDamageToRange();
+  // Stops the missile, and removes it once its tail has faded.
+  void DelayDestroy(bool isObjDestory, bool isGroundTraceObjDestroy);
+  bool IsTargetDie() const;
+  static void ShowAttackRange(Vec3 arrivalPosition);
+
+  float speed = 10;
+  float remainTailTime = 0;
+
+  // Filled by its creator.
+  FunctionType damageType{};
+  Ref<MonsterFSM> TargetMonster;
+  Ref<Attackable> TargetObject;
+  Ref<MonsterAttack> monsterAttack;
+  AttackCasePtr attackCase;
+  AttackType attackType{};
+  Template SecondExplosionEffect;
+  Ref<PreviewAttackArea> previewAttackAreaGo;
+
+  AttackTargetType attackTargetType{};
+  Ref<Node> targetTransform;
+  Ref<Collider> crashCollider;
+  std::vector<Ref<Particles>> particleSystems;
+  Ref<Node> obj;
+  Ref<Node> groundTraceObj;
+  bool isMove = true;
+  bool isInit = false;
+  Vec3 previousPosition{0};  // where its hits come from
+  float initTime = 0;
+  RoutineHandle _DelayDestroyCo;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Routine LifeCo();
+  Routine DelayDestroyCo();
+};
