@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset.hpp"
 #include "engine/assets/element.hpp"
 
 // What the libraries declare for each other.
@@ -15,3 +16,6 @@ struct Vocabulary {
 
 // What the element stands for: any number of plain elements. Throws `ContentError`.
 std::vector<Element> Expand(const Element& element, const Vocabulary& vocabulary);
+
+// The kind of asset that an element of this name declares.
+std::optional<AssetKind> KindOfElement(std::string_view name);

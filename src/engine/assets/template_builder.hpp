@@ -19,8 +19,8 @@ class TemplateBuilder {
     Element fields;
   };
 
-  std::unique_ptr<Node> BuildNode(const Element& element);
-  void AddComponent(Node& node, const Element& element, size_t firstOfNode);
+  std::unique_ptr<Node> BuildNode(const Element& element, Layer inherited);
+  void AddComponent(Node& node, Element fields);
 
   // Fields are read once every node exists, since they may refer to any.
   std::vector<Unread> unread;

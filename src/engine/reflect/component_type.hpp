@@ -26,3 +26,6 @@ struct ComponentType {
 bool HasHandler(const Component& component, std::string_view name);
 // False when the component has no such handler.
 bool CallHandler(Component& component, std::string_view name, const Argument& argument);
+
+// "Type of Path/To/Node", for the log.
+std::string Title(const Component& component);

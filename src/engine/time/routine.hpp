@@ -83,6 +83,7 @@ class Stepper {
   explicit Stepper(Routine routine) : routine(std::move(routine)) {}
 
   bool IsDone() const { return !routine.frame; }
+  bool IsStopped() const { return stopped; }
   bool IsDue() const;
   // Throws what the routine throws, which ends it.
   void Step();

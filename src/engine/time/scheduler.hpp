@@ -1,0 +1,28 @@
+// Resumes the started routines when their waits are over, oldest first.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/world.hpp"
+#include "engine/time/routine.hpp"
+
+class Scheduler : public System {
+ public:
+  struct Task : Stepper {
+    Task(Routine routine, Ref<Component> host) : Stepper(std::move(routine)), host(std::move(host)) {}
+    Ref<Component> host;
+  };
+
+  // Starts a routine that has no host, and so runs until it ends or is stopped.
+  RoutineHandle Start(Routine routine);
+
+  // The two halves of a start, for a host that must note the routine in between.
+  std::shared_ptr<Task> Add(Routine routine, Ref<Component> host);
+  RoutineHandle FirstStep(const std::shared_ptr<Task>& task);
+
+  void Step(Phase phase) override;
+
+ private:
+  std::vector<std::shared_ptr<Task>> tasks;
+};
