@@ -3,8 +3,7 @@
 
 #include <functional>
 
-#include "wire/buffer.hpp"
-#include "wire/definition/protocol.hpp"
+#include "net/request.hpp"
 
 namespace ServerMessage {
 
@@ -16,7 +15,7 @@ void RegisterReceiver(Definition::Protocol protocol, std::function<void(Nexo::bu
 
 template <class Message>
 void RegisterReceiver(void (*handler)(const Message&)) {
-  RegisterReceiver(Message::protocol, [handler](Nexo::buffer& message) { handler(message.extract<Message>()); });
+  RegisterReceiver(Message::protocol, Reading<Message>(handler));
 }
 
 }  // namespace ServerMessage

@@ -4,12 +4,17 @@
 #include <functional>
 
 #include "net/transport/socket_message.hpp"
-#include "wire/message.hpp"
 
 namespace ServerMessage {
 
 // The wait overlay blocks input either way.
 enum class Overlay { Clear, Dark };
+
+// Makes a callback for a frame out of a handler for the message in it.
+template <class Message>
+std::function<void(Nexo::buffer&)> Reading(std::function<void(const Message&)> handler) {
+  return [handler = std::move(handler)](Nexo::buffer& frame) { handler(frame.extract<Message>()); };
+}
 
 // Awaits the answer with this id behind the wait overlay. A refusal by the server shows its own dialog instead.
 void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack, Overlay overlay);
@@ -18,8 +23,7 @@ void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nex
 template <class Answer>
 void Ask(AnyMessage request, std::type_identity_t<std::function<void(const Answer&)>> handler,
          Overlay overlay = Overlay::Clear) {
-  const auto read = [handler = std::move(handler)](Nexo::buffer& answer) { handler(answer.extract<Answer>()); };
-  Ask(std::move(request), Answer::protocol, read, overlay);
+  Ask(std::move(request), Answer::protocol, Reading<Answer>(std::move(handler)), overlay);
 }
 
 template <class Answer>

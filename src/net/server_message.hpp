@@ -13,7 +13,7 @@
 #include "wire/definition/error_code.hpp"
 #include "wire/definition/quests.hpp"
 
-class Connections;
+class ConnectionHub;
 
 namespace ServerMessage {
 
@@ -64,7 +64,7 @@ class Driver : public Component, public PlayerState {
   RoutineHandle ConnectChatServerCo_;
   RoutineHandle RequestConnectAccountCo_;
   RoutineHandle ReLoginCo_;
-  const std::unique_ptr<Connections> connections;
+  const std::unique_ptr<ConnectionHub> connections;
 
  private:
   void OnCreate() override;
@@ -86,7 +86,7 @@ MsgStruct::QuestInfo AchivementQuestInfoMap(int32_t questID);
 // Null for a type that does not exist.
 OrderedMap<int32_t, MsgStruct::QuestInfo>* GetQuestInfoList(Definition::QuestType questType);
 
-// These add the record, or replace the one with its uid.
+// These add the record, or replace the one with its uid. An all-zero record means "no reward", and is not kept.
 void StoreItem(const MsgStruct::ItemInfo& item);
 void StoreRune(const MsgStruct::RuneInfo& rune);
 

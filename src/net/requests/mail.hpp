@@ -10,6 +10,9 @@ namespace ServerMessage {
 // Keeps a mail that is new.
 void AddMail(const MsgStruct::MailInfo& mailInfo);
 
+// The preference in which the device remembers that a mail was opened.
+std::string ReadMarkKey(int64_t mailUID);
+
 // Takes the mail's rewards.
 void ReadMail(int64_t mailUID);
 // The rewards are stored and the mail is gone; the mail window rebuilds its list.

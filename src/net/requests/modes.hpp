@@ -22,6 +22,9 @@ void EndDenfendingChampion(bool isWin, const std::vector<int64_t>& playedHeroUID
 inline Signal<const MsgStruct::RESULT_END_DEFENDING_CHAMPION&> defendingChampionEnded;
 // Adds the deck to the heroes that the device remembers as used today.
 void SaveUsedDCHeroUIDList();
+// The preferences that hold the day ("2024-3-7") and its heroes' uids ("11-12-13").
+inline constexpr const char* kDCHeroSaveDate = "DCHeroSaveDate";
+inline constexpr const char* kDCHeroUIDList = "DCHeroUIDList";
 
 void RequestEnterSurvival(int64_t enterHeroUID);
 // The scores are by hero uid.

@@ -1,0 +1,87 @@
+#include "net/connections.hpp"
+
+#include "net/connection_hub.hpp"
+#include "net/requests/chat.hpp"
+#include "net/requests/session.hpp"
+#include "net/server_message.hpp"
+#include "net/transport/resolver.hpp"
+
+template <class Self>
+Self& ServerConnection<Self>::instance() {
+  ConnectionHub& hub = *ServerMessage::instance->connections;
+  std::unique_ptr<Self>& slot = hub.Slot<Self>();
+  if (!slot) slot = std::make_unique<Self>(hub);
+  return *slot;
+}
+
+template <class Self>
+bool ServerConnection<Self>::IsInitInstance() {
+  return ServerMessage::instance && ServerMessage::instance->connections->Slot<Self>();
+}
+
+template class ServerConnection<HostSocket>;
+template class ServerConnection<GameSocket>;
+template class ServerConnection<ChattingSocket>;
+template class ServerConnection<GuildChattingSocket>;
+
+void HostSocket::StartConnect() { ConnectTo(ServerMessage::instance->callBackHostIPEndPoint); }
+
+void HostSocket::OnConnected() { ServerMessage::RequestHelloServerHost(); }
+
+void GameSocket::StartConnect() {
+  const auto& endPoint = ServerMessage::instance->callBackGameIPEndPoint;
+  if (endPoint && !endPoint->address.empty()) return ConnectTo(endPoint);
+  if (!IsConnected()) HostSocket::instance().StartConnect();
+}
+
+void GameSocket::OnConnected() {
+  if (IsLogin) return ServerMessage::RequestAccountLogin();
+  ServerMessage::RequestClientVersionInfo();
+}
+
+void ChattingSocket::StartConnect() { ConnectTo(ServerMessage::instance->callBackChatIPEndPoint); }
+
+void ChattingSocket::OnConnected() {
+  ServerMessage::RequestChattingRoomEnter(ServerMessage::LastEnteredChatRoomNumber());
+}
+
+void GuildChattingSocket::StartConnect() { ConnectTo(ServerMessage::instance->callBackChatIPEndPoint); }
+
+void GuildChattingSocket::OnConnected() {
+  if (ServerMessage::IsGuildMember()) ServerMessage::RequestGuildChattingRoomEnter();
+}
+
+namespace ServerMessage {
+
+Routine AsyncGetIpEndPoint(std::string hostname, int port, GetEndPointFn fn) {
+  if (IsLiteralAddress(hostname)) {
+    fn({hostname, static_cast<uint16_t>(port)});
+  } else {
+    instance->connections->LookUp(hostname, static_cast<uint16_t>(port), std::move(fn));
+  }
+  co_return;
+}
+
+void ConnectGameServer(const std::string& address) {
+  instance->Restart(instance->ConnectGameServerCo_,
+                    AsyncGetIpEndPoint(address, instance->gameServerPort, [](const IPEndPoint& endPoint) {
+                      instance->callBackGameIPEndPoint = endPoint;
+                      GameSocket::instance().StartConnect();
+                    }));
+}
+
+void ConnectChatServer(const std::string& address) {
+  instance->Restart(instance->ConnectChatServerCo_,
+                    AsyncGetIpEndPoint(address, instance->ChattingServerPort, [](const IPEndPoint& endPoint) {
+                      instance->callBackChatIPEndPoint = endPoint;
+                      ChattingSocket::instance().StartConnect();
+                    }));
+}
+
+void Pump(float deltaTime) {
+  if (instance) instance->connections->Pump(deltaTime);
+}
+
+bool IsBusy() { return instance && instance->connections->IsBusy(); }
+
+}  // namespace ServerMessage

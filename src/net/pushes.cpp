@@ -1,0 +1,101 @@
+#include "net/pushes.hpp"
+
+#include <unordered_map>
+
+#include "content/global_propertie.hpp"
+#include "engine/services/device.hpp"
+#include "net/connections.hpp"
+#include "net/requests/guild_war.hpp"
+#include "net/requests/mail.hpp"
+#include "net/server_message.hpp"
+#include "ui/chat_line.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
+#include "ui/text/localization.hpp"
+#include "wire/messages/arena.hpp"
+#include "wire/messages/chat.hpp"
+#include "wire/messages/error.hpp"
+#include "wire/messages/guild.hpp"
+#include "wire/messages/mail.hpp"
+#include "wire/messages/session.hpp"
+
+namespace ServerMessage {
+namespace {
+
+using namespace MsgStruct;
+using Definition::ChatType;
+using Receiver = std::function<void(Nexo::buffer&)>;
+
+void SendMail(const SEND_MAIL& push) { AddMail(push.mailInfo); }
+
+void SendArenaSeasonReset(const SEND_ARENA_SEASON_RESET&) {
+  ArenaInfo& arena = instance->arenaInfo;
+  arena.SeasonScore = 0;
+  arena.Grade = 0;
+  arena.Exp = 0;
+  arena.SeasonWinningstreak = 0;
+}
+
+void ResultKick(const RESULT_KICK&) {
+  // The common box comes with the content, and a kick may arrive before that has.
+  const Ref<QuestionBox> box = ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();
+  box->Init([](QueryType) { Application::Quit(); }, BtnType::Confirm, Localization("ConfirmBox/안내"),
+            Localization("ErrorCode/SERVER_DISCONNECT"));
+}
+
+void SendGuildPermission(const SEND_GUILD_PERMISSION& push) { instance->guildUserInfo = push.guildUserInfo; }
+
+void RefreshEnableContents(const REFRESH_ENABLE_CONTENTS& push) { instance->enableContentMap = push.enableContentMap; }
+
+void ResultSendChattingMsg(const SEND_CHATTING_MSG& push) { PostChatLine(push.SendMsg, ChatType::UserChat); }
+void ResultNewSendChattingMsg(const SEND_NEW_CHATTING_MSG& push) { PostChatLine(push.sendMsg, push.chatType); }
+void ResultNoticeMsg(const SEND_NOTICE_MSG& push) { PostChatLine(push.sendMsg, ChatType::Notice); }
+
+void ResultErrorMsgCB(QueryType queryType) {
+  if (queryType != QueryType::Yes) return;
+  if (instance->errorCode == Definition::ErrorCode::SERVER_DISCONNECT) return Application::Quit();
+  const Ref<GlobalPropertie> context = GlobalPropertie::instance;
+  if (context && context->mode != Definition::Mode::MainScene) context->LoadScene(Definition::Mode::MainScene);
+}
+
+void ResultErrorMsg(const SMESSAGE_ERROR& error) {
+  GameSocket::instance().RemoveResultAndResendList(error.packetUniqueID, error.ErrorCmdCommand);
+  GameSocket::instance().SendToServer();
+
+  const std::string name = EnumName(error.errorCode);
+  const std::string text = GlobalMethod::OptionalLocalization("ErrorCode/" + name);
+  TempConfirmBox::instance()->Init(ResultErrorMsgCB, BtnType::Confirm, "Error", text.empty() ? name : text);
+  instance->errorCode = error.errorCode;
+}
+
+template <class Message>
+std::pair<const Protocol, Receiver> Entry(void (*handler)(const Message&)) {
+  return {Message::protocol, Reading<Message>(handler)};
+}
+
+std::unordered_map<Protocol, Receiver>& Receivers() {
+  static std::unordered_map<Protocol, Receiver> receivers = {
+      Entry(SendMail),
+      Entry(SendArenaSeasonReset),
+      Entry(ResultKick),
+      Entry(SendGuildPermission),
+      Entry(ResultGuildWarInfo),
+      Entry(RefreshEnableContents),
+      Entry(ResultSendChattingMsg),
+      Entry(ResultNewSendChattingMsg),
+      Entry(ResultNoticeMsg),
+      Entry(ResultErrorMsg),
+  };
+  return receivers;
+}
+
+}  // namespace
+
+void StaticOnMessage(Nexo::buffer message) {
+  const auto receiver = Receivers().find(Protocol{message.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition)});
+  if (receiver != Receivers().end()) receiver->second(message);
+}
+
+void RegisterReceiver(Protocol protocol, Receiver receiver) { Receivers()[protocol] = std::move(receiver); }
+
+}  // namespace ServerMessage

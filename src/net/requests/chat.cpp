@@ -1,0 +1,81 @@
+#include "net/requests/chat.hpp"
+
+#include "engine/services/preferences.hpp"
+#include "net/connections.hpp"
+#include "net/request.hpp"
+#include "net/server_message.hpp"
+#include "ui/chat_line.hpp"
+#include "wire/messages/chat.hpp"
+
+namespace ServerMessage {
+namespace {
+
+using namespace MsgStruct;
+using Definition::ChatType;
+
+constexpr const char* kLastRoomKey = "LastEnteredChatRoomNumber";
+constexpr uint32_t kFirstGuildRoom = 1000;
+
+int32_t HistoryRoom() { return static_cast<int32_t>(LastEnteredChatRoomNumber()); }
+
+void EnterRoom(SocketClient& connection, uint32_t roomNumber, void (*handler)(const RESULT_CHATTING_ROOM_ENTER&)) {
+  connection.Send(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = roomNumber}, Protocol::RESULT_CHATTING_ROOM_ENTER,
+                  Reading<RESULT_CHATTING_ROOM_ENTER>(handler));
+}
+
+void ResultChattingRoomEnter(const RESULT_CHATTING_ROOM_ENTER& answer) {
+  chatRoomEntered.Raise(answer.RoomNumber);
+  ChattingSocket::instance().AllResendMsgSend();
+}
+
+void ResultGuildChattingRoomEnter(const RESULT_CHATTING_ROOM_ENTER&) {
+  GuildChattingSocket::instance().AllResendMsgSend();
+}
+
+void ResultLoadChat(const RESULT_LOAD_CHAT& answer) {
+  std::vector<ChatMsgInfo> history = answer.chatMsgInfoList;
+  history.insert(history.end(), answer.guildChatMsgInfoList.begin(), answer.guildChatMsgInfoList.end());
+  chatHistoryLoaded.Raise(history);
+  if (!instance->welcomeMsg.empty()) PostChatLine(instance->welcomeMsg, ChatType::Notice);
+}
+
+}  // namespace
+
+uint32_t LastEnteredChatRoomNumber() {
+  return static_cast<uint32_t>(Preferences::GetInt(kLastRoomKey, Driver::DefaultChattingRoomNumber));
+}
+
+void SetLastEnteredChatRoomNumber(uint32_t roomNumber) {
+  Preferences::SetInt(kLastRoomKey, static_cast<int>(roomNumber));
+  Preferences::Save();
+}
+
+void RequestChattingRoomEnter(uint32_t roomNumber) {
+  SetLastEnteredChatRoomNumber(roomNumber);
+  EnterRoom(ChattingSocket::instance(), roomNumber, ResultChattingRoomEnter);
+}
+
+void RequestGuildChattingRoomEnter() {
+  const uint32_t roomNumber = kFirstGuildRoom + static_cast<uint32_t>(instance->guildUserInfo.guildUID);
+  EnterRoom(GuildChattingSocket::instance(), roomNumber, ResultGuildChattingRoomEnter);
+}
+
+void RequestSendChattingMsg(const std::string& msg, ChatType chatType) {
+  const SEND_NEW_CHATTING_MSG line{.chatType = chatType, .sendMsg = msg};
+  if (chatType != ChatType::GuildChat) {
+    ChattingSocket::instance().Send(line);
+  } else if (IsGuildMember()) {
+    GuildChattingSocket::instance().Send(line);
+  } else {
+    return;
+  }
+  GameSocket::instance().Send(REQUEST_SAVE_CHAT{.chatString = msg, .chatType = chatType, .roomNumber = HistoryRoom()},
+                              Protocol::RESULT_SAVE_CHAT);
+}
+
+void RequestLoadChat() {
+  if (std::exchange(instance->isLoadChat, true)) return;
+  Ask(REQUEST_LOAD_CHAT{.roomNumber = HistoryRoom()}, ResultLoadChat);
+}
+
+}  // namespace ServerMessage

@@ -1,0 +1,76 @@
+#include "net/requests/heroes.hpp"
+
+#include "net/request.hpp"
+#include "net/requests/chat.hpp"
+#include "net/server_message.hpp"
+#include "ui/chat_line.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "ui/text/localization.hpp"
+#include "wire/messages/decks.hpp"
+
+namespace ServerMessage {
+namespace {
+
+using namespace MsgStruct;
+using Definition::ChatType;
+
+void AnnounceEnchant(const RESULT_HERO_ENCHANT& answer) {
+  const std::string text = Format("{0}&{1}", instance->clientInfo.nickName, HeroInfoMap(answer.heroUID).iD);
+  const ChatType type = answer.enchantLv == 2 ? ChatType::UserHeroAwake2 : ChatType::UserHeroAwake1;
+  if (IsContentEnabled("EnableChatEvent")) RequestSendChattingMsg(text, type);
+  PostChatLine(text, type);
+}
+
+void ResultHeroEnchant(const RESULT_HERO_ENCHANT& answer) {
+  if (chatLinePosted.HasSubscribers()) AnnounceEnchant(answer);
+  heroEnchanted.Raise(answer);
+}
+
+void ResultHeroSkillUpgrade(const RESULT_HERO_SKILL_UPGRADE& answer) {
+  ConfirmBox::Notify(Localization("ConfirmBox/스킬_강화_완료"));
+  heroSkillUpgraded.Raise(answer);
+}
+
+void ResultReleaseAwakePiece(const RESULT_AWAKE_PIECE_RELEASE& answer) {
+  awakePieceReleased.Raise(answer.awakeInfo, answer.awakePieceInfo);
+}
+
+void ResultReleaseHero(const RESULT_RELEASE_HERO& answer) {
+  heroObtained.Raise(answer.earnedHeroInfo.iD);
+  StoreItem(answer.soulStoneItemInfo);
+  instance->heroInfoMap[answer.earnedHeroInfo.uID] = answer.earnedHeroInfo;
+  heroListChanged.Raise();
+}
+
+void ResultUseExpItem(const RESULT_USE_EXP_ITEM& answer) {
+  const HeroInfo before = std::exchange(instance->heroInfoMap.at(answer.heroInfo.uID), answer.heroInfo);
+  expItemUsed.Raise(answer.heroInfo, answer.heroInfo.lv != before.lv, answer.addExp);
+}
+
+}  // namespace
+
+void RequestSaveDeck(const std::vector<int64_t>& deployHeroUIDs) {
+  Tell(REQUEST_SAVE_DECK{.deployHeroUIDs = deployHeroUIDs});
+}
+
+void RequestSaveRaidDeck(int64_t raidHeroUID) { Tell(REQUEST_SAVE_RAID_DECK{.raidHeroUID = raidHeroUID}); }
+
+void HeroEnchant(int64_t heroUID) { Ask(REQUEST_HERO_ENCHANT{.heroUID = heroUID}, ResultHeroEnchant); }
+
+void HeroSKillUpgrade(int64_t heroUID, int32_t skillIndex) {
+  Ask(REQUEST_HERO_SKILL_UPGRADE{.heroUID = heroUID, .skillIndex = skillIndex}, ResultHeroSkillUpgrade);
+}
+
+void ReleaseAwakePiece(int64_t heroUID, int32_t pieceNumber) {
+  Ask(REQUEST_AWAKE_PIECE_RELEASE{.heroUID = heroUID, .pieceNumber = pieceNumber}, ResultReleaseAwakePiece);
+}
+
+void RequestReleaseHero(int64_t soulStoneItemUID) {
+  Ask(REQUEST_RELEASE_HERO{.soulStoneItemUID = soulStoneItemUID}, ResultReleaseHero);
+}
+
+void RequestUseExpItem(int64_t heroUID, int64_t expItemUID) {
+  Ask(REQUEST_USE_EXP_ITEM{.heroUID = heroUID, .expItemUID = expItemUID}, ResultUseExpItem);
+}
+
+}  // namespace ServerMessage

@@ -1,0 +1,107 @@
+#include "net/requests/stages.hpp"
+
+#include "content/global_propertie.hpp"
+#include "content/tables/global_data.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/request.hpp"
+#include "net/requests/outcomes.hpp"
+#include "net/server_message.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "ui/player/quests.hpp"
+#include "ui/player/wallet.hpp"
+#include "ui/text/localization.hpp"
+
+namespace ServerMessage {
+namespace {
+
+using namespace MsgStruct;
+using Definition::Mode;
+
+constexpr float kFailExpPerArea = 0.25f;
+
+void ResultEnterStage(const RESULT_ENTER_STAGE& answer) {
+  SyncStamina(answer.Stamina, answer.RefreshStaminaTime);
+  GlobalPropertie& context = *GlobalPropertie::instance;
+  context.stageAttWeight = answer.attWeight;
+  context.stageDefWeight = answer.defWeight;
+  context.stageHpWeight = answer.hpWeight;
+  instance->stageInfoMap[answer.stageInfo.stageID] = answer.stageInfo;
+  userInfoChanged.Raise();
+  LoadBattle(Mode::Stage, answer.enterStageID);
+}
+
+void ResultStageResult(const RESULT_STAGE_RESULT& answer) {
+  if (answer.openRaidID != 0) instance->opendBossRaidID = answer.openRaidID;
+  stageEnded.Raise(answer);
+}
+
+void ResultUseRaidTicket(const RESULT_USE_RAID_TICKET& answer) { raidTicketUsed.Raise(answer); }
+
+void ResultResetStage(const RESULT_RESET_STAGE& answer) {
+  StageInfo& stage = instance->stageInfoMap[answer.stageID];
+  stage.todayPlayCount = 0;
+  stage.todayResetCount = answer.resetCount;
+  GlobalMethod::SetCrystal(answer.remainCrystal);
+  stageReset.Raise();
+}
+
+void ResultEnterMine(const RESULT_ENTER_MINE& answer) {
+  SyncStamina(answer.Stamina, answer.RefreshStaminaTime);
+  instance->mineInfoMap[answer.mineInfo.stageID] = answer.mineInfo;
+  userInfoChanged.Raise();
+  instance->mineralList = answer.mineralList;
+  LoadBattle(Mode::Mine, answer.enterStageID);
+}
+
+void ResultMineEnd(const RESULT_MINE_END& answer) { mineEnded.Raise(answer); }
+
+}  // namespace
+
+void RequestEnterStage(int32_t StageId) {
+  Ask(REQUEST_ENTER_STAGE{.enterStageID = StageId}, ResultEnterStage, Overlay::Dark);
+}
+
+void RequestEndStage(int32_t stageID, bool isSuccess, const std::vector<bool>& isCompleteQuests, int mapNumber) {
+  GlobalMethod::NoteStageOutcome(isSuccess);
+  Ask(REQUEST_STAGE_RESULT{.stageID = stageID,
+                           .isSuccess = isSuccess,
+                           .isCompleteQuests = isCompleteQuests,
+                           .failExp = static_cast<float>(mapNumber) * kFailExpPerArea},
+      ResultStageResult);
+}
+
+void RequestGiveUpStage() { Tell(REQUEST_STAGE_GIVE_UP{}); }
+
+bool RequestUseRaidTicket(int32_t stageID, int32_t useTicketCount) {
+  const StageAttribute& stage = GlobalData::instance->StageAttributeMap(stageID);
+  if (GlobalMethod::Stamina() < int64_t{useTicketCount} * stage.useStamina) {
+    ConfirmBox::Ask(Localization("ConfirmBox/스테미너_부족") + "\n" + Localization("ConfirmBox/스테미너구입_문장"),
+                    GlobalMethod::BuyStaminaCB);
+    return false;
+  }
+  if (stage.maxPlayCount > 0 && StageInfoMap(stageID).todayPlayCount >= stage.maxPlayCount) {
+    ConfirmBox::Notify(Localization("ConfirmBox/오늘은더이상입장할수없습니다_내일다시시도하세요"));
+    return false;
+  }
+  Ask(REQUEST_USE_RAID_TICKET{.stageID = stageID, .useTicketCount = useTicketCount}, ResultUseRaidTicket);
+  return true;
+}
+
+void RequestBuyPlayCount(int32_t stageID) { Ask(REQUEST_RESET_STAGE{.stageID = stageID}, ResultResetStage); }
+
+void RequestEnterMine(int32_t stageID) {
+  Ask(REQUEST_ENTER_MINE{.enterStageID = stageID}, ResultEnterMine, Overlay::Dark);
+}
+
+void RequestMineEnd(int32_t stageID, bool isSuccess, int32_t getCrystal, int32_t getMineral, int32_t getEnchantStone,
+                    int32_t awakeStone) {
+  Ask(REQUEST_MINE_END{.stageID = stageID,
+                       .isSuccess = isSuccess,
+                       .getCrystal = getCrystal,
+                       .getMineral = getMineral,
+                       .getEnchantStone = getEnchantStone,
+                       .getAwakeStone = awakeStone},
+      ResultMineEnd);
+}
+
+}  // namespace ServerMessage

@@ -1,0 +1,84 @@
+#include "net/state_fill.hpp"
+
+#include "base/strings.hpp"
+#include "engine/services/preferences.hpp"
+#include "net/requests/mail.hpp"
+#include "net/server_message.hpp"
+#include "ui/global_method.hpp"
+#include "ui/player/wallet.hpp"
+#include "wire/messages/session.hpp"
+
+namespace ServerMessage {
+namespace {
+
+using namespace MsgStruct;
+
+// Of two records of one quest, the later holds.
+void FillQuests(OrderedMap<int32_t, QuestInfo>& map, const std::vector<QuestInfo>& quests) {
+  map.clear();
+  for (const QuestInfo& quest : quests) map[quest.QuestID] = quest;
+}
+
+// Leaves out the blank records, whose `id` is 0.
+template <class Key, class Record>
+void FillUsed(OrderedMap<Key, Record>& map, const WireMap<int64_t, Record>& records, int32_t Record::* id) {
+  map.clear();
+  for (const auto& [key, record] : records) {
+    if (record.*id != 0) map[static_cast<Key>(key)] = record;
+  }
+}
+
+void FillMails(OrderedMap<int64_t, MailInfo>& map, const WireMap<int64_t, MailInfo>& mails) {
+  map.clear();
+  for (auto [key, mail] : mails) {
+    if (mail.isDelete == 1) continue;
+    mail.isDelete = Preferences::GetInt(ReadMarkKey(mail.uID));
+    map[key] = std::move(mail);
+  }
+}
+
+void FillRecords(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
+  state.clientInfo = snapshot.clientInfo;
+  GlobalMethod::instance->lastStaminaChargeTime = snapshot.clientInfo.refreshStaminaTime.GetDateTime();
+  GlobalMethod::SetStamina(snapshot.clientInfo.stamina);
+  state.clientInfo.nickName = Trim(snapshot.clientInfo.nickName);
+
+  const DateTime arenaCharge = snapshot.arenaInfo.LastStaminaChargeTime.GetDateTime();
+  state.arenaInfo = snapshot.arenaInfo;
+  state.arenaInfo.LastStaminaChargeTime = arenaCharge;
+  GlobalMethod::instance->lastArenaStaminaChargeTime = arenaCharge;
+
+  state.eliteArenaInfo = snapshot.eliteArenaInfo;
+  state.guildUserInfo = snapshot.guildUserInfo;
+  state.guildInfo = snapshot.guildInfo;
+  state.vipInfo = snapshot.vipInfo;
+  state.defenderInfo = snapshot.defenderInfo;
+  GlobalMethod::instance->lastDefenderStaminaChargeTime = snapshot.defenderInfo.lastChargeDate.GetDateTime();
+}
+
+void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
+  FillQuests(state.dayQuestMap, snapshot.dayQuestList);
+  FillQuests(state.achievementMap, snapshot.achievementList);
+  state.bossRaidMap = snapshot.BossRaid;
+  state.defendingChampionMap = snapshot.defendingChampion;
+  state.heroInfoMap = snapshot.Hero;
+  state.itemInfoMap = snapshot.Item;
+  state.runeInfoMap = snapshot.Rune;
+  state.awakePieceInfoMap = snapshot.AwakePiece;
+  FillMails(state.mailInfoMap, snapshot.Mail);
+  FillUsed(state.stageInfoMap, snapshot.Stage, &StageInfo::stageID);
+  FillUsed(state.mineInfoMap, snapshot.Mine, &MineInfo::stageID);
+  FillUsed(state.seasonCardInfoMap, snapshot.SeasonCardMap, &SeasonCardInfo::questID);
+  state.enableContentMap = snapshot.enableContenstMap;
+}
+
+}  // namespace
+
+void FillPlayerState(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
+  FillRecords(*instance, snapshot);
+  FillMaps(*instance, snapshot);
+  instance->welcomeMsg = snapshot.welcomeMsg;
+  instance->noticeURL = snapshot.noticeURL;
+}
+
+}  // namespace ServerMessage
