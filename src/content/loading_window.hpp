@@ -21,6 +21,8 @@ class LoadingWindow : public Component {
   void InitSceneLoading(bool showBlackBG);
   void EndSceneLoading();
 
+  // Counts the shows, so that whoever made one can tell whether another has followed it.
+  static inline int showCount = 0;
   bool isInit = false;
   bool isSceneLoading = false;
 

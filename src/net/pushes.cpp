@@ -5,10 +5,10 @@
 #include "content/global_propertie.hpp"
 #include "engine/services/device.hpp"
 #include "net/connections.hpp"
+#include "net/requests/chat.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/mail.hpp"
 #include "net/server_message.hpp"
-#include "ui/chat_line.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/localization.hpp"
@@ -38,7 +38,8 @@ void SendArenaSeasonReset(const SEND_ARENA_SEASON_RESET&) {
 
 void ResultKick(const RESULT_KICK&) {
   // The common box comes with the content, and a kick may arrive before that has.
-  const Ref<QuestionBox> box = ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();
+  const Ref<QuestionBox> box =
+      ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();
   box->Init([](QueryType) { Application::Quit(); }, BtnType::Confirm, Localization("ConfirmBox/안내"),
             Localization("ErrorCode/SERVER_DISCONNECT"));
 }
@@ -47,9 +48,9 @@ void SendGuildPermission(const SEND_GUILD_PERMISSION& push) { instance->guildUse
 
 void RefreshEnableContents(const REFRESH_ENABLE_CONTENTS& push) { instance->enableContentMap = push.enableContentMap; }
 
-void ResultSendChattingMsg(const SEND_CHATTING_MSG& push) { PostChatLine(push.SendMsg, ChatType::UserChat); }
-void ResultNewSendChattingMsg(const SEND_NEW_CHATTING_MSG& push) { PostChatLine(push.sendMsg, push.chatType); }
-void ResultNoticeMsg(const SEND_NOTICE_MSG& push) { PostChatLine(push.sendMsg, ChatType::Notice); }
+void ResultSendChattingMsg(const SEND_CHATTING_MSG& push) { chatLinePosted.Raise(push.SendMsg, ChatType::UserChat); }
+void ResultNewSendChattingMsg(const SEND_NEW_CHATTING_MSG& push) { chatLinePosted.Raise(push.sendMsg, push.chatType); }
+void ResultNoticeMsg(const SEND_NOTICE_MSG& push) { chatLinePosted.Raise(push.sendMsg, ChatType::Notice); }
 
 void ResultErrorMsgCB(QueryType queryType) {
   if (queryType != QueryType::Yes) return;

@@ -4,7 +4,8 @@
 
 namespace ServerMessage {
 
-void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack, Overlay overlay) {
+void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
+         Overlay overlay) {
   GameSocket::instance().Send(std::move(request), answer, std::move(callBack), overlay == Overlay::Dark);
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/signal.hpp"
+
 namespace Device {
 
 // Random, made on first use, and kept in the preferences.
@@ -25,6 +27,9 @@ namespace Application {
 void Quit();
 bool IsQuitting();
 void CancelQuit();
+
+// The window came to the foreground (true), or left it.
+inline Signal<bool> focusChanged;
 
 // Where the packed content lies: `content` beside the folder of the executable.
 std::filesystem::path ContentFolder();

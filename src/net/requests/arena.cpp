@@ -97,7 +97,9 @@ void RequestChangeEliteArenaDeck(const std::vector<int64_t>& arenaDefenceDeck) {
   Ask(REQUEST_CHANGE_ELITE_ARENA_DECK{.arenaDeckUids = FullDeck(arenaDefenceDeck)}, ResultChangeEliteArenaDeck);
 }
 
-void RequestArenaRankList() { Ask(REQUEST_ARENA_RANK_LIST{}, ResultArenaRankList<Mode::Arena, RESULT_ARENA_RANK_LIST>); }
+void RequestArenaRankList() {
+  Ask(REQUEST_ARENA_RANK_LIST{}, ResultArenaRankList<Mode::Arena, RESULT_ARENA_RANK_LIST>);
+}
 
 void RequestEliteArenaRankList() {
   Ask(REQUEST_ELITE_ARENA_RANK_LIST{}, ResultArenaRankList<Mode::EliteArena, RESULT_ELITE_ARENA_RANK_LIST>);
@@ -135,7 +137,9 @@ void EndArenaGame(bool isWin) {
 void EndEliteArenaGame(bool isWin) {
   arenaEndReported.Raise();
   const EliteArenaUserInfo& opponent = instance->eliteArenaUserInfo;
-  Ask(REQUEST_END_ELITE_ARENA{.isWin = isWin, .defenderArenaInfo = opponent.eliteArenaInfo, .defenderUid = opponent.userUID},
+  Ask(
+      REQUEST_END_ELITE_ARENA{
+          .isWin = isWin, .defenderArenaInfo = opponent.eliteArenaInfo, .defenderUid = opponent.userUID},
       ResultEndEliteArena);
 }
 

@@ -4,7 +4,6 @@
 #include "net/connections.hpp"
 #include "net/request.hpp"
 #include "net/server_message.hpp"
-#include "ui/chat_line.hpp"
 #include "wire/messages/chat.hpp"
 
 namespace ServerMessage {
@@ -36,7 +35,7 @@ void ResultLoadChat(const RESULT_LOAD_CHAT& answer) {
   std::vector<ChatMsgInfo> history = answer.chatMsgInfoList;
   history.insert(history.end(), answer.guildChatMsgInfoList.begin(), answer.guildChatMsgInfoList.end());
   chatHistoryLoaded.Raise(history);
-  if (!instance->welcomeMsg.empty()) PostChatLine(instance->welcomeMsg, ChatType::Notice);
+  if (!instance->welcomeMsg.empty()) chatLinePosted.Raise(instance->welcomeMsg, ChatType::Notice);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace ServerMessage {
 
+// Every line for the chat window, whoever produces it: players, notices, the system and hero events.
+inline Signal<const std::string&, Definition::ChatType> chatLinePosted;
+
 // The public room, which the device remembers.
 uint32_t LastEnteredChatRoomNumber();
 void SetLastEnteredChatRoomNumber(uint32_t roomNumber);

@@ -13,7 +13,7 @@ using namespace MsgStruct;
 
 // False, with nothing changed, when the player has no such hero or the hero no such slot.
 bool SetSlot(int64_t heroUID, WireList<int64_t> HeroInfo::* slots, int32_t position, int64_t uid) {
-  const auto hero = instance->heroInfoMap.find(heroUID);
+  auto hero = instance->heroInfoMap.find(heroUID);
   const int64_t index = int64_t{position} - 1;
   if (hero == instance->heroInfoMap.end() || !HasIndex(hero->second.*slots, index)) return false;
   (hero.value().*slots)[index] = uid;

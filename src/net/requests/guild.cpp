@@ -69,7 +69,8 @@ void ResultGuildJoin(const RESULT_GUILD_JOIN& answer) {
     ConfirmBox::Notify(Localization(term, answer.guildNickName), GuildJoinSuccessCB);
     instance->guildUserInfo = answer.guildUserInfo;
   } else if (answer.result == kGuildIsFull) {
-    ConfirmBox::Notify(Localization("ConfirmBox/GuildNotJoin") + "\n" + Localization("ConfirmBox/GuildNotJoinMaxMember"));
+    ConfirmBox::Notify(Localization("ConfirmBox/GuildNotJoin") + "\n" +
+                       Localization("ConfirmBox/GuildNotJoinMaxMember"));
   } else {
     ConfirmBox::Notify("Fail to join!");
   }
@@ -123,7 +124,8 @@ void ResultGuildEditInfo(const RESULT_GUILD_EDIT_INFO& answer) {
 }  // namespace
 
 void RequestGuildCreate(const std::string& guildName, const std::string& guildIntroduce, int16_t flagID) {
-  Ask(REQUEST_GUILD_CREATE{.guildName = guildName, .guildIntroduce = guildIntroduce, .flagID = flagID}, ResultGuildCreate);
+  Ask(REQUEST_GUILD_CREATE{.guildName = guildName, .guildIntroduce = guildIntroduce, .flagID = flagID},
+      ResultGuildCreate);
 }
 
 void RequestGuildInfo() { Ask(REQUEST_GUILD_INFO{}, ResultGuildInfo); }
@@ -156,7 +158,8 @@ void RequestGuildPermission(int64_t targetUserUID, const std::string& targetUser
 }
 
 void RequestGuildInvite(int64_t targetUserUID) {
-  Ask(REQUEST_GUILD_INVITE{.targetUserUID = targetUserUID, .guildName = instance->guildInfo.nickname}, ResultGuildInvite);
+  Ask(REQUEST_GUILD_INVITE{.targetUserUID = targetUserUID, .guildName = instance->guildInfo.nickname},
+      ResultGuildInvite);
 }
 
 void RequestGuildEditInfo(int16_t flagID, const std::string& guildName, const std::string& introduce,

@@ -3,7 +3,6 @@
 #include "net/request.hpp"
 #include "net/requests/chat.hpp"
 #include "net/server_message.hpp"
-#include "ui/chat_line.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/text/localization.hpp"
 #include "wire/messages/decks.hpp"
@@ -18,7 +17,7 @@ void AnnounceEnchant(const RESULT_HERO_ENCHANT& answer) {
   const std::string text = Format("{0}&{1}", instance->clientInfo.nickName, HeroInfoMap(answer.heroUID).iD);
   const ChatType type = answer.enchantLv == 2 ? ChatType::UserHeroAwake2 : ChatType::UserHeroAwake1;
   if (IsContentEnabled("EnableChatEvent")) RequestSendChattingMsg(text, type);
-  PostChatLine(text, type);
+  chatLinePosted.Raise(text, type);
 }
 
 void ResultHeroEnchant(const RESULT_HERO_ENCHANT& answer) {

@@ -142,8 +142,11 @@ void RequestEndSurvival(bool isWin, const OrderedMap<int64_t, int32_t>& survival
   const GlobalPropertie& context = *GlobalPropertie::instance;
   const bool hasScore = survivalScoreMap.contains(context.survivalHeroUID);
   const int32_t score = ValueOr(survivalScoreMap, context.survivalHeroUID);
-  const auto ahead = std::ranges::count_if(ValuesOf(survivalScoreMap), [&](int32_t other) { return !hasScore || other > score; });
-  Ask(REQUEST_END_SURVIVAL{.isWin = isWin, .rank = static_cast<int32_t>(ahead) + 1, .score = score, .getSoulList = context.getSoulList},
+  const auto ahead =
+      std::ranges::count_if(ValuesOf(survivalScoreMap), [&](int32_t other) { return !hasScore || other > score; });
+  Ask(
+      REQUEST_END_SURVIVAL{
+          .isWin = isWin, .rank = static_cast<int32_t>(ahead) + 1, .score = score, .getSoulList = context.getSoulList},
       ResultEndSurvival);
 }
 

@@ -44,7 +44,8 @@ std::vector<RewardInfo> FixedRewards(const QuestAttribute& row) {
 void PayCurrencies(const std::vector<RewardInfo>& rewards) {
   for (const bool isStaminaPass : {false, true}) {
     for (const RewardInfo& reward : rewards) {
-      if ((reward.Type == RewardType::Stamina) == isStaminaPass) GlobalMethod::GetReward_NoItem(reward.Type, reward.Count);
+      if ((reward.Type == RewardType::Stamina) == isStaminaPass)
+        GlobalMethod::GetReward_NoItem(reward.Type, reward.Count);
     }
   }
 }
@@ -86,7 +87,8 @@ void ResultTutorialStart(const RESULT_TUTORIAL_START& answer) {
 }  // namespace
 
 void RequestQuestUpdate(QuestType questType, int32_t questID, int32_t targetValue) {
-  Ask(REQUEST_QUEST_UPDATE{.QuestType = questType, .QuestID = questID, .AddTargetValue = targetValue}, ResultQuestUpdate);
+  Ask(REQUEST_QUEST_UPDATE{.QuestType = questType, .QuestID = questID, .AddTargetValue = targetValue},
+      ResultQuestUpdate);
 }
 
 void RequestQuestGetReward(QuestType questType, int32_t questID) {

@@ -105,9 +105,9 @@ void RequestIAPBuyInfo() { Ask(REQUEST_IAP_BUY_INFO{}, ResultIAPBuyInfo); }
 
 // The server expects this one store type, whichever store made the sale.
 void RequestBuyCash(const std::string& productTxID, const std::string& productReceipt) {
-  Ask(REQUEST_BUY_CASH{.storeType = Definition::StoreType::PlayStore,
-                       .productTxID = productTxID,
-                       .productReceipt = productReceipt},
+  Ask(
+      REQUEST_BUY_CASH{
+          .storeType = Definition::StoreType::PlayStore, .productTxID = productTxID, .productReceipt = productReceipt},
       ResultBuyCash, Overlay::Dark);
 }
 
