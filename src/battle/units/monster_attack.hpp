@@ -9,6 +9,7 @@
 #include "engine/time/tween.hpp"
 
 class Attackable;
+class Missile;
 class MonsterMovement;
 struct MonsterAttribute;
 
@@ -109,4 +110,17 @@ class MonsterAttack : public Component {
  private:
   // Finds its siblings, gives each case its index and marks every case as never used.
   void OnAttach() override;
+
+  float CoolTime(int slot) const;
+  std::string IconOf(AttackIndex index) const;
+  void TakeAttackBuff(AttackAttribute& record) const;
+  Ref<Node> Spawn(const AttackAttribute& record, Vec3 at, Quat rotation) const;
+  void Produce(const AttackCasePtr& used, const AttackAttributePtr& record, Vec3 from, const Aim& aim);
+  // Null when the node is no missile.
+  Missile* Load(const AttackCasePtr& used, const AttackAttributePtr& record, Node& node, Vec3 desPos,
+                bool isDefaultAttack);
+  void DashToPoint(const AttackCase& used);
+  Routine DashToEnemy(float distanceToEnemy);
+  void DashInTime(float arriveTime);
+  void DashAhead(float distance);
 };

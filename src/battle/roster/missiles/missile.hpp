@@ -54,6 +54,21 @@ class Missile : public AttackObject, public TriggerListener {
  protected:
   void OnCreate() override;
 
+  // What ends nearly every flight: the body stays while the tail fades.
+  void Stop() { DelayDestroy(false, true); }
+  bool IsFlying() const { return isMove && isInit; }
+  void FlyForward(float atSpeed);
+  void KeepLevel();
+  void LiftTo(float height);
+  // Whether the record limits it to its case's range, and it has left that.
+  bool IsOutOfRange() const;
+  // Shatters on a wall, unless its attacker stands within `leeway` and so may shoot through.
+  void TouchWall(const Node& other, float leeway);
+  // Hits the living unit and the unbroken object on the node, and stops at either, living or not.
+  void HitAndStop(Node& target, const std::function<void(MonsterFSM&)>& hitUnit = {});
+  // The second effect and the area hit of a missile that bursts.
+  void Explode();
+
  private:
   Routine LifeCo();
   Routine DelayDestroyCo();
