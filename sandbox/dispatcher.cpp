@@ -1,0 +1,58 @@
+#include "sandbox/dispatcher.hpp"
+
+#include "base/log.hpp"
+#include "sandbox/handlers/features.hpp"
+#include "sandbox/seed.hpp"
+#include "wire/messages/error.hpp"
+
+namespace Sandbox {
+
+Protocol ProtocolOf(const Nexo::buffer& frame) {
+  return static_cast<Protocol>(frame.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
+}
+
+Dispatcher::Dispatcher(Universe& universe, DateTime now) : universe(universe) {
+  AddAllRoutes(routes);
+  Realm realm(universe, now);
+  if (!realm.Players().empty()) return;
+  AddBots(realm);
+  for (const auto seed : routes.onSeed) seed(realm);
+  realm.Commit();
+}
+
+Dispatcher::Outcome Dispatcher::Handle(Session& session, const Nexo::buffer& request, DateTime now) {
+  const Protocol protocol = ProtocolOf(request);
+  const Routes::Route* route = routes.Find(session.service, protocol);
+  if (!route) {
+    Log::Warning("sandbox: no handler for {}", EnumName(protocol));
+    return Refuse(session, request, ErrorCode::UNKNOWN);
+  }
+  try {
+    Realm realm(universe, now);
+    Call call{routes, realm, session, request};
+    route->handle(call);
+    return {realm.Commit()};
+  } catch (const Refusal& refusal) {
+    return Refuse(session, request, refusal.code);
+  } catch (const MalformedRequest& error) {
+    Log::Warning("sandbox: malformed {}: {}", EnumName(protocol), error.what());
+    return {.closesConnection = true};
+  } catch (const std::exception& error) {
+    Log::Error("sandbox: {} failed: {}", EnumName(protocol), error.what());
+    return Refuse(session, request, ErrorCode::UNKNOWN);
+  }
+}
+
+Dispatcher::Outcome Dispatcher::Refuse(const Session& session, const Nexo::buffer& request, ErrorCode error) const {
+  const Protocol protocol = ProtocolOf(request);
+  const Routes::Route* route = routes.Find(session.service, protocol);
+  // Where no route names the answer, go by the rule that its id follows the request's.
+  const bool isNamed = route && route->answer != Protocol::NULL_REQUEST;
+  const Protocol answer = isNamed ? route->answer : static_cast<Protocol>(static_cast<uint32_t>(protocol) + 1);
+
+  SMESSAGE_ERROR message{.ErrorCmdCommand = answer, .errorCode = error};
+  message.packetUniqueID = request.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition);
+  return {{{session.id, BytesOf(message.ToByte())}}};
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,22 @@
+// The features that the sandbox answers for. Each has a file of handlers in this folder.
+#pragma once
+
+namespace Sandbox {
+
+class Routes;
+
+void AddChatRoutes(Routes& routes);
+void AddProfileRoutes(Routes& routes);
+void AddQuestRoutes(Routes& routes);
+void AddSessionRoutes(Routes& routes);
+void AddStageRoutes(Routes& routes);
+
+inline void AddAllRoutes(Routes& routes) {
+  AddChatRoutes(routes);
+  AddProfileRoutes(routes);
+  AddQuestRoutes(routes);
+  AddSessionRoutes(routes);
+  AddStageRoutes(routes);
+}
+
+}  // namespace Sandbox

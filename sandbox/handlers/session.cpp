@@ -1,0 +1,180 @@
+// The host's greeting, the version check, signing in and out, and linking an account to a game service.
+#include "wire/messages/session.hpp"
+
+#include <fmt/format.h>
+
+#include <boost/uuid/name_generator_sha1.hpp>
+#include <boost/uuid/uuid_io.hpp>
+
+#include "sandbox/handlers/features.hpp"
+#include "sandbox/routes.hpp"
+#include "sandbox/seed.hpp"
+
+namespace Sandbox {
+namespace {
+
+enum HelloResult { Maintenance = 0, Welcome = 1, ClientTooOld = 2 };
+enum LinkMode { TryLink = 0, KeepThisAccount = 1, SwitchAccount = 2 };
+
+constexpr char maintenanceNotice[] = "The servers are down for maintenance.";
+constexpr char welcomeNotice[] = "Welcome to Vyr! Enter the coupon WELCOME in the settings for a gift.";
+// A full inventory outgrows the usual limit of a message.
+constexpr int maxSnapshotSize = 1 << 20;
+
+// Whose account a device id or a token opens. They are as good as passwords, so only their digests are kept.
+struct Identities {
+  static constexpr char kind[] = "identities";
+
+  // 0 for one that opens none.
+  int64_t& AccountOf(ConnectType type, const std::string& secret) {
+    const boost::uuids::name_generator_sha1 digest(boost::uuids::ns::oid());
+    return accounts[to_string(digest(EnumName(type) + secret))];
+  }
+
+  WireMap<std::string, int64_t> accounts;
+  WIRE_FIELDS(accounts)
+};
+
+RESULT_HELLO_SERVER_HOST Hello(Call& call, const REQUEST_HELLO_SERVER_HOST& request) {
+  const Universe& universe = call.realm.universe;
+  const Conditions& conditions = universe.conditions;
+  if (conditions.maintenance) {
+    return {.nResult = Maintenance,
+            .strServerIP = "0",
+            .strMaintainMsg = maintenanceNotice,
+            .serverTime = call.realm.now.ToString(),
+            .maintenanceEndTime = (call.realm.now + *conditions.maintenance).ToString()};
+  }
+  if (request.nClientVersion < conditions.oldestClientVersion) return {.nResult = ClientTooOld, .strServerIP = "0"};
+
+  const bool isIPv6 = universe.address.find(':') != std::string::npos;
+  return {
+      .nResult = Welcome,
+      .iCdnVersion = conditions.contentVersion,
+      .strServerIP = universe.address,
+      .serverTime = call.realm.now.ToString(),
+      .cdnAdress = fmt::format("http://{}:{}", isIPv6 ? "[" + universe.address + "]" : universe.address, contentPort)};
+}
+
+RESPONE_CLIENT_VERSION_INFO CheckVersion(Call& call, const REQUEST_CLIENT_VERSION_INFO& request) {
+  const Conditions& conditions = call.realm.universe.conditions;
+  const ErrorCode result = request.iClientInfo == conditions.clientVersion
+                               ? ErrorCode::LOGIN_CDN_SUCCESS
+                               : ErrorCode::LOGIN_FAIL_NOT_MATCH_CLIENT_VERSION;
+  return {.nResult = static_cast<int>(result), .iCdnVersion = conditions.contentVersion};
+}
+
+int64_t AccountOfDevice(Call& call, const std::string& deviceID) {
+  const int64_t known = call.realm.State<Identities>().AccountOf(ConnectType::DeviceID, deviceID);
+  if (known != 0) return known;
+  const Profile profile = call.realm.universe.profile;
+  Player& player = AddAccount(call.realm, profile);
+  for (const auto furnish : call.routes.onNewAccount) furnish(player, profile);
+  return call.realm.State<Identities>().AccountOf(ConnectType::DeviceID, deviceID) = player.UID();
+}
+
+// Null when the request proves no identity. A token that is new takes over the account of its device.
+Player* Identify(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
+  if (request.DeviceID.empty()) return nullptr;
+  if (request.ConnetType == ConnectType::DeviceID)
+    return call.realm.FindPlayer(AccountOfDevice(call, request.DeviceID));
+  if (request.ConnetType != ConnectType::GoogleToken || request.Token.empty()) return nullptr;
+
+  auto& identities = call.realm.State<Identities>();
+  int64_t uid = identities.AccountOf(ConnectType::GoogleToken, request.Token);
+  if (uid == 0) uid = AccountOfDevice(call, request.DeviceID);
+  identities.AccountOf(ConnectType::GoogleToken, request.Token) = uid;
+  return call.realm.FindPlayer(uid);
+}
+
+// An account plays on one connection at a time.
+void TakeOver(Call& call, int64_t uid) {
+  call.session.accountUID = 0;
+  call.realm.Push(uid, RESULT_KICK{});
+  for (auto& [id, session] : call.realm.universe.sessions) {
+    if (session.accountUID == uid) session.accountUID = 0;
+  }
+  call.session.accountUID = uid;
+}
+
+RESPONSE_ACCOUNT_LOGIN Snapshot(const Player& player) {
+  RESPONSE_ACCOUNT_LOGIN answer{.clientInfo = player.clientInfo,
+                                .arenaInfo = player.arenaInfo,
+                                .eliteArenaInfo = player.eliteArenaInfo,
+                                .vipInfo = player.vipInfo,
+                                .defenderInfo = player.defenderInfo,
+                                .BossRaid = player.bossRaids,
+                                .defendingChampion = player.defendingChampions,
+                                .Hero = player.heroes,
+                                .Rune = player.runes,
+                                .AwakePiece = player.awakePieces,
+                                .Mail = player.mails,
+                                .Stage = player.stages,
+                                .Mine = player.mines,
+                                .SeasonCardMap = player.seasonCards,
+                                .enableContenstMap = player.realm.universe.conditions.features,
+                                .serverTime = player.realm.now.Ticks(),
+                                .guildUserInfo = player.guildUserInfo,
+                                .welcomeMsg = welcomeNotice};
+  for (const auto& [uid, item] : player.items) {
+    if (item.count > 0) answer.Item[uid] = item;
+  }
+  return answer;
+}
+
+void Admit(Call& call, Player& player, const std::string& deviceID) {
+  player.CatchUp();
+  player.clientInfo.recentLoginTime = player.realm.now;
+  RESPONSE_ACCOUNT_LOGIN answer = Snapshot(player);
+  answer.clientInfo.deviceID = deviceID;
+  for (const auto complete : call.routes.onSignIn) complete(player, answer);
+
+  Nexo::buffer frame(maxSnapshotSize);
+  frame.append(answer);
+  frame.set_front(static_cast<uint32_t>(frame.len()), SMESSAGE_HEAD::lengthPosition);
+  TakeOver(call, player.UID());
+  call.Reply(frame);
+}
+
+void SignIn(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
+  const Conditions& conditions = call.realm.universe.conditions;
+  if (conditions.maintenance) {
+    return call.Reply(RESPONSE_ACCOUNT_LOGIN_MAINTAIN{.strMaintainanceMsg = maintenanceNotice}.ToByte());
+  }
+  Player* player = Identify(call, request);
+  const eOBJECT_RESULT result = player ? conditions.signInResult : eOBJECT_RESULT::FAIL;
+  if (result == eOBJECT_RESULT::SUCCESS) return Admit(call, *player, request.DeviceID);
+  if (result == eOBJECT_RESULT::BANNED_MEMBER) {
+    return call.Reply(RESPONSE_BEN_ACCOUNT_INFO{.clientInfo = player->clientInfo}.ToByte());
+  }
+  call.Reply(RESPONSE_ACCOUNT_LOGIN{.eResult = result}.ToByte());
+}
+
+void SignOut(Call& call, const REQUEST_ACCOUNT_LOGOUT&) { call.session.accountUID = 0; }
+
+RESULT_ACCOUNT_CONNECT LinkAccount(Player& player, const REQUEST_ACCOUNT_CONNECT& request) {
+  Require(!request.token.empty(), ErrorCode::ACCOUNT_NOT_VALID);
+  int64_t& linkedUID = player.realm.State<Identities>().AccountOf(ConnectType::GoogleToken, request.token);
+  const Player* other = linkedUID == player.UID() ? nullptr : player.realm.FindPlayer(linkedUID);
+  if (!other || request.connectMode == KeepThisAccount) {
+    linkedUID = player.UID();
+    return {};
+  }
+  // The client signs in with the token from now on, which opens the other account.
+  if (request.connectMode == SwitchAccount) return {};
+  return {.isSuccess = 1,
+          .anotherAccountNickName = other->clientInfo.nickName,
+          .anotherAccountLevel = other->clientInfo.accountLevel};
+}
+
+}  // namespace
+
+void AddSessionRoutes(Routes& routes) {
+  routes.Add(Service::Host, Hello);
+  routes.Add(Service::Game, CheckVersion);
+  routes.Add(Service::Game, SignIn);
+  routes.Add(Service::Game, SignOut);
+  routes.Add(LinkAccount);
+}
+
+}  // namespace Sandbox

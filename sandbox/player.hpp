@@ -1,0 +1,144 @@
+// One account, with the costs and rewards that all features share. A cost that cannot be met refuses the request.
+#pragma once
+
+#include "sandbox/realm.hpp"
+#include "wire/definition/account.hpp"
+#include "wire/records/account.hpp"
+#include "wire/records/arena.hpp"
+#include "wire/records/guild.hpp"
+#include "wire/records/heroes.hpp"
+#include "wire/records/quests.hpp"
+#include "wire/records/shops.hpp"
+#include "wire/records/social.hpp"
+#include "wire/records/stages.hpp"
+
+namespace Sandbox {
+
+// What the sign-in answer carries, and the little that several features need beyond it. What only one feature needs
+// goes into a struct of its own: see Player::State.
+struct Account {
+  static constexpr char kind[] = "account";
+
+  ClientInfo clientInfo;
+  VIPInfo vipInfo;
+  ArenaInfo arenaInfo;
+  EliteArenaInfo eliteArenaInfo;
+  DefenderInfo defenderInfo;
+  GuildUserInfo guildUserInfo;
+  WireMap<int64_t, HeroInfo> heroes;
+  // A stack that has run out stays, so that it has the uid that the client knows when it fills again.
+  WireMap<int64_t, ItemInfo> items;
+  WireMap<int64_t, RuneInfo> runes;
+  WireMap<int64_t, AwakeInfo> awakePieces;
+  WireMap<int64_t, MailInfo> mails;
+  WireMap<int64_t, StageInfo> stages;
+  WireMap<int64_t, MineInfo> mines;
+  WireMap<int64_t, SeasonCardInfo> seasonCards;
+  WireMap<int32_t, BossRaidInfo> bossRaids;
+  WireMap<int32_t, DefendingChampionInfo> defendingChampions;
+  WireMap<int32_t, QuestInfo> dayQuests;
+  WireMap<int32_t, QuestInfo> achievements;
+
+  bool isBot = false;
+  int64_t recommenderUID = 0;
+  int64_t raidHeroUID = 0;
+  int32_t openRaidID = 0;
+  // The battle that was entered and has not ended.
+  Mode runMode = Mode::None;
+  int32_t runID = 0;
+
+  WIRE_FIELDS(clientInfo, vipInfo, arenaInfo, eliteArenaInfo, defenderInfo, guildUserInfo, heroes, items, runes,
+              awakePieces, mails, stages, mines, seasonCards, bossRaids, defendingChampions, dayQuests, achievements,
+              isBot, recommenderUID, raidHeroUID, openRaidID, runMode, runID)
+};
+
+struct Reward {
+  RewardType type = RewardType::None;
+  int id = 0;
+  int count = 0;
+};
+
+// An item as answers report it: what was gained, and the record as the player now holds it. Both are blank when
+// nothing was.
+struct ItemGain {
+  ItemInfo gained;
+  ItemInfo held;
+};
+
+// The records that a set of rewards has touched, as the player now holds them.
+struct Loot {
+  WireList<ItemInfo> items = wireEmpty;
+  WireList<RuneInfo> runes = wireEmpty;
+};
+
+// A reference into one of the maps holds until that map grows.
+class Player : public Account {
+ public:
+  explicit Player(Realm& realm) : realm(realm), tables(realm.tables) {}
+
+  int64_t UID() const { return clientInfo.uID; }
+  // A feature's own state for this account.
+  template <class T>
+  T& State() {
+    return realm.State<T>(UID());
+  }
+
+  const AccountLevelAttribute& LevelRow() const { return tables.AccountLevelAttributeMap(clientInfo.accountLevel); }
+  const VIPAttribute& VIPRow() const;
+  HeroInfo& Hero(int64_t uid) { return Require(heroes, uid, ErrorCode::HERO_NOT_VALID_UID); }
+  ItemInfo& Item(int64_t uid) { return Require(items, uid, ErrorCode::ITEM_NOT_VALID_UID); }
+  RuneInfo& Rune(int64_t uid) { return Require(runes, uid, ErrorCode::RUNE_NOT_VALID_UID); }
+  // These two take a row's id, and give null when the player has none.
+  HeroInfo* FindHero(int heroID);
+  ItemInfo* FindItem(int itemID);
+  bool HasCleared(int stageID) const { return ValueOr(stages, stageID).result == 1; }
+  bool HasSeasonCard(int questID) const;
+
+  // Recharges stamina, and starts a new day's quests and limits. It has run before any handler does.
+  void CatchUp();
+
+  // One to three different heroes of the player's own, who meet the condition. A uid of 0 is an empty slot.
+  void RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condition = EntryCondition::None);
+  void BeginRun(Mode mode, int id);
+  // Gives the id that the run was begun with. A battle ends once, so a second end is refused.
+  int EndRun(Mode mode);
+
+  void SpendGold(int amount);
+  void SpendCrystal(int amount);
+  void SpendMedals(int amount);
+  void SpendStamina(int amount);
+  // Gives what is left of the stack.
+  ItemInfo SpendItem(int itemID, int count, ErrorCode otherwise = ErrorCode::ITEM_NOT_ENOUGH_AMOUNT);
+
+  void AddGold(int amount);
+  void AddCrystal(int amount);
+  void AddPaidCrystal(int amount);
+  void AddMedals(int amount);
+  void AddStamina(int amount);
+  void AddAccountExp(int amount);
+  // Stops at the level that the account allows.
+  void AddHeroExp(HeroInfo& hero, int amount);
+  // Gives each hero a battle's experience, doubled by the boost card, and tells how much that was.
+  int AddBattleExp(std::span<const int64_t> heroUIDs, int amount);
+  HeroInfo& AddHero(int heroID);
+  // Equipment comes one piece at a time, and not into a full inventory.
+  ItemGain AddItem(int itemID, int count);
+  ItemGain AddItemOfGroup(int groupID);
+  RuneInfo AddRune(int runeID);
+  RuneInfo AddRandomRune();
+  // Stamina comes last, as on the client, so that a level-up does not swallow it.
+  Loot Give(std::span<const Reward> rewards);
+  // Numbers and dates the mail, and pushes it if the player is there.
+  void ReceiveMail(MailInfo mail, std::span<const Reward> rewards = {});
+
+  Realm& realm;
+  const GlobalData& tables;
+
+ private:
+  void RechargeStamina();
+  void StartNewDay();
+  void LevelUp();
+  void Give(const Reward& reward, Loot& loot);
+};
+
+}  // namespace Sandbox

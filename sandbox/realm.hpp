@@ -1,0 +1,164 @@
+// The servers' whole state, as one request sees it. What a handler changes is committed when it returns, and dropped
+// when it refuses, so it may check and change in any order.
+//
+// A feature keeps state by describing a struct, of which there is one for each id:
+//
+//   struct Ladder {
+//     static constexpr char kind[] = "ladder";
+//     WireMap<int64_t, int32_t> points;
+//     WIRE_FIELDS(points)
+//   };
+//   realm.State<Ladder>().points[uid] += 10;
+#pragma once
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "content/tables/global_data.hpp"
+#include "sandbox/conditions.hpp"
+#include "sandbox/network.hpp"
+#include "sandbox/store.hpp"
+#include "wire/codec.hpp"
+#include "wire/definition/error_code.hpp"
+#include "wire/message.hpp"
+#include "wire/records/system_time.hpp"
+
+namespace Sandbox {
+
+using namespace Definition;
+using namespace MsgStruct;
+
+class Player;
+
+struct Refusal : std::runtime_error {
+  explicit Refusal(ErrorCode code) : std::runtime_error(EnumName(code)), code(code) {}
+  ErrorCode code;
+};
+
+// Turns the request down with that error unless the condition holds.
+inline void Require(bool condition, ErrorCode otherwise) {
+  if (!condition) throw Refusal(otherwise);
+}
+
+// The value under the key, in a map of records or of table rows.
+template <class Map>
+auto& Require(Map& map, const typename Map::key_type& key, ErrorCode otherwise) {
+  Require(map.contains(key), otherwise);
+  if constexpr (std::is_pointer_v<typename Map::mapped_type>) {
+    return *map.at(key);
+  } else {
+    return map.at(key);
+  }
+}
+
+inline Bytes BytesOf(const Nexo::buffer& frame) { return Bytes(frame.data().begin(), frame.data().end()); }
+
+// One open connection.
+struct Session {
+  ConnectionID id = 0;
+  Service service{};
+  int64_t accountUID = 0;  // 0 until it has signed in
+  std::optional<uint32_t> chatRoom;
+};
+
+// What outlasts a request.
+struct Universe {
+  std::string address;
+  Profile profile;
+  GlobalData tables;
+  Store store;
+  std::mt19937 random;
+  Conditions conditions;
+  std::map<ConnectionID, Session> sessions;
+};
+
+class Realm {
+ public:
+  struct Delivery {
+    ConnectionID connection;
+    Bytes frame;
+  };
+
+  Realm(Universe& universe, DateTime now) : universe(universe), tables(universe.tables), now(now) {}
+
+  // Starts with its default values when none is stored. The reference holds until the request ends.
+  template <class T>
+  T& State(int64_t id = 0) {
+    return Open<T>(id);
+  }
+  template <class T>
+  bool Has(int64_t id = 0) const {
+    return Exists({T::kind, id});
+  }
+  // In ascending order.
+  template <class T>
+  std::set<int64_t> Ids() const {
+    return IdsOf(T::kind);
+  }
+  template <class T>
+  void Erase(int64_t id = 0) {
+    erased.insert({T::kind, id});
+  }
+
+  // Null when there is none.
+  Player* FindPlayer(int64_t uid);
+  Player* FindPlayerNamed(std::string_view nickName);
+  // Bots among them.
+  std::vector<Player*> Players();
+  Player& AddPlayer();
+  // For heroes, items, runes, mails and whatever else is owned.
+  int64_t NewUID();
+
+  int Config(const std::string& key) const { return tables.ConfigAttributeMapToInt(key, 0); }
+  void RequireFeature(const std::string& name) const;
+  bool IsToday(const SYSTEMTIME& time) const { return time.GetDateTime().Date() == now.Date(); }
+
+  // From 0 up to, but without, `top`.
+  int Random(int top);
+  bool Chance(double probability);
+  // The index of one weight, or -1 when they add up to nothing.
+  int PickWeighted(std::span<const float> weights);
+
+  // These leave after the commit, in order.
+  void Send(ConnectionID connection, const Nexo::buffer& frame);
+  void Push(int64_t accountUID, const SMESSAGE_HEAD& message);
+
+  // Stores what changed, and hands over what is to be sent.
+  std::vector<Delivery> Commit();
+
+  Universe& universe;
+  const GlobalData& tables;
+  // UTC+9, in whole seconds.
+  const DateTime now;
+
+ private:
+  struct Document {
+    std::optional<Bytes> stored;
+    std::shared_ptr<void> value;
+    void (*write)(const void* value, Wire::Writer& writer) = nullptr;
+  };
+
+  template <class T>
+  T& Open(int64_t id, auto&... constructorArguments) {
+    const Store::Key key{T::kind, id};
+    if (!documents.contains(key)) {
+      const auto value = std::make_shared<T>(constructorArguments...);
+      auto stored = universe.store.Read(key);
+      if (stored) Decode(key, *stored, [&](Wire::Reader& read) { read(*value); });
+      const auto write = [](const void* value, Wire::Writer& writer) { writer(*static_cast<const T*>(value)); };
+      documents[key] = {std::move(stored), value, write};
+    }
+    return *static_cast<T*>(documents[key].value.get());
+  }
+
+  static void Decode(const Store::Key& key, const Bytes& bytes, const std::function<void(Wire::Reader&)>& read);
+  bool Exists(const Store::Key& key) const;
+  std::set<int64_t> IdsOf(const std::string& kind) const;
+
+  std::map<Store::Key, Document> documents;
+  std::set<Store::Key> erased;
+  std::vector<Delivery> deliveries;
+};
+
+}  // namespace Sandbox

@@ -1,0 +1,93 @@
+// Which function answers which request. A handler's signature says it all:
+//
+//   RESULT_BUY_GOLD BuyGold(Player& player, const REQUEST_BUY_GOLD&) {
+//     player.SpendCrystal(CRYSTAL_TO_GOLD_PRICE);
+//     player.AddGold(player.LevelRow().midasGold);
+//     return {.gold = player.clientInfo.gold, .remainCrystal = player.clientInfo.crystal};
+//   }
+//   routes.Add(BuyGold);
+#pragma once
+
+#include "sandbox/player.hpp"
+
+namespace MsgStruct {
+struct RESPONSE_ACCOUNT_LOGIN;
+}
+
+namespace Sandbox {
+
+class Routes;
+
+// One request on its way through a handler.
+struct Call {
+  // The signed-in player, brought up to date. Refuses the request when there is none.
+  Player& Caller();
+  // Repeats the request's unique id in the frame.
+  void Reply(Nexo::buffer frame);
+
+  const Routes& routes;
+  Realm& realm;
+  Session& session;
+  Nexo::buffer request;
+};
+
+// The frame does not spell the request that its head names.
+struct MalformedRequest : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Routes {
+ public:
+  struct Route {
+    Service service;
+    // What the client awaits, which a refusal must name.
+    Protocol answer;
+    std::function<void(Call&)> handle;
+  };
+
+  // A request of a signed-in player to the game server. A handler that returns void sends no answer.
+  template <class Answer, class Request>
+  void Add(Answer (*handler)(Player&, const Request&)) {
+    Insert<Answer, Request>(Service::Game,
+                            [handler](Call& call, const Request& request) { return handler(call.Caller(), request); });
+  }
+
+  // A request that needs no sign-in.
+  template <class Answer, class Request>
+  void Add(Service service, Answer (*handler)(Call&, const Request&)) {
+    Insert<Answer, Request>(service, handler);
+  }
+
+  const Route* Find(Service service, Protocol request) const;
+
+  // Features join in here: once for an empty database, after the bots are made; once for each account that a player
+  // starts; and at each sign-in, to add to its answer.
+  std::vector<void (*)(Realm&)> onSeed;
+  std::vector<void (*)(Player&, Profile)> onNewAccount;
+  std::vector<void (*)(Player&, RESPONSE_ACCOUNT_LOGIN&)> onSignIn;
+
+ private:
+  template <class Answer, class Request>
+  void Insert(Service service, auto handler) {
+    if constexpr (std::is_void_v<Answer>) {
+      const auto handle = [handler](Call& call) { handler(call, Read<Request>(call)); };
+      routes[Request::protocol] = {service, Protocol::NULL_REQUEST, handle};
+    } else {
+      const auto handle = [handler](Call& call) { call.Reply(handler(call, Read<Request>(call)).ToByte()); };
+      routes[Request::protocol] = {service, Answer::protocol, handle};
+    }
+  }
+
+  template <class Request>
+  static Request Read(const Call& call) {
+    try {
+      return call.request.get_front<Request>();
+    } catch (const std::exception& error) {
+      throw MalformedRequest(error.what());
+    }
+  }
+
+  std::map<Protocol, Route> routes;
+};
+
+}  // namespace Sandbox

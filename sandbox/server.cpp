@@ -1,0 +1,258 @@
+#include "sandbox/server.hpp"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <mutex>
+
+#include "sandbox/content_server.hpp"
+#include "sandbox/dispatcher.hpp"
+#include "wire/messages/session.hpp"
+
+namespace Sandbox {
+namespace {
+
+constexpr int hoursAheadOfUtc = 9;
+
+std::filesystem::path BuildFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+}  // namespace
+
+std::string OwnLoopbackAddress() {
+  const int process = getpid();
+  return fmt::format("127.{}.{}.{}", 1 + (process >> 16), (process >> 8) & 0xff, process & 0xff);
+}
+
+std::filesystem::path DefaultTablesFolder() { return BuildFolder().parent_path().parent_path() / "assets/tables"; }
+
+std::filesystem::path DefaultContentFolder() { return BuildFolder() / "content"; }
+
+// The mutex guards all of it. The functions that the network and the content server call take it themselves.
+struct Server::Parts {
+  explicit Parts(Options given)
+      : options(std::move(given)),
+        universe{options.address, options.profile, GlobalData(DesignTables::Load(TablesInFolder(options.tablesFolder))),
+                 Store(options.dataFolder), std::mt19937(options.randomSeed)},
+        dispatcher(universe, Now()) {}
+
+  DateTime Now() const { return DateTime::FromUnixSeconds((options.utcNow() + clockOffset).UnixSeconds()); }
+
+  Network::Events NetworkEvents() {
+    return {.opened = [this](ConnectionID id, Service service) { Opened(id, service); },
+            .received = [this](ConnectionID id, Bytes frame) { Received(id, std::move(frame)); },
+            .closed = [this](ConnectionID id) { Closed(id); }};
+  }
+
+  void Opened(ConnectionID id, Service service) {
+    std::lock_guard lock(mutex);
+    universe.sessions[id] = {id, service};
+  }
+
+  void Closed(ConnectionID id) {
+    std::lock_guard lock(mutex);
+    universe.sessions.erase(id);
+  }
+
+  void Received(ConnectionID id, Bytes frame) {
+    std::lock_guard lock(mutex);
+    if (!network || !universe.sessions.contains(id)) return;
+    const Nexo::buffer request(frame);
+    if (options.keepsRecords)
+      requests.push_back({universe.sessions[id].service, ProtocolOf(request), std::move(frame)});
+    if (isStalled) return stalled.push_back({id, request});
+    Answer(universe.sessions[id], request);
+  }
+
+  bool MayServe(const std::string& fileName) {
+    std::lock_guard lock(mutex);
+    if (options.keepsRecords) fetchedFiles.push_back(fileName);
+    const auto failures = failingDownloads.find(fileName);
+    return failures == failingDownloads.end() || failures->second-- <= 0;
+  }
+
+  void Answer(Session& session, const Nexo::buffer& request) {
+    const Protocol protocol = ProtocolOf(request);
+    const auto refusal = refusals.extract(protocol);
+    auto outcome =
+        refusal ? dispatcher.Refuse(session, request, refusal.mapped()) : dispatcher.Handle(session, request, Now());
+    if (session.accountUID != 0 && protocol == Protocol::REQUEST_ACCOUNT_LOGIN) lastSignedIn = session.accountUID;
+    if (lostAnswers.erase(protocol) || outcome.closesConnection) Drop(session.id);
+    Deliver(std::move(outcome.deliveries));
+  }
+
+  void Deliver(std::vector<Realm::Delivery> deliveries) {
+    for (auto& [connection, frame] : deliveries) {
+      if (universe.sessions.contains(connection)) network->Send(connection, std::move(frame));
+    }
+  }
+
+  void Drop(ConnectionID id) {
+    universe.sessions.erase(id);
+    network->Close(id);
+  }
+
+  struct StalledRequest {
+    ConnectionID connection;
+    Nexo::buffer request;
+  };
+
+  const Options options;
+  std::mutex mutex;
+  TimeSpan clockOffset = TimeSpan::FromHours(hoursAheadOfUtc);
+  Universe universe;
+  Dispatcher dispatcher;
+  int64_t lastSignedIn = 0;
+
+  std::map<Protocol, ErrorCode> refusals;
+  std::set<Protocol> lostAnswers;
+  bool isStalled = false;
+  std::vector<StalledRequest> stalled;
+  std::map<std::string, int> failingDownloads;
+  std::vector<ReceivedRequest> requests;
+  std::vector<std::string> fetchedFiles;
+
+  std::unique_ptr<ContentServer> contentServer;
+  std::unique_ptr<Network> network;
+};
+
+Server::Server(Options options) : parts(std::make_unique<Parts>(std::move(options))) { Start(); }
+
+Server::~Server() { Stop(); }
+
+const std::string& Server::Address() const { return parts->options.address; }
+
+void Server::Start() {
+  if (parts->network) return;
+  parts->contentServer = std::make_unique<ContentServer>(
+      Address(), parts->options.contentFolder, [this](const std::string& name) { return parts->MayServe(name); });
+  std::lock_guard lock(parts->mutex);
+  parts->network = std::make_unique<Network>(Address(), parts->NetworkEvents());
+}
+
+void Server::Stop() {
+  // Their threads may be waiting for the mutex, so they are joined without it.
+  std::unique_lock lock(parts->mutex);
+  auto network = std::move(parts->network);
+  lock.unlock();
+  network.reset();
+  parts->contentServer.reset();
+  parts->universe.sessions.clear();
+  parts->stalled.clear();
+}
+
+void Server::Restart() {
+  Stop();
+  Start();
+}
+
+DateTime Server::Now() const { return parts->Now(); }
+
+void Server::SetClock(DateTime now) {
+  std::lock_guard lock(parts->mutex);
+  parts->clockOffset = now - parts->options.utcNow();
+}
+
+void Server::Configure(const std::function<void(Conditions&)>& change) {
+  std::lock_guard lock(parts->mutex);
+  change(parts->universe.conditions);
+}
+
+void Server::SetFeature(const std::string& name, bool enabled) {
+  Edit([&](Realm& realm) {
+    auto& features = realm.universe.conditions.features;
+    features[name] = enabled;
+    for (const auto& [id, session] : realm.universe.sessions) {
+      realm.Push(session.accountUID, REFRESH_ENABLE_CONTENTS{.enableContentMap = features});
+    }
+  });
+}
+
+void Server::Push(const SMESSAGE_HEAD& message, Service service) { PushBytes(BytesOf(message.ToByte()), service); }
+
+void Server::PushBytes(const std::vector<uint8_t>& bytes, Service service) {
+  std::lock_guard lock(parts->mutex);
+  for (const auto& [id, session] : parts->universe.sessions) {
+    if (session.service == service) parts->network->Send(id, bytes);
+  }
+}
+
+int Server::CountConnections(Service service) const {
+  std::lock_guard lock(parts->mutex);
+  const auto isOfService = [&](const auto& entry) { return entry.second.service == service; };
+  return static_cast<int>(std::ranges::count_if(parts->universe.sessions, isOfService));
+}
+
+void Server::DropConnections() {
+  std::lock_guard lock(parts->mutex);
+  while (!parts->universe.sessions.empty()) parts->Drop(parts->universe.sessions.begin()->first);
+}
+
+void Server::RefuseNext(Protocol request, ErrorCode error) {
+  std::lock_guard lock(parts->mutex);
+  parts->refusals[request] = error;
+}
+
+void Server::LoseNextAnswer(Protocol request) {
+  std::lock_guard lock(parts->mutex);
+  parts->lostAnswers.insert(request);
+}
+
+void Server::Stall() {
+  std::lock_guard lock(parts->mutex);
+  parts->isStalled = true;
+}
+
+void Server::Resume() {
+  std::lock_guard lock(parts->mutex);
+  parts->isStalled = false;
+  auto& sessions = parts->universe.sessions;
+  for (const auto& [connection, request] : std::exchange(parts->stalled, {})) {
+    if (sessions.contains(connection)) parts->Answer(sessions[connection], request);
+  }
+}
+
+void Server::FailDownload(const std::string& fileName, int times) {
+  std::lock_guard lock(parts->mutex);
+  parts->failingDownloads[fileName] = times;
+}
+
+void Server::Edit(const std::function<void(Realm&)>& change) {
+  std::lock_guard lock(parts->mutex);
+  Realm realm(parts->universe, parts->Now());
+  change(realm);
+  parts->Deliver(realm.Commit());
+}
+
+void Server::EditPlayer(const std::function<void(Player&)>& change) {
+  Edit([&](Realm& realm) {
+    Player* player = realm.FindPlayer(parts->lastSignedIn);
+    if (!player) throw std::logic_error("nobody has signed in to the sandbox");
+    player->CatchUp();
+    change(*player);
+  });
+}
+
+std::vector<ReceivedRequest> Server::Requests() const {
+  std::lock_guard lock(parts->mutex);
+  return parts->requests;
+}
+
+int Server::CountRequests(Protocol protocol) const {
+  std::lock_guard lock(parts->mutex);
+  return static_cast<int>(std::ranges::count(parts->requests, protocol, &ReceivedRequest::protocol));
+}
+
+std::vector<std::string> Server::FetchedFiles() const {
+  std::lock_guard lock(parts->mutex);
+  return parts->fetchedFiles;
+}
+
+void Server::ClearRecords() {
+  std::lock_guard lock(parts->mutex);
+  parts->requests.clear();
+  parts->fetchedFiles.clear();
+}
+
+}  // namespace Sandbox
