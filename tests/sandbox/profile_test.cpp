@@ -1,0 +1,78 @@
+#include "wire/messages/profile.hpp"
+
+#include "tests/sandbox/sandbox_test.hpp"
+#include "wire/messages/mail.hpp"
+
+namespace Sandbox {
+namespace {
+
+using Profiles = SandboxTest<Profile::Starter>;
+
+TEST_F(Profiles, OnlyAFreeAndPlainNicknameIsPaidFor) {
+  const auto rename = [](const char* name) { return REQUEST_CHANGE_NICKNAME{.changeNickname = name}; };
+  EXPECT_EQ(client.RefusalOf(rename(" a ")), ErrorCode::NICKNAME_LENGTH);
+  EXPECT_EQ(client.RefusalOf(rename("<b>bold")), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+  EXPECT_NE(client.Ask<RESULT_CHANGE_NICKNAME>(rename("bramble")).existNickName, 0);
+  EXPECT_EQ(client.Ask<RESULT_CHANGE_NICKNAME>(rename("가나다라마바사아자차카타파하가나")).remainCrystal,
+            start.clientInfo.crystal - 20);
+}
+
+TEST_F(Profiles, AnEmblemIsAPortraitThatThePlayerHasEarned) {
+  for (const char* sprite : {"HeroIconEllin02", "HeroIconKarman01"}) {
+    EXPECT_EQ(client.RefusalOf(REQUEST_CHANGE_EMBLEM{.changeEmblem = sprite}), ErrorCode::HERO_NOT_VALID_UID);
+  }
+  client.Ask<RESULT_CHANGE_EMBLEM>(REQUEST_CHANGE_EMBLEM{.changeEmblem = "HeroIconEllin01"});
+  EXPECT_EQ(client.SignIn().clientInfo.emblem, "HeroIconEllin01");
+}
+
+TEST_F(Profiles, ACouponPaysEachAccountOnce) {
+  const auto coupon = [](const char* code) { return REQUEST_ENTER_COUPON{.couponString = code}; };
+  EXPECT_EQ(client.Ask<RESULT_ENTER_COUPON>(coupon("WELCOME")).gold, start.clientInfo.gold + 5000);
+  EXPECT_EQ(client.RefusalOf(coupon("welcome")), ErrorCode::COUPON_INVALID_ALREADY_USE);
+  EXPECT_EQ(client.RefusalOf(coupon("NEWYEAR2020")), ErrorCode::COUPON_INVALID_DATE);
+  EXPECT_EQ(client.RefusalOf(coupon("guess")), ErrorCode::COUPON_INVALID_COUPON_STRING);
+  client.SignIn("tablet");
+  EXPECT_EQ(client.Ask<RESULT_ENTER_COUPON>(coupon("WELCOME")).finalItemInfoList.at(0).count, 10);
+}
+
+TEST_F(Profiles, ARecommenderIsNamedOnceAndThankedByMail) {
+  TestClient newcomer;
+  const ClientInfo own = newcomer.SignIn("tablet").clientInfo;
+  const auto name = [&](const WireText& nickName) {
+    return newcomer.Ask<RESULT_ENTER_RECOMMENDER>(REQUEST_ENTER_RECOMMENDER{.recommenderName = nickName});
+  };
+  EXPECT_EQ(name(own.nickName).result, 0);
+  EXPECT_EQ(name(start.clientInfo.nickName).result, 1);
+  const auto again = name("Bramble");
+  EXPECT_EQ(again.result, -1);
+  EXPECT_EQ(again.remainCrystal, own.crystal + 50);
+
+  EXPECT_EQ(client.Receive<SEND_MAIL>().mailInfo.evenID, 1);
+  EXPECT_EQ(client.Ask<RESULT_RECOMMEND_INFO>(REQUEST_RECOMMEND_INFO{}).recommendCount, 1);
+  sandbox.EditPlayer([](Player& player) { player.AddAccountExp(100'000); });
+  EXPECT_THAT(client.Receive<SEND_MAIL>().mailInfo.rewardCount, testing::ElementsAre(100));
+}
+
+TEST_F(Profiles, ATokenOpensTheAccountThatThePlayerChose) {
+  const auto link = [](TestClient& client, int mode) {
+    return client.Ask<RESULT_ACCOUNT_CONNECT>(REQUEST_ACCOUNT_CONNECT{.token = "token", .connectMode = mode});
+  };
+  const auto signInWithToken = [](TestClient& client) {
+    const REQUEST_ACCOUNT_LOGIN request{.ConnetType = ConnectType::GoogleToken, .DeviceID = "tablet", .Token = "token"};
+    return client.Ask<RESPONSE_ACCOUNT_LOGIN>(request).clientInfo.uID;
+  };
+  EXPECT_EQ(link(client, 0).isSuccess, 0);
+
+  TestClient tablet;
+  const int64_t tabletUID = tablet.SignIn("tablet").clientInfo.uID;
+  EXPECT_EQ(link(tablet, 0).anotherAccountNickName, start.clientInfo.nickName);
+  EXPECT_EQ(link(tablet, 2).isSuccess, 0);
+  EXPECT_EQ(signInWithToken(tablet), start.clientInfo.uID);
+
+  tablet.SignIn("tablet");
+  EXPECT_EQ(link(tablet, 1).isSuccess, 0);
+  EXPECT_EQ(signInWithToken(tablet), tabletUID);
+}
+
+}  // namespace
+}  // namespace Sandbox

@@ -1,0 +1,62 @@
+#include "tests/sandbox/sandbox_test.hpp"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "wire/messages/error.hpp"
+
+namespace Sandbox {
+
+Options TestOptions(Profile profile) {
+  return {.address = OwnLoopbackAddress(), .profile = profile, .utcNow = [] { return mondayNoon.AddHours(-9); }};
+}
+
+TestClient::TestClient(int port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+  const timeval patience{.tv_sec = 20};
+  setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  const sockaddr_in address{
+      .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(OwnLoopbackAddress().c_str())}};
+  EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+TestClient::~TestClient() { close(descriptor); }
+
+void TestClient::SendBytes(std::span<const uint8_t> bytes) {
+  EXPECT_EQ(send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+}
+
+Bytes TestClient::Read(size_t size) {
+  Bytes bytes(size);
+  const ssize_t count = recv(descriptor, bytes.data(), size, MSG_WAITALL);
+  if (count < 0 && errno != ECONNRESET) throw std::runtime_error("the sandbox stays silent");
+  bytes.resize(std::max<ssize_t>(count, 0));
+  return bytes;
+}
+
+std::string TestClient::ReadToEnd() {
+  std::string text;
+  for (Bytes bytes; !(bytes = Read(1)).empty();) text += static_cast<char>(bytes[0]);
+  return text;
+}
+
+Nexo::buffer TestClient::ReceiveFrame(Protocol expected) {
+  Bytes bytes = Read(sizeof(uint32_t));
+  const Bytes rest = Read(Nexo::buffer(bytes).get_front<uint32_t>() - sizeof(uint32_t));
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
+
+  const Nexo::buffer frame(bytes);
+  const auto protocol = static_cast<Protocol>(frame.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
+  if (protocol == expected) return frame;
+  const bool isError = protocol == Protocol::ERROR_MSG;
+  throw std::runtime_error("awaited " + EnumName(expected) + ", got " +
+                           (isError ? EnumName(frame.get_front<SMESSAGE_ERROR>().errorCode) : EnumName(protocol)));
+}
+
+ErrorCode TestClient::RefusalOf(const SMESSAGE_HEAD& request) { return Ask<SMESSAGE_ERROR>(request).errorCode; }
+
+RESPONSE_ACCOUNT_LOGIN TestClient::SignIn(const std::string& device) {
+  return Ask<RESPONSE_ACCOUNT_LOGIN>(REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = device});
+}
+
+}  // namespace Sandbox

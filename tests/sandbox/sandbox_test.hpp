@@ -1,0 +1,61 @@
+// A sandbox of the test's own, and a plain blocking client that speaks to it over real sockets.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "sandbox/player.hpp"
+#include "sandbox/server.hpp"
+#include "wire/messages/session.hpp"
+
+namespace Sandbox {
+
+// A read that waits for more than a few seconds throws, so that no test hangs.
+class TestClient {
+ public:
+  explicit TestClient(Service service = Service::Game) : TestClient(static_cast<int>(service)) {}
+  explicit TestClient(int port);
+  TestClient(const TestClient&) = delete;
+  ~TestClient();
+
+  void SendBytes(std::span<const uint8_t> bytes);
+  void Send(const SMESSAGE_HEAD& message) { SendBytes(message.ToByte().data()); }
+  // All that comes until the server closes the connection.
+  std::string ReadToEnd();
+
+  // Throws when the next frame is anything else.
+  template <class Answer>
+  Answer Receive() {
+    return ReceiveFrame(Answer::protocol).template extract<Answer>();
+  }
+
+  template <class Answer>
+  Answer Ask(const SMESSAGE_HEAD& request) {
+    Send(request);
+    Answer answer = Receive<Answer>();
+    EXPECT_EQ(answer.packetUniqueID, request.packetUniqueID);
+    return answer;
+  }
+
+  ErrorCode RefusalOf(const SMESSAGE_HEAD& request);
+  RESPONSE_ACCOUNT_LOGIN SignIn(const std::string& device = "phone");
+
+ private:
+  Bytes Read(size_t size);
+  Nexo::buffer ReceiveFrame(Protocol expected);
+
+  int descriptor;
+};
+
+// The clock stands still at noon of a Monday, until the test sets it.
+Options TestOptions(Profile profile);
+inline const DateTime mondayNoon(2024, 1, 8, 12);
+
+template <Profile profile>
+class SandboxTest : public testing::Test {
+ protected:
+  Server sandbox{TestOptions(profile)};
+  TestClient client;
+  const RESPONSE_ACCOUNT_LOGIN start = client.SignIn();
+};
+
+}  // namespace Sandbox

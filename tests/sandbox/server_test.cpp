@@ -1,0 +1,183 @@
+// The servers as a whole: the way in, the store, the streams and the controls.
+#include <fstream>
+#include <thread>
+
+#include "tests/sandbox/sandbox_test.hpp"
+#include "wire/messages/chat.hpp"
+#include "wire/messages/error.hpp"
+#include "wire/messages/profile.hpp"
+#include "wire/messages/stages.hpp"
+
+namespace Sandbox {
+namespace {
+
+using testing::HasSubstr;
+using Servers = SandboxTest<Profile::New>;
+
+struct TemporaryFolder {
+  ~TemporaryFolder() { std::filesystem::remove_all(path); }
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("vyr-sandbox-" + OwnLoopbackAddress());
+};
+
+std::string Fetch(const std::string& path) {
+  TestClient http(contentPort);
+  const std::string request = "GET " + path + " HTTP/1.1\r\nHost: sandbox\r\n\r\n";
+  http.SendBytes(Bytes(request.begin(), request.end()));
+  return http.ReadToEnd();
+}
+
+TEST_F(Servers, TheHostLetsInOnlyCurrentClientsOutsideMaintenance) {
+  const auto hello = [](int version) {
+    return TestClient(Service::Host)
+        .Ask<RESULT_HELLO_SERVER_HOST>(REQUEST_HELLO_SERVER_HOST{.nClientVersion = version});
+  };
+  const auto check = [&](int version) {
+    return client.Ask<RESPONE_CLIENT_VERSION_INFO>(REQUEST_CLIENT_VERSION_INFO{.iClientInfo = version}).nResult;
+  };
+  const auto welcome = hello(11);
+  EXPECT_EQ(welcome.strServerIP, sandbox.Address());
+  EXPECT_EQ(welcome.cdnAdress, "http://" + sandbox.Address() + ":23000");
+  EXPECT_NE(welcome.iCdnVersion, 0);
+  EXPECT_EQ(hello(10).nResult, 2);
+  EXPECT_EQ(check(11), 5);
+  EXPECT_EQ(check(12), 6);
+
+  sandbox.Configure([](Conditions& conditions) { conditions.maintenance = TimeSpan::FromMinutes(90); });
+  const auto closed = hello(11);
+  EXPECT_EQ(closed.nResult, 0);
+  EXPECT_EQ(DateTime::Parse(closed.maintenanceEndTime), mondayNoon.AddMinutes(90));
+  const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = "phone"};
+  EXPECT_EQ(client.Ask<RESPONSE_ACCOUNT_LOGIN_MAINTAIN>(signIn).eResult, eOBJECT_RESULT::ACCESS_DENIED);
+}
+
+TEST_F(Servers, ANewAccountHasWhatTheClientIndexes) {
+  EXPECT_EQ(start.serverTime, mondayNoon.Ticks());
+  EXPECT_EQ(start.clientInfo.tutorialStep, 0);
+  EXPECT_TRUE(start.enableContenstMap.at("EnableGuildWar") && start.enableContenstMap.at("EnableBossRaid"));
+  const HeroInfo& hero = start.Hero.at(start.clientInfo.deployHeroUIDs.at(0));
+  EXPECT_GE(hero.uID, 1'000'000);
+  EXPECT_EQ(hero.equipedItemUIDs.size(), 4u);
+  EXPECT_EQ(hero.awakedPieceUIDs.size(), 9u);
+  EXPECT_EQ(hero.equipedRuneUIDs.size(), 2u);
+  EXPECT_THAT(hero.skillLevels, testing::ElementsAre(1, 1, 1));
+}
+
+TEST_F(Servers, OnlyASignedInConnectionActsForAnAccount) {
+  TestClient other;
+  EXPECT_EQ(other.RefusalOf(REQUEST_TUTORIAL_START{}), ErrorCode::ACCOUNT_NOT_VALID);
+  EXPECT_EQ(other.SignIn("").eResult, eOBJECT_RESULT::FAIL);
+
+  EXPECT_EQ(other.SignIn().clientInfo.uID, start.clientInfo.uID);
+  client.Receive<RESULT_KICK>();
+  EXPECT_EQ(client.RefusalOf(REQUEST_TUTORIAL_START{}), ErrorCode::ACCOUNT_NOT_VALID);
+
+  sandbox.Configure([](Conditions& conditions) { conditions.signInResult = eOBJECT_RESULT::BANNED_MEMBER; });
+  const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = "phone"};
+  EXPECT_EQ(client.Ask<RESPONSE_BEN_ACCOUNT_INFO>(signIn).clientInfo.nickName, start.clientInfo.nickName);
+  EXPECT_EQ(client.RefusalOf(REQUEST_TUTORIAL_START{}), ErrorCode::ACCOUNT_NOT_VALID);
+}
+
+TEST_F(Servers, AFullInventoryStillSignsIn) {
+  sandbox.EditPlayer([](Player& player) {
+    player.Give(
+        std::array{Reward{RewardType::Item, 21101, ITEM_MAX_OWN_COUNT + 1}, Reward{RewardType::RandomRune, 0, 500}});
+  });
+  EXPECT_EQ(std::ssize(client.SignIn().Item), ITEM_MAX_OWN_COUNT);
+}
+
+TEST_F(Servers, AMalformedFrameClosesOnlyItsOwnConnection) {
+  const Bytes frames[] = {{11, 0, 0, 0}, {0xff, 0xff, 0xff, 0x7f}, {12, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0}};
+  for (const Bytes& frame : frames) {
+    TestClient vandal;
+    vandal.SendBytes(frame);
+    EXPECT_EQ(vandal.ReadToEnd(), "");
+  }
+  for (const uint8_t byte : BytesOf(REQUEST_TUTORIAL_START{}.ToByte())) client.SendBytes({&byte, 1});
+  EXPECT_EQ(client.Receive<RESULT_TUTORIAL_START>().proceedToturialStep, 1);
+}
+
+TEST_F(Servers, RefusesStallsAndLosesAnswersOnDemand) {
+  sandbox.RefuseNext(Protocol::REQUEST_TUTORIAL_START, ErrorCode::INVALID_TIME);
+  const auto refusal = client.Ask<SMESSAGE_ERROR>(REQUEST_TUTORIAL_START{});
+  EXPECT_EQ(refusal.ErrorCmdCommand, Protocol::RESULT_TUTORIAL_START);
+  EXPECT_EQ(refusal.errorCode, ErrorCode::INVALID_TIME);
+
+  sandbox.Stall();
+  client.Send(REQUEST_RECOMMEND_INFO{});
+  while (sandbox.CountRequests(Protocol::REQUEST_RECOMMEND_INFO) == 0) std::this_thread::yield();
+  sandbox.SetFeature("EnableStage", false);
+  EXPECT_FALSE(client.Receive<REFRESH_ENABLE_CONTENTS>().enableContentMap.at("EnableStage"));
+  sandbox.Resume();
+  client.Receive<RESULT_RECOMMEND_INFO>();
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_STAGE{.enterStageID = 31001}), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+
+  sandbox.LoseNextAnswer(Protocol::REQUEST_TUTORIAL_START);
+  client.Send(REQUEST_TUTORIAL_START{});
+  EXPECT_EQ(client.ReadToEnd(), "");
+  sandbox.Restart();
+  EXPECT_EQ(TestClient().SignIn().clientInfo.tutorialStep, 1);
+}
+
+TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
+  TestClient speaker(Service::Chat), listener(Service::Chat), elsewhere(Service::Chat);
+  speaker.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+  listener.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+  elsewhere.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 8});
+  speaker.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::Notice, .sendMsg = "forged"});
+  speaker.Send(SEND_NEW_CHATTING_MSG{.sendMsg = "안녕"});
+  EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, "안녕");
+  // A line that had been sent to them would come before these answers.
+  speaker.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{});
+  elsewhere.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{});
+
+  client.Send(REQUEST_SAVE_CHAT{.chatString = "kept", .roomNumber = 7});
+  client.Send(REQUEST_SAVE_CHAT{.chatString = "no guild", .chatType = ChatType::GuildChat, .roomNumber = 7});
+  const auto history = client.Ask<RESULT_LOAD_CHAT>(REQUEST_LOAD_CHAT{.roomNumber = 7});
+  ASSERT_EQ(history.chatMsgInfoList.size(), 1u);
+  EXPECT_EQ(history.chatMsgInfoList[0].chatString, "kept");
+}
+
+TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
+  const TemporaryFolder folder;
+  Options options = TestOptions(Profile::Veteran);
+  options.dataFolder = folder.path;
+  {
+    const Server first(options);
+    EXPECT_THROW(Server{options}, std::runtime_error);
+    TestClient client;
+    client.SignIn("secret-device");
+    client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Keeper"});
+  }
+  const auto stored = (std::ostringstream() << std::ifstream(folder.path / "sandbox.db").rdbuf()).str();
+  const auto utf16 = [](std::string_view text) {
+    std::string bytes;
+    for (char letter : text) bytes += {letter, '\0'};
+    return bytes;
+  };
+  EXPECT_NE(stored.find(utf16("Keeper")), std::string::npos);
+  EXPECT_EQ(stored.find(utf16("secret-device")), std::string::npos);
+
+  const Server second(options);
+  EXPECT_EQ(TestClient().SignIn("secret-device").clientInfo.nickName, "Keeper");
+}
+
+TEST(Content, ServesItsFolderAndNothingAboveIt) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directories(folder.path / "android");
+  std::ofstream(folder.path / "android/common") << "bundle bytes";
+  std::ofstream(folder.path / "private") << "private bytes";
+  Options options = TestOptions(Profile::New);
+  options.contentFolder = folder.path;
+  Server sandbox(options);
+
+  sandbox.FailDownload("common");
+  EXPECT_THAT(Fetch("/1/android/common"), HasSubstr(" 503 "));
+  EXPECT_THAT(Fetch("/1/android/common"), testing::EndsWith("\r\n\r\nbundle bytes"));
+  for (const char* path : {"/1/android/absent", "/1/android/../private", "/1/android/..%2Fprivate"}) {
+    EXPECT_THAT(Fetch(path), HasSubstr(" 404 ")) << path;
+  }
+  EXPECT_THAT(sandbox.FetchedFiles(), testing::ElementsAre("common", "common", "absent"));
+}
+
+}  // namespace
+}  // namespace Sandbox
