@@ -1,0 +1,47 @@
+// The root of the battle's HUD, and the one door through which a battle ends.
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "ui/dialogs/query_type.hpp"
+
+class Image;
+class Label;
+
+class IngameUI : public Component {
+ public:
+  VYR_COMPONENT(IngameUI, Component, MessageAutoSkill, MessageMenuWindowOpen);
+  static inline Ref<IngameUI> instance;
+
+  void Init();
+  // Acts once a battle. In survival, the first loss offers a continue instead.
+  void EndGame(bool isSuccess);
+  void ContinueCB(QueryType queryType);
+  // The menu, action and hero buttons, and the stick.
+  void IsBtnShow(bool isShow);
+  void MessageAutoSkill();
+  void MessageMenuWindowOpen();
+  // Fades to black and back, in two seconds.
+  void ChangeScreenEffect() { Start(ChangeScreenEffectCo()); }
+
+  void DisPlayLog();
+  void DisPlayFPS();  // once a frame
+
+  std::string LogText;
+  int survivalContinuePrice = 10;
+
+ private:
+  static constexpr float updateInterval = 0.5f;
+
+  void OnCreate() override;
+  void OnStart() override;
+  Routine OfferContinueCo();
+  Routine ChangeScreenEffectCo();
+
+  Child<Label> logLabel{this, "LogLabel"};
+  Child<> autoIconEffect{this, "InGameMenuBtnGroup/BtnAuto/AutoIconEffect"};
+  Child<Image> bgBlack{this, "BgBlack"};
+  RoutineHandle continueOffer;
+  float accum = 0;
+  int frames = 0;
+  float timeleft = updateInterval;
+};

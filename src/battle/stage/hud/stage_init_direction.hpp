@@ -1,0 +1,25 @@
+// The intro of a battle: a title card or, in an arena, the call to fight.
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+class Label;
+
+class StageInitDirection : public Component {
+ public:
+  VYR_COMPONENT(StageInitDirection, Component, SetInstance);
+  static inline Ref<StageInitDirection> instance;
+
+  void SetInstance() { instance = this; }
+  // Ends with the intro hidden.
+  Routine DirectionCo();
+
+ private:
+  Routine StageDirectionCo();
+  Routine ArenaDirectionCo();
+  void WriteTitle();
+
+  Child<Label> stageName{this, "StageName"};
+  Child<Label> stageNumber{this, "StageNumber"};
+  RoutineHandle direction;
+};

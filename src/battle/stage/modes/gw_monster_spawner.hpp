@@ -1,0 +1,25 @@
+// The stream of monsters that defends a guild war tile.
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+struct MonsterSpawnListAttribute;
+
+class GwMonsterSpawner : public Component {
+ public:
+  VYR_COMPONENT(GwMonsterSpawner, Component, monsterListID);
+  static inline Ref<GwMonsterSpawner> instance;
+
+  void Init();
+  // Places the first five rows, and takes them off the list.
+  void InitMonsterList(std::vector<const MonsterSpawnListAttribute*>& spawnMonsterList);
+  void EndSpawn() { SpawnMonsterListCo.Stop(); }
+
+  int monsterListID = 0;  // authored for test mode; otherwise the tile's
+  int monsterUID = 100;
+  std::vector<Ref<Node>> spawnPointList;
+  RoutineHandle SpawnMonsterListCo;
+
+ private:
+  void OnCreate() override;
+};
