@@ -53,7 +53,7 @@ class Bundle : public AssetSource {
   struct Entry {
     std::string xmlPath;
     std::string bytesPath;
-    mutable std::weak_ptr<const AssetData> loaded;
+    mutable std::shared_ptr<const AssetData> loaded;
   };
 
   void Index(const std::string& path);

@@ -1,0 +1,115 @@
+#include "engine/bundles/download.hpp"
+
+#include <curl/curl.h>
+
+#include <array>
+
+#include "engine/scene/world.hpp"
+
+struct Download::Transfer {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
+  std::array<char, CURL_ERROR_SIZE> detail{};
+  std::string bytes;
+  std::string error;
+  bool done = false;
+};
+
+namespace {
+
+constexpr long connectSeconds = 10;
+constexpr long stalledSeconds = 15;
+constexpr long mostRedirects = 5;
+constexpr size_t largestDownload = 256 << 20;
+
+CURLM* Transfers() {
+  static const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers(
+      (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init()), curl_multi_cleanup);
+  return transfers.get();
+}
+
+size_t Receive(char* data, size_t, size_t count, void* bytes) {
+  auto& received = *static_cast<std::string*>(bytes);
+  if (received.size() + count > largestDownload) return 0;
+  received.append(data, count);
+  return count;
+}
+
+void Configure(Download::Transfer& transfer, const std::string& address) {
+  CURL* handle = transfer.handle.get();
+  curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
+  curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.0/8");
+  curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.bytes);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.detail.data());
+  curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
+}
+
+void CollectFinished() {
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(Transfers(), &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Download::Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->done = true;
+    if (message->data.result == CURLE_OK) continue;
+    transfer->error = transfer->detail.front() ? transfer->detail.data() : curl_easy_strerror(message->data.result);
+    transfer->bytes.clear();
+  }
+}
+
+class Downloads : public System {
+  void Step(Phase phase) override {
+    if (phase == Phase::Input) Download::Pump({});
+  }
+};
+
+int liveDownloads = 0;
+
+}  // namespace
+
+Download::Download(const std::string& address) : transfer(std::make_unique<Transfer>()) {
+  World::Use<Downloads>();
+  CURLM* transfers = Transfers();
+  transfer->handle.reset(curl_easy_init());
+  Configure(*transfer, address);
+  curl_multi_add_handle(transfers, transfer->handle.get());
+  ++liveDownloads;
+}
+
+Download::~Download() {
+  curl_multi_remove_handle(Transfers(), transfer->handle.get());
+  --liveDownloads;
+}
+
+bool Download::IsDone() const { return transfer->done; }
+const std::string& Download::Error() const { return transfer->error; }
+const std::string& Download::Bytes() const { return transfer->bytes; }
+
+float Download::Progress() const {
+  if (IsDone()) return 1;
+  curl_off_t total = 0;
+  curl_easy_getinfo(transfer->handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  return total > 0 ? std::min(1.f, static_cast<float>(Bytes().size()) / static_cast<float>(total)) : 0;
+}
+
+bool Download::Pump(std::chrono::milliseconds patience) {
+  if (liveDownloads == 0) return false;
+  int running = 0;
+  curl_multi_perform(Transfers(), &running);
+  if (running > 0 && patience.count() > 0) {
+    curl_multi_poll(Transfers(), nullptr, 0, static_cast<int>(patience.count()), nullptr);
+    curl_multi_perform(Transfers(), &running);
+  }
+  CollectFinished();
+  return running > 0;
+}
