@@ -5,9 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// At any depth, sorted. None when there is no such folder.
+std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder);
 
 enum class FileAccess { Shared, OwnerOnly };
 

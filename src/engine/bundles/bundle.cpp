@@ -78,13 +78,13 @@ std::shared_ptr<Bundle> Bundle::OpenBuiltIn() {
   return std::make_shared<Bundle>(std::move(*archiveBytes));
 }
 
-std::string Bundle::Write(const std::vector<const Item*>& items) {
+std::string Bundle::Write(const std::vector<Item>& items) {
   const Source target = SourceOf({});
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenArchive(target, ZIP_TRUNCATE), zip_discard);
-  for (const Item* item : items) {
-    const std::string stem = FolderOf(item->kind) + '/' + item->name;
-    if (!item->xml.empty()) AddEntry(archive.get(), stem + ".xml", item->xml);
-    if (item->xml.empty() || !item->bytes.empty()) AddEntry(archive.get(), stem + ".bin", item->bytes);
+  for (const Item& item : items) {
+    const std::string stem = FolderOf(item.kind) + '/' + item.name;
+    if (!item.xml.empty()) AddEntry(archive.get(), stem + ".xml", item.xml);
+    if (item.xml.empty() || !item.bytes.empty()) AddEntry(archive.get(), stem + ".bin", item.bytes);
   }
   if (zip_close(archive.get()) != 0) throw BundleError(zip_strerror(archive.get()));
   std::ignore = archive.release();

@@ -35,7 +35,7 @@ class Bundle : public AssetSource {
   explicit Bundle(std::string archiveBytes);
   static std::shared_ptr<Bundle> OpenBuiltIn();
   // The same items always give the same bytes.
-  static std::string Write(const std::vector<const Item*>& items);
+  static std::string Write(const std::vector<Item>& items);
 
   // Whether the name is safe as that of a file or an entry: it cannot lead into another folder.
   static bool IsPlainName(std::string_view name);

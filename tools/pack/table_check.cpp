@@ -1,0 +1,145 @@
+#include "tools/pack/table_check.hpp"
+
+#include <fmt/format.h>
+
+#include "base/csv.hpp"
+#include "base/strings.hpp"
+#include "content/tables/global_data.hpp"
+
+namespace {
+
+// A '#' in a column's name stands for any number.
+struct AssetColumn {
+  std::string_view table;
+  std::string_view column;
+  AssetKind kind;
+  std::string_view prefix;
+};
+
+struct IdColumn {
+  std::string_view table;
+  std::string_view column;
+  std::string_view target;  // the table whose first column holds the ids
+};
+
+using enum AssetKind;
+
+constexpr AssetColumn assetColumns[] = {
+    {"monsters", "name", Term, "Hero/"},
+    {"monsters", "prefabName", Template},
+    {"monsters", "iconName", Sprite},
+    {"monsters", "attack#Icon", Sprite},
+    {"items", "iconName", Sprite},
+    {"runes", "iconName", Sprite},
+    {"stages", "fileName", Scene},
+    {"stages", "bossIcon", Sprite},
+    {"stages", "bubbleIcon", Sprite},
+    {"raids", "fileName", Scene},
+    {"raids", "rewardIconName", Sprite},
+    {"guild_dungeons", "mapName", Scene},
+    {"defending_champions", "sceneFileName", Scene},
+    {"mines", "fileName", Scene},
+    {"guild_war_tiles", "iconName", Sprite},
+    {"guild_war_tiles", "sceneName", Scene},
+    {"flags", "iconName", Sprite},
+    {"arena_grades", "iconName", Sprite},
+    {"lucky_boxes", "iconName", Sprite},
+    {"lucky_boxes", "imageName", Sprite},
+    {"cash_products", "iconName", Sprite},
+    {"tutorial", "image", Sprite},
+    {"tutorial", "infoImage", Sprite},
+    {"tutorial", "sentence", Term, "Tutorial/"},
+};
+
+constexpr IdColumn idColumns[] = {
+    {"stages", "monster#", "monsters"},
+    {"stages", "boss", "monsters"},
+    {"raids", "monster#", "monsters"},
+    {"raids", "bossID", "monsters"},
+    {"raids", "rewardItemGroupID", "item_groups"},
+    {"guild_dungeons", "bossID", "monsters"},
+    {"defending_champions", "bossID", "monsters"},
+    {"defending_champions", "rewardItemGroupID", "item_groups"},
+    {"defender_stages", "monsterSpawnListID", "spawn_lists"},
+    {"defender_stages", "rewardItemGroupID", "item_groups"},
+    {"guild_war_tiles", "monsterListID", "spawn_lists"},
+    {"spawn_lists", "monsterID", "monsters"},
+    {"lucky_boxes", "rewardGroupID", "item_groups"},
+    {"lucky_boxes", "keyID", "items"},
+    {"cash_products", "addItemID", "items"},
+    {"achievements", "prevQuestID", "achievements"},
+    {"tutorial", "next", "tutorial"},
+};
+
+bool Matches(std::string_view header, std::string_view column) {
+  const auto halves = Split(column, '#');
+  if (halves.size() == 1) return header == column;
+  if (!header.starts_with(halves[0]) || !header.ends_with(halves[1])) return false;
+  header.remove_prefix(halves[0].size());
+  return ParseNumber<int>(header.substr(0, header.size() - halves[1].size())).has_value();
+}
+
+class TableChecker {
+ public:
+  TableChecker(const std::filesystem::path& folder, Faults& faults) : folder(folder), faults(faults) {}
+
+  void Import(TableFindings& findings) {
+    try {
+      for (const MonsterAttribute& row : DesignTables::Load(TablesInFolder(folder)).monsterAttributes) {
+        if (row.heroType == Definition::HeroType::Hero) findings.heroTemplates.insert(ToLower(row.prefabName));
+      }
+    } catch (const CsvError& fault) {
+      throw std::runtime_error((folder / "").string() + fault.what());
+    }
+  }
+
+  void Collect(const AssetColumn& rule, TableFindings& findings) {
+    ForEachCell(rule.table, rule.column, [&](const std::string& cell, const Origin& origin) {
+      findings.references.push_back({rule.kind, std::string(rule.prefix) + cell, origin});
+    });
+  }
+
+  void Check(const IdColumn& rule) {
+    std::set<std::string_view> ids;
+    for (const CsvRow& row : Table(rule.target).rows) ids.insert(Trim(row.cells.front()));
+    ForEachCell(rule.table, rule.column, [&](const std::string& cell, const Origin& origin) {
+      if (!ids.contains(Trim(cell))) faults.Add(origin, fmt::format("{}.csv has no row {}", rule.target, cell));
+    });
+  }
+
+ private:
+  const CsvFile& Table(std::string_view name) {
+    if (const auto known = tables.find(name); known != tables.end()) return known->second;
+    const std::string fileName = std::string(name) + ".csv";
+    return tables[name] = ParseCsv((folder / fileName).string(), TablesInFolder(folder)(fileName));
+  }
+
+  // An empty cell or a 0 names nothing.
+  void ForEachCell(std::string_view table, std::string_view column, const auto& visit) {
+    const CsvFile& file = Table(table);
+    const auto fileName = std::make_shared<const std::string>(file.name);
+    const auto isWanted = [&](const std::string& header) { return Matches(header, column); };
+    if (std::ranges::none_of(file.header, isWanted)) faults.Add({fileName, 1}, fmt::format("no column {}", column));
+    for (size_t i = 0; i < file.header.size(); ++i) {
+      if (!isWanted(file.header[i])) continue;
+      for (const CsvRow& row : file.rows) {
+        if (!row.cells[i].empty() && row.cells[i] != "0") visit(row.cells[i], Origin{fileName, row.line});
+      }
+    }
+  }
+
+  std::filesystem::path folder;
+  Faults& faults;
+  std::map<std::string_view, CsvFile> tables;
+};
+
+}  // namespace
+
+TableFindings CheckTables(const std::filesystem::path& folder, Faults& faults) {
+  TableFindings findings;
+  TableChecker checker(folder, faults);
+  faults.Try([&] { checker.Import(findings); });
+  for (const AssetColumn& rule : assetColumns) faults.Try([&] { checker.Collect(rule, findings); });
+  for (const IdColumn& rule : idColumns) faults.Try([&] { checker.Check(rule); });
+  return findings;
+}
