@@ -1,5 +1,6 @@
 #include "engine/components.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/physics/collider.hpp"
@@ -11,4 +12,5 @@ void RegisterEngineComponents() {
   RegisterComponent<NavGround>();
   RegisterComponent<NavObstacle>();
   RegisterComponent<NavAgent>();
+  RegisterComponent<AudioSource>();
 }

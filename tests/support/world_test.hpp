@@ -10,6 +10,7 @@
 #include "engine/components.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/services/services.hpp"
 #include "engine/time/random.hpp"
 
 class WorldTest : public testing::Test {
@@ -24,6 +25,7 @@ class WorldTest : public testing::Test {
 
   ~WorldTest() override {
     world.reset();
+    Services::Close();
     Log::SetSink(previousSink);
     EXPECT_THAT(errors, testing::IsEmpty());
   }

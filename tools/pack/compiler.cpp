@@ -68,8 +68,8 @@ void Compiler::Compile(const AssetLibrary::Entry& entry, PackedAsset& asset) {
     return;
   }
   const bool hasComponents = entry.kind == AssetKind::Template || entry.kind == AssetKind::Scene;
-  const std::string key =
-      Cache::KeyOf(fingerprints.Of(entry.authored.element) + asset.bundle + (hasComponents ? components : ""));
+  const Element& source = entry.expanded ? entry.expanded->element : entry.authored.element;
+  const std::string key = Cache::KeyOf(fingerprints.Of(source) + asset.bundle + (hasComponents ? components : ""));
   if (const auto receipt = cache.Find(key)) return ReadReceipt(*receipt, asset);
 
   const auto data = library.Load(entry.kind, entry.name);
@@ -83,8 +83,8 @@ void Compiler::Check(const AssetData& data, PackedAsset& asset) {
   switch (asset.kind) {
     case AssetKind::Template:
     case AssetKind::Scene: TemplateBuilder::Build(element, ObserverFor(asset)); break;
-    case AssetKind::Clips: ReadClipSet(element); break;
-    case AssetKind::Shape: CheckShape(element, ObserverFor(asset)); break;
+    case AssetKind::Clips: ClipSet::Read(element); break;
+    case AssetKind::Shape: Shape::Check(element, ObserverFor(asset)); break;
     case AssetKind::Sound:
       if (asset.bundle.empty() && element.Find("tempo")) asset.bundle = ToLower(asset.name);
       asset.bytes = cache.Bake(asset.xml, [&] { return EncodeWav(Synthesise(element)); });

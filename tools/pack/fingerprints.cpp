@@ -63,7 +63,7 @@ std::string Fingerprints::OfComponents() {
   std::set<std::string> descriptions;
   for (const ComponentType* type : ComponentType::All()) {
     std::string text(type->schema.name);
-    for (const auto& field : type->schema.fields) text += fmt::format(" {}:{}", field.name, field.type->name);
+    for (const auto& field : type->schema.fields) text += fmt::format(" {}:{}", field.name, field.type->type.name());
     for (const auto& method : type->schema.methods) text += fmt::format(" {}()", method.name);
     for (const std::string& path : type->make()->ChildPaths()) text += " /" + path;
     descriptions.insert(ContentHash(text));

@@ -34,7 +34,6 @@ class Packer {
   void ReadSources() {
     if (!is_directory(options.assets)) throw std::runtime_error("there is no folder " + options.assets.string());
     for (const auto& file : FilesBelow(options.assets)) faults.Try([&] { library->AddFile(file); });
-    // Indexing goes on after the declaration that it stumbled over.
     while (!faults.Try([&] { library->Entries(); })) {
     }
     terms = CheckTerms(options.assets / "terms", faults);

@@ -2,19 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <set>
-
+#include "base/csv.hpp"
+#include "base/files.hpp"
 #include "base/strings.hpp"
 
 namespace {
 
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::string bytes(std::filesystem::file_size(path), '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-    throw std::runtime_error("cannot read " + path.string());
-  }
-  return bytes;
+std::string ReadWhole(const std::filesystem::path& file) {
+  auto bytes = ReadFile(file);
+  if (!bytes) throw std::runtime_error("cannot read " + file.string());
+  return std::move(*bytes);
 }
 
 // True when its name and bundle can be read without expanding it.
@@ -26,30 +23,41 @@ bool IsPlainAsset(const Element& element) {
 }  // namespace
 
 void AssetLibrary::AddFolder(const std::filesystem::path& folder) {
-  const std::set<std::filesystem::path> paths(std::filesystem::recursive_directory_iterator(folder), {});
-  for (const auto& path : paths) {
-    if (path.extension() == ".xml") {
-      AddXml(ReadWhole(path), path.string());
-    } else if (path.extension() == ".csv" || path.extension() == ".txt") {
-      // Texts in different folders may share a stem, so each is known by its folder too.
-      Entry entry{.kind = AssetKind::Text,
-                  .name = path.stem().string(),
-                  .origin = {std::make_shared<const std::string>(path.string()), 1}};
-      if (places.contains({entry.kind, ToLower(entry.name)})) {
-        entry.name = path.parent_path().filename().string() + "/" + entry.name;
-      }
-      entry.authored.bytes = ReadWhole(path);
-      entry.expanded = std::make_shared<AssetData>(entry.authored);
-      Add(std::move(entry));
-    }
+  for (const auto& file : FilesBelow(folder)) AddFile(file);
+}
+
+void AssetLibrary::AddFile(const std::filesystem::path& file) {
+  const Origin origin{std::make_shared<const std::string>(file.string()), 1};
+  if (file.extension() == ".xml") {
+    AddXml(ReadWhole(file), file.string());
+  } else if (file.extension() == ".txt") {
+    Add({AssetKind::Text, file.stem(), {}, origin, {.bytes = ReadWhole(file)}});
+  } else if (file.extension() == ".csv" && file.parent_path().filename() == "terms") {
+    AddTerms(ReadWhole(file), origin);
+  } else if (file.extension() == ".csv") {
+    Add({AssetKind::Text, file.filename(), {}, origin, {.bytes = ReadWhole(file)}});
   }
+}
+
+void AssetLibrary::AddTerms(std::string_view csv, const Origin& origin) {
+  constexpr std::string_view header = "key,English,Korean\n";
+  const std::pair key(AssetKind::Text, ToLower(termsName));
+  if (!places.contains(key)) Add({AssetKind::Text, std::string(termsName), {}, origin, {.bytes = std::string(header)}});
+
+  // A malformed file must not spoil the others.
+  ParseCsv(*origin.file, csv);
+  const size_t start = csv.find(Trim(header));
+  if (start == csv.npos) throw ContentError(origin, "the header must be key,English,Korean");
+  Entry& terms = entries[places.at(key)];
+  terms.authored.bytes.append(csv.substr(start + Trim(header).size())).append("\n");
+  terms.expanded.reset();
 }
 
 void AssetLibrary::AddXml(std::string_view xml, std::string fileName) { Declare(ParseXml(xml, std::move(fileName))); }
 
 void AssetLibrary::Declare(Element library) {
   if (library.name != "library") throw ContentError(library.origin, "the root element must be <library>");
-  for (Element& element : std::exchange(library.children, {})) {
+  for (Element& element : library.children) {
     const std::string name = element.Get("name");
     const Origin origin = element.origin;
     bool isNew = true;
@@ -58,34 +66,36 @@ void AssetLibrary::Declare(Element library) {
     } else if (element.name == "part") {
       isNew = vocabulary.parts.emplace(name, std::move(element)).second;
     } else {
-      library.children.push_back(std::move(element));
+      unindexed.emplace_back(std::move(element), library.Get("bundle"));
     }
     if (!isNew) throw ContentError(origin, fmt::format("\"{}\" is declared twice", name));
   }
-  unindexed.push_back(std::move(library));
 }
 
 void AssetLibrary::Index() const {
-  for (Element& library : std::exchange(unindexed, {})) {
-    const auto entryFor = [&](const Element& asset) -> Entry {
-      const auto kind = KindOfElement(asset.name);
-      if (!kind) throw ContentError(asset.origin, fmt::format("<{}> is no asset or part", asset.name));
-      if (asset.Get("name").empty()) throw ContentError(asset.origin, fmt::format("this {} has no name", asset.name));
-      return {*kind, asset.Get("name"), asset.Get("bundle", library.Get("bundle")), asset.origin};
-    };
-    for (Element& element : library.children) {
-      if (IsPlainAsset(element)) {
-        Entry entry = entryFor(element);
-        entry.authored.element = std::move(element);
-        Add(std::move(entry));
-        continue;
-      }
-      for (Element& asset : Expand(element, vocabulary)) {
-        Entry entry = entryFor(asset);
-        entry.expanded = std::make_shared<AssetData>(AssetData{std::move(asset)});
-        Add(std::move(entry));
-      }
-    }
+  while (!unindexed.empty()) {
+    auto [declaration, libraryBundle] = std::move(unindexed.front());
+    unindexed.pop_front();
+    Index(std::move(declaration), libraryBundle);
+  }
+}
+
+void AssetLibrary::Index(Element declaration, const std::string& libraryBundle) const {
+  const auto entryFor = [&](const Element& asset) -> Entry {
+    const auto kind = KindOfElement(asset.name);
+    if (!kind) throw ContentError(asset.origin, fmt::format("<{}> is no asset or part", asset.name));
+    if (asset.Get("name").empty()) throw ContentError(asset.origin, fmt::format("this {} has no name", asset.name));
+    return {*kind, asset.Get("name"), asset.Get("bundle", libraryBundle), declaration.origin};
+  };
+  if (IsPlainAsset(declaration)) {
+    Entry entry = entryFor(declaration);
+    entry.authored.element = std::move(declaration);
+    return Add(std::move(entry));
+  }
+  for (Element& asset : Expand(declaration, vocabulary)) {
+    Entry entry = entryFor(asset);
+    entry.expanded = std::make_shared<AssetData>(AssetData{std::move(asset)});
+    Add(std::move(entry));
   }
 }
 
@@ -111,6 +121,7 @@ bool AssetLibrary::Has(AssetKind kind, std::string_view name) const {
 std::shared_ptr<const AssetData> AssetLibrary::Load(AssetKind kind, std::string_view name) const {
   if (!Has(kind, name)) return nullptr;
   const Entry& entry = entries[places.at({kind, ToLower(name)})];
+  if (!entry.expanded && kind == AssetKind::Text) entry.expanded = std::make_shared<AssetData>(entry.authored);
   if (!entry.expanded) {
     entry.expanded =
         std::make_shared<AssetData>(AssetData{std::move(Expand(entry.authored.element, vocabulary).at(0))});

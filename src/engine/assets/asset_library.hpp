@@ -1,6 +1,7 @@
 // Content as it is authored: library files with their constants and parts, and plain texts. See docs/templates.md.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -19,23 +20,31 @@ class AssetLibrary : public AssetSource {
     mutable std::shared_ptr<const AssetData> expanded;
   };
 
-  // Every .xml file below the folder is a library, and every .csv and .txt file a text named by its stem. These throw
-  // `ContentError`, also for a name that is used twice.
+  // The text into which the files of a folder "terms" are joined.
+  static constexpr std::string_view termsName = "LanguageSource";
+
+  // An .xml file is a library, a .txt file a text named by its stem, and a .csv file a text named as the file. These
+  // throw `ContentError`, also for a name that is used twice.
   void AddFolder(const std::filesystem::path& folder);
+  void AddFile(const std::filesystem::path& file);
   void AddXml(std::string_view xml, std::string fileName);
 
+  // Throws for a faulty declaration, which the next call then leaves out.
   const std::vector<Entry>& Entries() const;
+  const Vocabulary& Words() const { return vocabulary; }
   bool Has(AssetKind kind, std::string_view name) const override;
   std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name) const override;
 
  private:
   void Declare(Element library);
+  void AddTerms(std::string_view csv, const Origin& origin);
   void Index() const;
+  void Index(Element declaration, const std::string& libraryBundle) const;
   void Add(Entry entry) const;
 
   Vocabulary vocabulary;
   // Names may use constants and parts of later files, so libraries are indexed on first use.
-  mutable std::vector<Element> unindexed;
+  mutable std::deque<std::pair<Element, std::string>> unindexed;  // each with its library's bundle
   mutable std::vector<Entry> entries;
   mutable std::map<std::pair<AssetKind, std::string>, size_t> places;
 };

@@ -44,6 +44,12 @@ void ComponentType::Register(std::type_index type, const ComponentType& descript
   }
 }
 
+std::vector<const ComponentType*> ComponentType::All() {
+  std::vector<const ComponentType*> all;
+  for (const auto& [name, type] : Types().byName) all.push_back(type);
+  return all;
+}
+
 const ComponentType* ComponentType::Named(std::string_view name) { return Lookup(Types().byName, name); }
 
 const ComponentType* ComponentType::Of(const Component& component) {

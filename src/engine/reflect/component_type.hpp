@@ -18,6 +18,7 @@ struct ComponentType {
 
   // Registering a type again does nothing.
   static void Register(std::type_index type, const ComponentType& description);
+  static std::vector<const ComponentType*> All();  // in no particular order
   static const ComponentType* Named(std::string_view name);
   static const ComponentType* Of(const Component& component);
   static const ComponentType* WithNodeAttribute(std::string_view field);

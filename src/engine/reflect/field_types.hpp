@@ -145,6 +145,7 @@ void Copy(T& to, const T& from, const Twins& twins) {
 
 template <class T>
 constexpr FieldType typeOf{
+    typeid(T),
     [](void* field, std::string_view text, ReadContext& context) { ReadText(*static_cast<T*>(field), text, context); },
     [](void* field, const Element& element, ReadContext& context) {
       ReadElement(*static_cast<T*>(field), element, context);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct ReadContext {
 using Twins = std::unordered_map<const Object*, Object*>;
 
 struct FieldType {
+  const std::type_info& type;
   void (*readText)(void* field, std::string_view text, ReadContext& context);
   void (*readElement)(void* field, const Element& element, ReadContext& context);
   void (*copy)(void* to, const void* from, const Twins& twins);

@@ -50,6 +50,12 @@ std::vector<std::string> Component::BindChildren() {
   return missing;
 }
 
+std::vector<std::string> Component::ChildPaths() const {
+  std::vector<std::string> paths;
+  for (const ChildLink* link = firstLink; link; link = link->next) paths.emplace_back(link->path);
+  return paths;
+}
+
 void Component::Run(void (Component::*hook)()) {
   try {
     (this->*hook)();

@@ -76,6 +76,7 @@ class Component : public Object {
 
   // Binds the `Child` members, and returns the paths of those that the node lacks.
   std::vector<std::string> BindChildren();
+  std::vector<std::string> ChildPaths() const;
 
  protected:
   // A constructor runs for templates too, so it must do nothing but set values.

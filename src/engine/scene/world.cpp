@@ -8,6 +8,16 @@
 #include "engine/scene/component.hpp"
 
 namespace {
+
+std::unique_ptr<Node> BuildScene(const std::string& name) {
+  const auto data = Assets::Load(AssetKind::Scene, name);
+  if (!data) throw std::runtime_error("the scene " + name + " is gone");
+  return TemplateBuilder::Build(data->element);
+}
+
+}  // namespace
+
+namespace {
 World* current = nullptr;
 }
 
@@ -128,11 +138,14 @@ void World::LoadScene(const Scene& scene) {
   Current().nextScene = scene;
 }
 
+void World::AddScene(const Scene& scene) {
+  const auto nodes = BuildScene(scene.name);
+  for (auto& node : std::exchange(nodes->children, {})) Root().Own(std::move(node)).Enter();
+}
+
 void World::SwitchScene() {
   const std::string name = std::exchange(nextScene, {}).name;
-  const auto data = Assets::Load(AssetKind::Scene, name);
-  if (!data) throw std::runtime_error("the scene " + name + " is gone");
-  const auto scene = TemplateBuilder::Build(data->element);
+  const auto scene = BuildScene(name);
 
   for (const auto& node : root->children) {
     if (!node->kept) node->Destroy();

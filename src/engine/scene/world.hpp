@@ -41,6 +41,8 @@ class World {
 
   // At the end of the frame, destroys the top-level nodes that are not kept and brings in those of the scene.
   static void LoadScene(const Scene& scene);
+  // Brings in the nodes of the scene at once, beside those that are there.
+  static void AddScene(const Scene& scene);
   static const std::string& SceneName() { return Current().sceneName; }
   static inline Signal<> sceneLoaded;
 
