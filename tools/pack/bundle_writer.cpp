@@ -64,7 +64,8 @@ void BundleWriter::WriteBuiltIn(Members members) {
 std::string BundleWriter::Write(const std::filesystem::path& file, const Members& members) {
   std::string ingredients = "bundle";
   for (const PackedAsset* member : members) {
-    ingredients += fmt::format("\n{} {} {} {}", static_cast<int>(member->kind), member->name, member->xml, member->bytes);
+    ingredients +=
+        fmt::format("\n{} {} {} {}", static_cast<int>(member->kind), member->name, member->xml, member->bytes);
   }
   const std::string key = Cache::KeyOf(ingredients);
   const auto knownHash = cache.Find(key);

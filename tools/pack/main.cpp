@@ -23,7 +23,8 @@ int main(int argc, char** argv) try {
   RegisterGameComponents();
   const PackResult result = Pack(options);
   for (const std::string& fault : result.faults) fmt::print(stderr, "{}\n", fault);
-  fmt::print("vyr-pack: {} assets, {} new results, {} faults\n", result.assetCount, result.newResults, result.faults.size());
+  fmt::print("vyr-pack: {} assets, {} new results, {} faults\n", result.assetCount, result.newResults,
+             result.faults.size());
   return result.faults.empty() || options.keepGoing ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "vyr-pack: {}\n", failure.what());

@@ -61,7 +61,8 @@ class Packer {
 
   void CheckReferences() {
     const auto check = [&](const Reference& named) {
-      const bool known = named.kind == AssetKind::Term ? terms.contains(named.name) : library->Has(named.kind, named.name);
+      const bool known =
+          named.kind == AssetKind::Term ? terms.contains(named.name) : library->Has(named.kind, named.name);
       if (!known) faults.AddUnknown(named);
     };
     for (const auto& [key, asset] : assets.all) std::ranges::for_each(asset.references, check);
@@ -79,7 +80,8 @@ class Packer {
         const PackedAsset* twin = assets.Find(kind, asset.name);
         if (!twin || twin->bundle == asset.bundle || twin->bundle == Bundle::builtInName) continue;
         if (!Bundle::IsAskedForByName(kind) || !Bundle::IsAskedForByName(asset.kind)) continue;
-        faults.Add(twin->origin, "\"" + twin->name + "\" is also the name of the on-demand asset at " + asset.origin.ToString());
+        faults.Add(twin->origin,
+                   "\"" + twin->name + "\" is also the name of the on-demand asset at " + asset.origin.ToString());
       }
     }
   }

@@ -15,7 +15,8 @@ void CheckFile(const std::filesystem::path& path, std::map<std::string, Origin>&
     const Origin origin{fileName, row.line};
     const auto [first, isNew] = declared.emplace(row.cells.front(), origin);
     if (!isNew) faults.Add(origin, "the term \"" + first->first + "\" is also at " + first->second.ToString());
-    if (std::ranges::any_of(row.cells, &std::string::empty)) faults.Add(origin, "a term needs a key and both languages");
+    if (std::ranges::any_of(row.cells, &std::string::empty))
+      faults.Add(origin, "a term needs a key and both languages");
   }
 }
 
