@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "base/files.hpp"
 #include "sandbox/conditions.hpp"
 
 namespace Sandbox {
@@ -18,12 +16,8 @@ constexpr int statusNotFound = 404;
 constexpr int statusUnavailable = 503;
 
 void SendFile(const std::filesystem::path& path, httplib::Response& response) {
-  if (!std::filesystem::is_regular_file(path)) {
-    response.status = statusNotFound;
-    return;
-  }
-  std::ifstream file(path, std::ios::binary);
-  response.set_content((std::ostringstream() << file.rdbuf()).str(), "application/octet-stream");
+  if (const auto bytes = ReadFile(path)) return response.set_content(*bytes, "application/octet-stream");
+  response.status = statusNotFound;
 }
 
 // The library's default also shares the port, which would hide that another sandbox has it.

@@ -1,7 +1,7 @@
 // The servers as a whole: the way in, the store, the streams and the controls.
-#include <fstream>
 #include <thread>
 
+#include "base/files.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
@@ -148,7 +148,7 @@ TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
     client.SignIn("secret-device");
     client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Keeper"});
   }
-  const auto stored = (std::ostringstream() << std::ifstream(folder.path / "sandbox.db").rdbuf()).str();
+  const auto stored = ReadFile(folder.path / "sandbox.db").value();
   const auto utf16 = [](std::string_view text) {
     std::string bytes;
     for (char letter : text) bytes += {letter, '\0'};
@@ -163,9 +163,8 @@ TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
 
 TEST(Content, ServesItsFolderAndNothingAboveIt) {
   const TemporaryFolder folder;
-  std::filesystem::create_directories(folder.path / "android");
-  std::ofstream(folder.path / "android/common") << "bundle bytes";
-  std::ofstream(folder.path / "private") << "private bytes";
+  ReplaceFile(folder.path / "android/common", "bundle bytes");
+  ReplaceFile(folder.path / "private", "private bytes");
   Options options = TestOptions(Profile::New);
   options.contentFolder = folder.path;
   Server sandbox(options);

@@ -1,7 +1,5 @@
-#include <fstream>
-#include <sstream>
-
 #include "base/csv.hpp"
+#include "base/files.hpp"
 #include "base/strings.hpp"
 #include "content/tables/global_data.hpp"
 #include "content/tables/row_reader.hpp"
@@ -28,9 +26,9 @@ int VersionOf(const std::vector<ConfigAttribute>& config) {
 
 TableSource TablesInFolder(std::filesystem::path folder) {
   return [folder = std::move(folder)](const std::string& fileName) {
-    std::ifstream file(folder / fileName, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + (folder / fileName).string());
-    return (std::ostringstream() << file.rdbuf()).str();
+    auto text = ReadFile(folder / fileName);
+    if (!text) throw std::runtime_error("cannot read " + (folder / fileName).string());
+    return std::move(*text);
   };
 }
 
