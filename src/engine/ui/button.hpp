@@ -10,7 +10,7 @@ class Pressable : public Widget, public PressListener, public ClickListener {
   VYR_COMPONENT(Pressable, Widget, interactable, sinks);
 
   bool TakesPointer() const override { return true; }
-  void Restyle(DrawList& list) override;
+  void Restyle(PaintList& list) override;
   void OnPress(const PointerEvent&) override { held = true; }
   void OnRelease(const PointerEvent&) override { held = false; }
 

@@ -48,3 +48,7 @@ struct Area {
   // The smallest upright area that holds this one after the transform.
   Area Transformed(const Mat4& matrix) const;
 };
+
+// The transform that undoes what this one does to x and y, whatever it does to z.
+Mat4 FlatInverse(const Mat4& matrix);
+inline Vec2 Apply(const Mat4& matrix, Vec2 point) { return matrix * Vec4(point, 0, 1); }

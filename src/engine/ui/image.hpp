@@ -24,7 +24,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   float Measure(Dimension dimension) override;
-  void Paint(DrawList& list) override;
+  void Paint(PaintList& list) override;
 
   Fill fill = Fill::Right;
   float fillAmount = 1;

@@ -36,7 +36,7 @@ class Label : public Graphic {
   Vec2 BlockOrigin();
 
   float Measure(Dimension dimension) override;
-  void Paint(DrawList& list) override;
+  void Paint(PaintList& list) override;
 
   Anchor align = Anchor::Center;
   Color shade;  // multiplies the foot of each letter, for a gradient

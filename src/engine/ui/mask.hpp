@@ -8,7 +8,7 @@ class Mask : public Widget {
   VYR_COMPONENT(Mask, Widget, shape);
 
   bool ClipsChildren() const override { return true; }
-  void Restyle(DrawList& list) override;
+  void Restyle(PaintList& list) override;
 
   Sprite shape;  // in place of the image's; nine-slice sprites give no shape
 };

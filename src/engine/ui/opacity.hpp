@@ -11,7 +11,7 @@ class Opacity : public Widget, public Tintable {
   Color tint() const override { return Colors::white.WithAlpha(alpha); }
   void SetTint(Color color) override { alpha = color.a; }
   bool TintsChildren() const override { return true; }
-  void Restyle(DrawList& list) override;
+  void Restyle(PaintList& list) override;
 
   float alpha = 1;
   bool takesPointer = true;  // when not, the pointer passes through the whole group

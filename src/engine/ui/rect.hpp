@@ -55,8 +55,9 @@ class Rect final : public Component {
   void OnParentChanged() override;
   void OnChildrenChanged() override;
 
+  static Rect* Of(Node& node);
   Rect* Outer() const;
-  LayoutGroup* Arranger() const;
+  bool IsArranged() const;
   float Preferred(Dimension dimension) const;
   void LayOut();
   void FollowAnchor(Dimension dimension, Rect* outer);
@@ -67,7 +68,7 @@ class Rect final : public Component {
   Anchor anchor = Anchor::Center;
   std::optional<Anchor> ownPivot;  // the anchor's point unless given
   Vec2 wantedSize{0};
-  Insets margin;          // from the parent's edges, where it stretches
+  Insets margin;          // from the parent's edges
   float grow = 0;         // its share of the spare length of a row or column
   bool floating = false;  // left alone by its parent's layout group
 

@@ -20,7 +20,7 @@ class ScrollView : public Widget, public DragListener, public WheelListener {
 
   bool TakesPointer() const override { return true; }
   bool ClipsChildren() const override { return true; }
-  void PaintOver(DrawList& list) override;
+  void PaintOver(PaintList& list) override;
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent& event) override;

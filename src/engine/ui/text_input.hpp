@@ -23,7 +23,7 @@ class TextInput : public Widget, public ClickListener {
   bool IsFocused() const;
 
   bool TakesPointer() const override { return true; }
-  void PaintOver(DrawList& list) override;
+  void PaintOver(PaintList& list) override;
   void OnClick(const PointerEvent& event) override;
 
   Kind kind = Kind::Line;

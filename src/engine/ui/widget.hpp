@@ -3,7 +3,7 @@
 
 #include "engine/ui/rect.hpp"
 
-class DrawList;
+class PaintList;
 
 class Widget : public Component {
  public:
@@ -19,11 +19,14 @@ class Widget : public Component {
   virtual bool ClipsChildren() const { return false; }
 
   // Changes how this node and everything below it is drawn.
-  virtual void Restyle(DrawList&) {}
-  virtual void Paint(DrawList&) {}      // behind the node's children
-  virtual void PaintOver(DrawList&) {}  // in front of them
+  virtual void Restyle(PaintList&) {}
+  virtual void Paint(PaintList&) {}      // behind the node's children
+  virtual void PaintOver(PaintList&) {}  // in front of them
 
  protected:
+  // A point of canvas space in the node's own space.
+  Vec2 ToLocal(Vec2 point) const { return Apply(FlatInverse(node().matrix()), point); }
+
   void OnAttach() override;
 
  private:
@@ -32,8 +35,7 @@ class Widget : public Component {
 
 // Calls `visit` with each enabled widget of the node.
 void ForEachWidget(const Node& node, auto visit) {
-  const auto components = node.rawComponents();
-  for (size_t i = 0; i < components.size(); ++i) {
+  for (size_t i = 0; i < node.rawComponents().size(); ++i) {
     auto* widget = dynamic_cast<Widget*>(node.rawComponents()[i].get());
     if (widget && widget->IsEnabled()) visit(*widget);
   }

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "engine/assets/assets.hpp"
+#include "engine/reflect/describe.hpp"
 #include "engine/ui/geometry.hpp"
 #include "engine/ui/paint/bitmap.hpp"
 
 // In canvas units.
 struct SpriteShape {
+  VYR_RECORD(SpriteShape, size, border, overhang, tiled);
+
   Vec2 size{0};
   Insets border;    // the nine-slice margins, which keep their size
   Insets overhang;  // the part that lies outside an image's rectangle, such as a shadow

@@ -36,4 +36,5 @@ struct TextBlock {
   Vec2 size{0};
   Vec2 endPen{0};
   int lineCount = 0;
+  bool splitsWord = false;
 };

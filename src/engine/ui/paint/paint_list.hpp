@@ -1,20 +1,18 @@
 // The triangles of the interface, which widgets add to as their nodes are walked from back to front.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/assets/asset.hpp"
 #include "engine/math/color.hpp"
 #include "engine/ui/geometry.hpp"
-#include "engine/ui/text/font.hpp"
+#include "engine/ui/paint/atlas.hpp"
 
-class Atlas;
 class Canvas;
-class Rect;
+struct SpriteShape;
 
-class DrawList {
+class PaintList {
  public:
   struct Vertex {
     Vec3 position;
@@ -24,25 +22,21 @@ class DrawList {
     Vec3 maskUv;  // and how much the mask counts
     float grey;
   };
-  // Triangles of one texture or, with `custom`, a turn for someone else to draw.
+  // Triangles of one texture or, with `models`, the 3D things below that node.
   struct Batch {
     unsigned texture;
     size_t first;
     size_t count = 0;
-    std::function<void()> custom;
+    const Node* models = nullptr;
+    Area clip;  // of the models
   };
   // What a node hands down to its children.
   struct Style {
     Color tint;
     float grey = 0;
     Mat4 warp{1};  // after each node's own transform
-    Area clip{Vec2(-1e9f), Vec2(1e9f)};
+    Area clip{Vec2(-1e5f), Vec2(1e5f)};
     std::optional<Mat4> toMaskUv;
-  };
-  // A part of a texture; `uv.min` is at the bottom left of what it shows.
-  struct Patch {
-    unsigned texture = 0;
-    Area uv;
   };
   struct SpriteOptions {
     Area part{Vec2(0), Vec2(1)};  // of the area, as fractions
@@ -56,7 +50,7 @@ class DrawList {
     float outline = 0;
   };
 
-  DrawList(Atlas& atlas, float pixelsPerUnit) : atlas(atlas), density(pixelsPerUnit) {}
+  PaintList(Atlas& atlas, float pixelsPerUnit) : atlas(atlas), density(pixelsPerUnit) {}
 
   void AddCanvas(Canvas& canvas);
 
@@ -64,12 +58,7 @@ class DrawList {
   void AddColor(const Area& area, Color color);
   void AddSprite(const Sprite& sprite, const Area& area, Color color, const SpriteOptions& options);
   void AddGlyph(char32_t code, float size, Vec2 pen, const GlyphLook& look);
-  // Any GL texture with premultiplied colours.
-  void AddPatch(const Patch& patch, const Area& area, Color color);
-  // Runs between the batches. It may change any GL state but the framebuffer and the viewport.
-  void AddCustom(std::function<void()> draw);
   bool IsVisible(const Area& area) const;
-  float pixelsPerUnit() const { return density; }
 
   // For `Widget::Restyle`.
   Style style;
@@ -81,7 +70,10 @@ class DrawList {
  private:
   void AddNode(Node& node);
   void AddChildren(const Node& node);
+  bool IsOutOfView(const Node& item) const;
   void Enter(const Node& node);
+  void AddCropped(const Patch& patch, const Area& area, const Area& crop, Color color);
+  void AddSlices(const Patch& patch, const SpriteShape& shape, const Area& area, const Area& crop, Color color);
   void AddQuad(const Patch& patch, const Area& area, Color top, Color bottom);
   void AddSweep(const Patch& patch, const Area& area, Color color, float sweep);
   void AddVertex(unsigned texture, Vec2 point, Vec2 uv, Color color);
