@@ -5,8 +5,10 @@
 #include "engine/navigation/navigation.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/ui/components.hpp"
 
 void RegisterEngineComponents() {
+  RegisterUiWidgets();
   RegisterComponent<SphereCollider>();
   RegisterComponent<BoxCollider>();
   RegisterComponent<NavGround>();

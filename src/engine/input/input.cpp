@@ -66,8 +66,8 @@ bool WasKeyPressed(Key key) { return State().frame.keys.contains(key); }
 
 Vec2 KeyDirection() {
   if (IsTyping()) return {};
-  return Normalized({Either(Key::D, Key::Right) - Either(Key::A, Key::Left),
-                     Either(Key::W, Key::Up) - Either(Key::S, Key::Down), 0});
+  return Normalized(
+      {Either(Key::D, Key::Right) - Either(Key::A, Key::Left), Either(Key::W, Key::Up) - Either(Key::S, Key::Down), 0});
 }
 
 const std::string& TypedText() { return State().frame.typed; }

@@ -86,7 +86,8 @@ void TextInput::OnClick(const PointerEvent& event) {
   caret = 0;
   for (const auto& glyph : label->Block().glyphs) {
     const bool onLaterLine = point.y < glyph.pen.y - glyph.size * (Font::lineHeight - Font::ascent);
-    if ((kind != Kind::Lines || !onLaterLine) && (point.x < glyph.pen.x + glyph.advance / 2 || glyph.code == '\n')) break;
+    if ((kind != Kind::Lines || !onLaterLine) && (point.x < glyph.pen.x + glyph.advance / 2 || glyph.code == '\n'))
+      break;
     caret = Next(content, caret);
   }
 }
@@ -169,5 +170,6 @@ void TextInput::PaintOver(PaintList& list) {
   if (!label || !IsFocused() || Time::Frame() / blinkFrames % 2 != 0) return;
   const Vec2 pen = ToLocal(Apply(label->node().matrix(), CaretPen()));
   const float size = label->fontSize();
-  list.AddColor({pen - Vec2(0, size * (1.1f - Font::ascent)), pen + Vec2(caretWidth, size * Font::ascent)}, label->color);
+  list.AddColor({pen - Vec2(0, size * (1.1f - Font::ascent)), pen + Vec2(caretWidth, size * Font::ascent)},
+                label->color);
 }

@@ -102,5 +102,6 @@ void Finish::ApplyTo(Bitmap& layer, float pixelsPerUnit, Vec2 period) const {
   if (outline > 0) PutBehind(layer, layer.Silhouette(outlineColor, outline * unit));
   if (blur > 0) layer.Blur(blur * unit);
   if (glow > 0) PutBehind(layer, Blurred(layer.Silhouette(glowColor, glow * unit / 4), glow * unit));
-  if (shadow > 0) PutBehind(layer, Blurred(layer.Silhouette(dropShadow), shadow * unit), std::lround(shadow * unit / 2));
+  if (shadow > 0)
+    PutBehind(layer, Blurred(layer.Silhouette(dropShadow), shadow * unit), std::lround(shadow * unit / 2));
 }

@@ -182,7 +182,9 @@ void PaintList::AddGlyph(char32_t code, float size, Vec2 pen, const GlyphLook& l
     pen.y += (std::round(baseline) - baseline) / density;
   }
   const Area area{pen + glyph.area.min * size / Vec2(pixelSize), pen + glyph.area.max * size / Vec2(pixelSize)};
-  const auto inkAt = [&](float y) { return Shaded(Lerp(look.bottom, look.top, (y - pen.y) / (size * Font::ascent) + 0.25f)); };
+  const auto inkAt = [&](float y) {
+    return Shaded(Lerp(look.bottom, look.top, (y - pen.y) / (size * Font::ascent) + 0.25f));
+  };
   AddQuad(glyph.patch, area, inkAt(area.max.y), inkAt(area.min.y));
 }
 
