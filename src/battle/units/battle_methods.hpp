@@ -22,6 +22,8 @@ void SpawnDropItem(Vec3 spawnPosition);
 void SpawnSoulStoneDropItem(Vec3 spawnPosition, int soulStoneID);
 void SpawnNavigationArrow(Ref<Node> targetTr);
 
+// Stops the routines of the helpers' host, and every tween.
+void StopTimer();
 // Slows the battle down, lets it recover and opens the result.
 Routine ResultOpenCo(bool isSuccess);
 

@@ -33,7 +33,7 @@ class RunAwayTrigger;
 VYR_ENUM(BodyYRotation, int, Zero = 0, Invert = 180)
 
 // A poison, burn, fear or chill on a unit. Further hits of the same attack only move its end.
-struct Addicted {
+struct Addicted : std::enable_shared_from_this<Addicted> {
   Addicted(AttackAttributePtr attackAttribute, Ref<MonsterFSM> defender);
 
   // Starts the routine of its kind on the defender, and tints it.

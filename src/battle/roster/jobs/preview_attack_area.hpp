@@ -1,9 +1,8 @@
 // The pooled ground marker that shows where an attack is about to land.
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "engine/render/mesh.hpp"
 
-class Mesh;
 struct AttackCase;
 
 class PreviewAttackArea : public Component {
@@ -21,10 +20,11 @@ class PreviewAttackArea : public Component {
 
  private:
   void ShowMissileArea(const Node& attacker, const AttackCase& attackCase, Vec3 targetPos);
+  void PointFrom(Vec3 origin, Vec3 targetPos);
   void Grow(const Sprite& picture, float range);
 
   Sprite longMissile;
   Sprite rangeMagic;
   std::vector<Sprite> directAttack;  // one fan for each of `DataType::attackAngles`
-  Ref<Mesh> previewSprite;
+  Child<Mesh> previewSprite{this, "ShowSprite"};
 };
