@@ -106,4 +106,5 @@ class GlobalPropertie : public Component, public SharedAssets {
   void StoreId(Definition::Mode playMode, int id);
 
   RoutineHandle sceneLoad;
+  RoutineHandle playTimeReport;
 };

@@ -16,6 +16,8 @@ namespace GlobalMethod {
 
 // The transparent form has no frame behind it.
 Sprite SpriteByItemType(Definition::RewardType rewardType, int rewardID, bool isTransparent = false);
+// The frame of an equipment's grade.
+Sprite ItemGradeSprite(int itemGrade);
 // The name of the sprite that borders a hero's portrait.
 std::string IconBorderByEnchant(const MsgStruct::HeroInfo& hero);
 Sprite IconFromMailType(Definition::MailType mailType);

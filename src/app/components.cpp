@@ -1,0 +1,16 @@
+#include "app/components.hpp"
+
+#include "app/global_ui.hpp"
+#include "content/components.hpp"
+#include "engine/components.hpp"
+#include "engine/reflect/register.hpp"
+#include "net/components.hpp"
+#include "ui/components.hpp"
+
+void RegisterGameComponents() {
+  RegisterEngineComponents();
+  RegisterNetComponents();
+  RegisterContentComponents();
+  RegisterSharedUiComponents();
+  RegisterComponent<GlobalUI>();
+}

@@ -1,0 +1,97 @@
+#include "content/loading_window.hpp"
+
+#include "base/log.hpp"
+#include "content/global_propertie.hpp"
+#include "engine/time/random.hpp"
+#include "engine/time/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "net/connections.hpp"
+#include "net/requests/session.hpp"
+#include "net/server_message.hpp"
+#include "ui/text/localization.hpp"
+
+namespace {
+
+constexpr int tipCount = 33;
+constexpr float dimmed = 0.5f;
+constexpr float degreesPerFrame = 7;
+constexpr float fadeSeconds = 1;
+constexpr float watchdogSeconds = 4;
+constexpr float silenceSeconds = 10;
+constexpr float reconnectPauseSeconds = 1;
+
+bool IsServerSilent() { return Time::Now() >= ServerMessage::instance->successOnMessageTime + silenceSeconds; }
+
+}  // namespace
+
+LoadingWindow::LoadingWindow()
+    : bgBlack(this, "UI/BackGround"),
+      loadingIcon(this, "UI/LoadingIcon"),
+      tipTextBg(this, "UI/TipTextBg"),
+      loadingText(this, "UI/LoadingText"),
+      tipText(this, "UI/TipText") {}
+
+void LoadingWindow::Init(bool showBlackBG, const std::string& showMessage) {
+  isInit = true;
+  ++showCount;
+  if (GlobalPropertie::CurrentMode() == Definition::Mode::None) return;
+
+  node().Show();
+  uI->SetShown(showBlackBG);
+  ResetColors(showBlackBG ? dimmed : 0);
+  bgBlack->takesPointer = true;
+  Restart(animation, showBlackBG ? PlayAnimationCo() : Routine());
+
+  const int tip = Random::Range(1, tipCount + 1);
+  tipText->SetText(showMessage.empty() ? Localization(Format("Tip/Tip{0}", tip)) : showMessage);
+  Start(WatchdogCo());
+}
+
+void LoadingWindow::CloseWindow() {
+  if (isSceneLoading) return;
+  isInit = false;
+  Start(CloseCo());
+}
+
+void LoadingWindow::InitSceneLoading(bool showBlackBG) {
+  Init(showBlackBG);
+  isSceneLoading = true;
+}
+
+void LoadingWindow::EndSceneLoading() {
+  isSceneLoading = false;
+  if (node().IsShown()) CloseWindow();
+}
+
+void LoadingWindow::ResetColors(float darkness) {
+  bgBlack->color = Colors::black.WithAlpha(darkness);
+  loadingIcon->color = tipTextBg->color = loadingText->color = tipText->color = Colors::white;
+}
+
+Routine LoadingWindow::PlayAnimationCo() {
+  while (true) {
+    co_await NextFrame();
+    loadingIcon->node().Turn(Axis::forward * degreesPerFrame);
+  }
+}
+
+Routine LoadingWindow::WatchdogCo() {
+  co_await Seconds(watchdogSeconds);
+  if (IsServerSilent()) {
+    if (!isInit) co_return;
+    Log::Info("ForceClose TCPCLoserSOcket");
+    GameSocket::instance().TCPCloseSocket();
+    co_await Seconds(reconnectPauseSeconds);
+    ServerMessage::RequestClientVersionInfo();
+  }
+  CloseWindow();
+}
+
+Routine LoadingWindow::CloseCo() {
+  ResetColors(dimmed);
+  bgBlack->takesPointer = false;  // the player need not sit out the fade
+  Tween::Tint(uI, Colors::clear, fadeSeconds);
+  co_await Seconds(fadeSeconds);
+  node().Hide();
+}

@@ -1,0 +1,166 @@
+#include "ui/player/wallet.hpp"
+
+#include "content/tables/global_data.hpp"
+#include "net/requests/shops.hpp"
+#include "net/server_message.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "ui/global_method.hpp"
+#include "ui/text/localization.hpp"
+#include "wire/definition/modes.hpp"
+
+namespace GlobalMethod {
+namespace {
+
+using namespace Definition;
+
+constexpr float pollSeconds = 1;
+
+MsgStruct::ClientInfo& Client() { return ServerMessage::instance->clientInfo; }
+
+void SetMoney(MoneyType type, int32_t& purse, int amount) {
+  purse = amount;
+  moneyChanged.Raise(type);
+}
+
+void AddStaminaPoint(DateTime chargedAt) {
+  Client().stamina = ++instance->stamina;
+  instance->lastStaminaChargeTime = chargedAt;
+}
+
+Routine ReChargeStaminaCo(int maxStamina) {
+  // The time away counts in whole periods.
+  while (Stamina() < maxStamina && StaminaReChargeTime() < ServerMessage::Now()) AddStaminaPoint(StaminaReChargeTime());
+  moneyChanged.Raise(MoneyType::Stamina);
+
+  while (Stamina() < maxStamina) {
+    if (StaminaReChargeTime() > ServerMessage::Now()) {
+      co_await Seconds(pollSeconds);
+      continue;
+    }
+    AddStaminaPoint(ServerMessage::Now());
+    moneyChanged.Raise(MoneyType::Stamina);
+  }
+}
+
+// The entries to the arena or to the defence mode. However long the player was away, one point is due.
+struct EntryClock {
+  int32_t& (*counter)();
+  int maximum;
+  DateTime GlobalMethodHost::* lastCharge;
+  DateTime (*nextCharge)();
+};
+
+constexpr EntryClock arenaClock{[]() -> int32_t& { return ServerMessage::instance->arenaInfo.Stamina; },
+                                MAX_ARENA_STAMINA, &GlobalMethodHost::lastArenaStaminaChargeTime,
+                                ArenaStaminaReChargeTime};
+constexpr EntryClock defenderClock{[]() -> int32_t& { return ServerMessage::instance->defenderInfo.stamina; },
+                                   MAX_DEFENDER_STAMINA, &GlobalMethodHost::lastDefenderStaminaChargeTime,
+                                   DefenderStaminaReChargeTime};
+
+Routine ReChargeEntriesCo(EntryClock clock) {
+  while (clock.counter() < clock.maximum) {
+    if (clock.nextCharge() > ServerMessage::Now()) {
+      co_await Seconds(pollSeconds);
+      continue;
+    }
+    (*instance).*clock.lastCharge = ServerMessage::Now();
+    ++clock.counter();
+  }
+}
+
+void OfferCrystals() { ConfirmBox::Ask(Localization("ConfirmBox/크리스탈부족구매질의_문장"), AnswerFn(BuyCrystalCB)); }
+
+void BuyForCrystals(QueryType answer, int price, void (*buy)()) {
+  if (answer != QueryType::Yes) return;
+  if (Crystal() >= price) {
+    buy();
+  } else {
+    DelayShowMessage();
+  }
+}
+
+}  // namespace
+
+int Gold() { return Client().gold; }
+int Crystal() { return Client().crystal; }
+int Medal() { return Client().arenaMedal; }
+void SetGold(int gold) { SetMoney(MoneyType::Gold, Client().gold, gold); }
+void SetCrystal(int crystal) { SetMoney(MoneyType::Crystal, Client().crystal, crystal); }
+void SetMedal(int medal) { SetMoney(MoneyType::ArenaMedal, Client().arenaMedal, medal); }
+void RefreshCrystal() { moneyChanged.Raise(MoneyType::Crystal); }
+
+int Stamina() { return instance->stamina; }
+int ArenaStamina() { return instance->arenaStamina; }
+int DefenderStamina() { return instance->defenderStamina; }
+
+void SetStamina(int stamina) {
+  instance->stamina = stamina;
+  SetMoney(MoneyType::Stamina, Client().stamina, stamina);
+  ReChargeStamina();
+}
+
+void SetArenaStamina(int stamina) {
+  instance->arenaStamina = arenaClock.counter() = stamina;
+  ReChargeArenaStamina();
+}
+
+void SetDefenderStamina(int stamina) {
+  instance->defenderStamina = defenderClock.counter() = stamina;
+  ReChargeDefenderStamina();
+}
+
+void ReChargeStamina() {
+  if (!GlobalData::instance) return;
+  const int maxStamina = GlobalData::instance->AccountLevelAttributeMap(Client().accountLevel).maxStamina;
+  if (Stamina() < maxStamina) instance->Restart(instance->staminaClock, ReChargeStaminaCo(maxStamina));
+}
+
+void ReChargeArenaStamina() {
+  if (!GlobalData::instance || ArenaStamina() >= arenaClock.maximum) return;
+  instance->Restart(instance->arenaStaminaClock, ReChargeEntriesCo(arenaClock));
+}
+
+void ReChargeDefenderStamina() {
+  if (!GlobalData::instance || DefenderStamina() >= defenderClock.maximum) return;
+  instance->Restart(instance->defenderStaminaClock, ReChargeEntriesCo(defenderClock));
+}
+
+DateTime StaminaReChargeTime() { return instance->lastStaminaChargeTime.AddSeconds(STAMINA_RECHARGE_SECOND); }
+
+DateTime ArenaStaminaReChargeTime() {
+  return instance->lastArenaStaminaChargeTime.AddMinutes(ARENA_STAMINA_REFRESH_TIME);
+}
+
+DateTime DefenderStaminaReChargeTime() {
+  return instance->lastDefenderStaminaChargeTime.AddMinutes(DEFENDER_STAMINA_REFRESH_TIME);
+}
+
+bool StaminaCheck(int cost) {
+  if (Stamina() >= cost) return true;
+  staminaChargeWanted.Raise();
+  return false;
+}
+
+bool CrystalCheck(int cost) {
+  if (Crystal() >= cost) return true;
+  OfferCrystals();
+  return false;
+}
+
+void BuyGoldCB(QueryType answer) { BuyForCrystals(answer, CRYSTAL_TO_GOLD_PRICE, ServerMessage::BuyGold); }
+
+void BuyStaminaCB(QueryType answer) { BuyForCrystals(answer, CRYSTAL_PAY_BUY_STAMINA, ServerMessage::BuyStamina); }
+
+void BuyCrystalCB(QueryType answer) { OpenCashShopCB(answer); }
+
+void OpenCashShopCB(QueryType answer) {
+  if (answer == QueryType::Yes) cashShopWanted.Raise();
+}
+
+void ShowVIPInfoWindowCB(QueryType answer) {
+  if (answer == QueryType::Yes) vipBenefitsWanted.Raise();
+}
+
+void DelayShowMessage() { DelayExecuteFn(0, OfferCrystals); }
+
+}  // namespace GlobalMethod

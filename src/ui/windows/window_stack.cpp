@@ -1,0 +1,152 @@
+#include "ui/windows/window_stack.hpp"
+
+#include <algorithm>
+
+#include "content/global_propertie.hpp"
+#include "content/sound/sound_manager.hpp"
+#include "engine/services/device.hpp"
+#include "engine/time/tween.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "ui/global_method.hpp"
+#include "ui/text/localization.hpp"
+#include "ui/tutorial_runner.hpp"
+
+namespace GlobalMethod {
+namespace {
+
+using Definition::Mode;
+
+constexpr Vec3 restingScale{1, 1, 1};
+constexpr Vec3 shrunkScale{0.9f, 0.9f, 1};
+constexpr float effectSeconds = 0.24f;
+constexpr float secondsBetweenCloses = 0.5f;
+
+bool IsInLobby() { return GlobalPropertie::CurrentMode() == Mode::MainScene; }
+
+// Both run in real time, since windows also open over a paused battle.
+void Grow(Node& window) {
+  window.SetLocalScale(shrunkScale);
+  Tween::Scale(window, restingScale, effectSeconds).Eased(Ease::OutExpo).InRealTime();
+}
+
+Tween Shrink(Node& window) { return Tween::Scale(window, shrunkScale, effectSeconds).Eased(Ease::InExpo).InRealTime(); }
+
+// The dimmer starts as the last child, so taking the window's place pushes the window in front of it.
+void DimBehind(const Node& window) { bgBlack->SetSiblingIndex(window.SiblingIndex()); }
+
+Routine BlackBgMoveCo(Ref<Node> window, bool isOn) {
+  co_await NextFrame();
+  if (!bgBlack) co_return;
+  auto& openWindows = instance->openWindowList;
+  bgBlack->MoveToLast();
+
+  if (isOn && window) {
+    if (window->root() != bgBlack->root()) co_return;
+    bgBlack->Show();
+    DimBehind(*window);
+    if (std::ranges::find(openWindows, window) == openWindows.end()) openWindows.push_back(window);
+    co_return;
+  }
+
+  std::erase_if(openWindows, [&](const Ref<Node>& open) { return !open || open == window; });
+  if (openWindows.empty()) {
+    bgBlack->Hide();
+  } else {
+    DimBehind(*std::ranges::max(openWindows, {}, [](const Ref<Node>& open) { return open->SiblingIndex(); }));
+  }
+}
+
+void AskToQuit() {
+  if (!ConfirmBox::instance) return;
+  ConfirmBox::instance->Init(EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
+                             Localization("ConfirmBox/게임종료질의_문장"));
+}
+
+}  // namespace
+
+void RegisterMoveBack(Node& window, std::function<void()> closeFn) {
+  if (instance) instance->uICloserStack.Push({window.id(), window, std::move(closeFn)});
+}
+
+void RemoveUiCloseStack(const Node& window) {
+  if (instance) instance->uICloserStack.Remove(window.id());
+}
+
+void OpenFunc(Node& window, bool isScailAnimation) {
+  SoundManager::PlayUISound(SoundManager::UI::Open);
+  if (isScailAnimation) Grow(window);
+  if (!IsInLobby() || !bgBlack) return;
+  bgBlack->Show();
+  BlackBgMove(window, true);
+}
+
+void CloseFunc(Node& window, bool isScaleAnimation) {
+  SoundManager::PlayUISound(SoundManager::UI::Close);
+  const auto hide = [&window] {
+    window.Hide();
+    BlackBgMove(window, false);
+  };
+  if (isScaleAnimation) {
+    Shrink(window).Then(hide);
+  } else {
+    hide();
+  }
+}
+
+void OpenFncGlobal(Node& window) {
+  SoundManager::PlayUISound(SoundManager::UI::Open);
+  if (IsInLobby()) {
+    Grow(window);
+  } else {
+    window.SetLocalScale(restingScale);  // its last close in the lobby left it shrunk
+  }
+}
+
+void CloseFncGlobal(Node& window) {
+  SoundManager::PlayUISound(SoundManager::UI::Close);
+  if (IsInLobby()) {
+    Shrink(window).Then([&window] { window.Hide(); });
+  } else {
+    window.Hide();
+  }
+}
+
+void BlackBgMove(Node& window, bool isOn) {
+  if (IsInLobby() && instance) instance->Start(BlackBgMoveCo(window, isOn));
+}
+
+void MoveBack() {
+  if (const Ref<TutorialRunner> tutorial = TutorialRunner::instance) {
+    if (tutorial->IsActiveDialogWindow()) tutorial->MessageReadDialogue();
+    return;
+  }
+  if (instance->uICloserStack.Pop()) return;
+
+  switch (GlobalPropertie::CurrentMode()) {
+    case Mode::Stage:
+    case Mode::Arena:
+    case Mode::Raid:
+    case Mode::DefendingChanmpion:
+    case Mode::Mine:
+    case Mode::EliteArena:
+    case Mode::Survival:
+    case Mode::GuildWar: return ingameMenuWanted.Raise();
+    case Mode::MainScene:
+    case Mode::Title: return AskToQuit();
+    default: return;
+  }
+}
+
+Routine AllUIClose(std::function<void()> callback) {
+  while (instance->uICloserStack.Count() > 0) {
+    instance->uICloserStack.Pop();
+    co_await Seconds(secondsBetweenCloses);
+  }
+  if (callback) callback();
+}
+
+void EndGameCB(QueryType answer) {
+  if (answer == QueryType::Yes) Application::Quit();
+}
+
+}  // namespace GlobalMethod
