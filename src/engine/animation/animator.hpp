@@ -48,10 +48,13 @@ class Animator : public Component {
     Vec3 position{0};
     Quat rotation = noRotation;
     Vec3 scale{1};
+
+    void BlendTo(const Pose& other, float weight);
   };
   struct Joint {
     Ref<Node> node;
     Pose rest;
+    Color restColor;
     Pose now;  // these two are relative to the rest
     Pose fadeFrom;
   };
@@ -61,13 +64,17 @@ class Animator : public Component {
   const ClipSet& Set() const;
   void Bind();
   void Advance();
+  void Advance(Playback& playback, float seconds);
+  void Finish();
   void Apply();
-  void ApplyTints(const Playback& playback);
+  void Sample(const Playback& playback, float weight);
 
   mutable std::shared_ptr<const ClipSet> set;
   std::vector<Joint> joints;
+  std::vector<std::string> dueCalls;
   Playback main;
   Playback over;
+  Playback held;  // the end of the last clip, for what is played over it
   float fadeLength = 0;
   float fadeTime = 0;
 };

@@ -7,6 +7,7 @@ namespace Screen {
 
 // In pixels. Screen points are counted from the bottom left corner.
 Vec2 Size();
+Vec2 WindowSize();
 // Draws at most this many rows, which are then stretched to the window; 0 draws every pixel of the window.
 void LimitHeight(int rows);
 

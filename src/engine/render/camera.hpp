@@ -15,7 +15,7 @@ class Camera : public Component {
   static std::vector<Ref<Camera>> ByDepth();
 
   Mat4 ViewMatrix() const;
-  Mat4 ProjectionMatrix() const;
+  Mat4 ProjectionMatrix(float aspect) const;
 
   // The viewport in pixels: x, y, width, height.
   Vec4 PixelRect() const;
@@ -40,4 +40,5 @@ class Camera : public Component {
  private:
   void OnShow() override;
   void OnHide() override;
+  Vec2 HalfView(float distance) const;
 };

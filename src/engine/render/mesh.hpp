@@ -4,7 +4,9 @@
 #include "engine/render/drawable.hpp"
 #include "engine/render/piece.hpp"
 
-struct Geometry;
+class Model;
+struct Paint;
+struct Shape;
 
 // What meshes and models have in common.
 class Surface : public Drawable {
@@ -33,7 +35,7 @@ class Mesh : public Surface {
 
  private:
   struct Placed {
-    const Geometry* geometry;
+    const Shape* shape;
     Mat4 matrix;
     Color color;
     bool outlined;
@@ -42,6 +44,7 @@ class Mesh : public Surface {
 
   void Place();
   void Place(const Piece& source);
+  Paint OwnPaint(const Model* model) const;
 
   std::vector<Placed> placed;
   float reach = 0;

@@ -6,7 +6,9 @@
 #include "engine/render/drawable.hpp"
 #include "engine/render/piece.hpp"
 
-// Plays each time it is shown. Particles leave along the node's up axis.
+struct Shape;
+
+// Plays each time it is shown. Particles leave along the node's up axis. They are worked out only when drawn.
 class Particles : public Drawable {
  public:
   VYR_COMPONENT(Particles, Drawable, shape, burst, rate, duration, delay, life, speed, spread, area, gravity, drag,
@@ -56,7 +58,8 @@ class Particles : public Drawable {
   void OnHide() override;
   void CatchUp();
   void Emit(double birth, Vec3 lag);
-  void DrawParticle(const Particle& particle, const struct Geometry& geometry, DrawList& list) const;
+  Mat4 Placement(const Particle& particle, const Shape& look, const DrawList& list) const;
+  float Progress(const Particle& particle) const;
   float Chance();
 
   std::vector<Particle> alive;
