@@ -1,6 +1,7 @@
 #include "engine/components.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/physics/collider.hpp"
@@ -9,6 +10,21 @@
 
 void RegisterEngineComponents() {
   RegisterUiWidgets();
+#include "engine/render/atmosphere.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/particles.hpp"
+#include "engine/render/trail.hpp"
+
+void RegisterEngineComponents() {
+  RegisterComponent<Camera>();
+  RegisterComponent<Atmosphere>();
+  RegisterComponent<Mesh>();
+  RegisterComponent<Model>();
+  RegisterComponent<Particles>();
+  RegisterComponent<Line>();
+  RegisterComponent<Trail>();
+  RegisterComponent<Animator>();
   RegisterComponent<SphereCollider>();
   RegisterComponent<BoxCollider>();
   RegisterComponent<NavGround>();

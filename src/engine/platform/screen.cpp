@@ -1,22 +1,25 @@
 #include "engine/platform/screen.hpp"
 
 #include "engine/scene/world.hpp"
+#include "engine/ui/geometry.hpp"
 
 namespace {
 
 struct ScreenState : System {
-  Vec2 window{1280, 720};
+  Vec2 window = canvasSize;
   int heightLimit = 0;
 };
+
+Vec2 OfHeight(float height) { return glm::max(glm::round(canvasSize * height / canvasSize.y), Vec2(1)); }
 
 }  // namespace
 
 Vec2 Screen::Size() {
-  const auto& state = World::Use<ScreenState>();
-  const auto limit = static_cast<float>(state.heightLimit);
-  if (limit <= 0 || limit >= state.window.y) return state.window;
-  return {std::max(1.f, std::round(state.window.x * limit / state.window.y)), limit};
+  const auto limit = static_cast<float>(World::Use<ScreenState>().heightLimit);
+  return limit > 0 && limit < FittedSize().y ? OfHeight(limit) : FittedSize();
 }
+
+Vec2 Screen::FittedSize() { return OfHeight(std::min(WindowSize().y, WindowSize().x * canvasSize.y / canvasSize.x)); }
 
 Vec2 Screen::WindowSize() { return World::Use<ScreenState>().window; }
 

@@ -5,9 +5,11 @@
 
 namespace Screen {
 
-// In pixels. Screen points are counted from the bottom left corner.
+// In pixels, and always of the canvas's proportions.
 Vec2 Size();
 Vec2 WindowSize();
+// The largest such picture that the window holds; black bars fill the rest.
+Vec2 FittedSize();
 // Draws at most this many rows, which are then stretched to the window; 0 draws every pixel of the window.
 void LimitHeight(int rows);
 

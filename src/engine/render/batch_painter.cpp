@@ -4,7 +4,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "base/log.hpp"
 #include "engine/render/shapes.hpp"
+#include "engine/ui/paint/sprite_art.hpp"
 
 namespace {
 
@@ -125,6 +127,16 @@ void SetUniforms(const Gl::Program& program, const View& view, const Lighting& l
   glUniform3f(program.Uniform("lineWidth"), view.focalLength * viewportSize.y / 2, thinnestLine * zoom, thickestLine * zoom);
 }
 
+Bitmap LoadBitmap(std::string_view sprite) {
+  try {
+    if (const auto asset = Assets::Load(AssetKind::Sprite, sprite)) return RenderSprite(*asset);
+    Log::Error("There is no sprite \"{}\"", sprite);
+  } catch (const ContentError& error) {
+    Log::Error("{}", error.what());
+  }
+  return {1, 1};
+}
+
 void SetState(const Batch::Key& key) {
   const bool opaque = key.blend == Batch::Blend::Opaque;
   (opaque ? glDisable : glEnable)(GL_BLEND);
@@ -150,7 +162,7 @@ BatchPainter::Buffers::Buffers(const Shape& shape) {
 BatchPainter::BatchPainter()
     : plain(vertexShader, fragmentShader), textured(WithTexture(vertexShader), WithTexture(fragmentShader)) {}
 
-void BatchPainter::Draw(DrawList& list, const Lighting& lighting, Vec2 viewportSize) {
+void BatchPainter::Draw(MeshList& list, const Lighting& lighting, Vec2 viewportSize) {
   const std::vector<Batch> batches = list.TakeBatches();
   if (batches.empty()) return;
   std::vector<Instance> all;
@@ -188,4 +200,15 @@ void BatchPainter::Draw(const Batch& batch, size_t firstInstance) {
   const size_t count = geometry.triangles.size() + (key.outlined ? geometry.hullTriangles.size() : 0);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.instances.size()));
   ++Gl::drawCalls;
+}
+
+void BatchPainter::BindTexture(std::string_view sprite) {
+  const auto [texture, isNew] = textures.try_emplace(std::string(sprite), Gl::Name::Kind::Texture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture->second);
+  if (!isNew) return;
+  const Bitmap bitmap = LoadBitmap(sprite);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

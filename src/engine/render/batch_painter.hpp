@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/render/atmosphere.hpp"
-#include "engine/render/draw_list.hpp"
+#include "engine/render/mesh_list.hpp"
 #include "engine/render/gl.hpp"
 
 class BatchPainter {
@@ -12,7 +12,7 @@ class BatchPainter {
   BatchPainter();
 
   // Into the current viewport, of that many pixels. Leaves the depth test and face culling off.
-  void Draw(DrawList& list, const Lighting& lighting, Vec2 viewportSize);
+  void Draw(MeshList& list, const Lighting& lighting, Vec2 viewportSize);
 
  private:
   struct Buffers {

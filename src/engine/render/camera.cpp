@@ -2,14 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/platform/screen.hpp"
 #include "engine/scene/active_set.hpp"
-
-namespace {
-
-Vec4 ScreenTwice() { return {Screen::Size(), Screen::Size()}; }
-
-}  // namespace
+#include "engine/ui/geometry.hpp"
 
 Ref<Camera> Camera::Main() {
   for (Camera* camera : ActiveSet<Camera>::All()) {
@@ -37,28 +31,29 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 
-Vec4 Camera::PixelRect() const { return viewport * ScreenTwice(); }
-
-void Camera::SetPixelRect(Vec4 pixels) { viewport = pixels / ScreenTwice(); }
-
-// Both work in the camera's own space: inverting the matrix of a long lens would lose too many digits.
-Vec2 Camera::HalfView(float distance) const {
-  const Vec4 rect = PixelRect();
-  const float height = orthographicSize > 0 ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
-  return {height * rect.z / rect.w, height};
+Area Camera::ScreenArea() const {
+  const Vec2 corner = (Vec2(viewport) - 0.5f) * canvasSize;
+  return {corner, corner + Vec2(viewport.z, viewport.w) * canvasSize};
 }
 
+Vec2 Camera::HalfView(float distance) const {
+  const Vec2 size = ScreenArea().size();
+  const float height = orthographicSize > 0 ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+  return {height * size.x / size.y, height};
+}
+
+// Works in the camera's own space, since inverting the matrix of a long lens would lose too many digits.
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {
-  const Vec4 rect = PixelRect();
-  const Vec2 fromCenter = (screenPoint - Vec2(rect)) / Vec2(rect.z, rect.w) * 2.f - 1.f;
+  const Area area = ScreenArea();
+  const Vec2 fromCenter = (screenPoint - area.center()) / area.size() * 2.f;
   const Vec3 offset = node().rotation() * Vec3(fromCenter * HalfView(nearClip), nearClip);
   return {node().position() + offset, orthographicSize > 0 ? node().forward() : Normalized(offset)};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
-  const Vec4 rect = PixelRect();
+  const Area area = ScreenArea();
   const Vec3 seen = glm::inverse(node().rotation()) * (worldPoint - node().position());
   const Vec2 half = HalfView(seen.z);
   const Vec2 fromCenter = half.y == 0 ? Vec2(0) : Vec2(seen) / half;
-  return {Vec2(rect) + (fromCenter + 1.f) / 2.f * Vec2(rect.z, rect.w), seen.z};
+  return {area.center() + fromCenter * area.size() / 2.f, seen.z};
 }

@@ -1,8 +1,10 @@
-// A view of the scene. Screen points are pixels counted from the bottom left corner.
+// A view of the scene. Screen points are in canvas space, as the pointer is: 1280 by 720 about the centre, y up.
 #pragma once
 
 #include "engine/physics/physics.hpp"
 #include "engine/scene/component.hpp"
+
+struct Area;
 
 // Looks along its node's forward axis. Cameras are drawn in the order of their depth, the highest last.
 class Camera : public Component {
@@ -17,10 +19,6 @@ class Camera : public Component {
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;
 
-  // The viewport in pixels: x, y, width, height.
-  Vec4 PixelRect() const;
-  void SetPixelRect(Vec4 pixels);
-
   // Starts on the near plane.
   Ray ScreenToRay(Vec2 screenPoint) const;
   // The z of the result is the distance in front of the camera.
@@ -32,7 +30,7 @@ class Camera : public Component {
   float farClip = 300;
   float depth = 0;
   LayerMask mask;
-  Vec4 viewport{0, 0, 1, 1};  // x, y, width and height as shares of the screen
+  Vec4 viewport{0, 0, 1, 1};  // x, y, width and height as shares of the screen, from the bottom left
   bool overlay = false;       // draws over the cameras before it, without a background
   Color background = Colors::black;
   float brightness = 1;  // below 1, dims all that has been drawn in its viewport
@@ -40,5 +38,6 @@ class Camera : public Component {
  private:
   void OnShow() override;
   void OnHide() override;
+  Area ScreenArea() const;
   Vec2 HalfView(float distance) const;
 };

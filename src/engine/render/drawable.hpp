@@ -4,7 +4,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/tintable.hpp"
 
-class DrawList;
+class MeshList;
 
 // `Toon` takes the scene's light and fog, and `Studio` a fixed light from the viewer, for menus. `Unlit` shows colours
 // as they are, and `Additive` adds them to what is behind. `Silhouette` fills a whole `Model` with its tint.
@@ -18,7 +18,7 @@ class Drawable : public Component, public Tintable {
   Color tint() const override { return color; }
   void SetTint(Color newColor) override { color = newColor; }
 
-  virtual void Draw(DrawList& list) = 0;
+  virtual void Draw(MeshList& list) = 0;
 
   Color color;
   Shading shading = Shading::Toon;

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/draw_list.hpp"
+#include "engine/render/mesh_list.hpp"
 #include "engine/render/shapes.hpp"
 
 namespace {
@@ -36,7 +36,7 @@ Paint Mesh::OwnPaint(const Model* model) const {
           .outlineColor = leader.outlineColor};
 }
 
-void Mesh::Draw(DrawList& list) {
+void Mesh::Draw(MeshList& list) {
   const Model* model = shading == Shading::Toon ? list.model() : nullptr;
   if (model && !model->IsEnabled()) return;
   if (placed.empty()) Place();

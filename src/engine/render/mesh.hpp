@@ -23,7 +23,7 @@ class Mesh : public Surface {
  public:
   VYR_COMPONENT(Mesh, Surface, shape, size, offset, piece, billboard, textureOffset, textureScale);
 
-  void Draw(DrawList& list) override;
+  void Draw(MeshList& list) override;
 
   ShapeName shape;
   Vec3 size{1};
@@ -59,5 +59,5 @@ class Model : public Surface {
   Model() { outline = 0.0002f; }
 
   bool TintsChildren() const override { return true; }
-  void Draw(DrawList&) override {}
+  void Draw(MeshList&) override {}
 };

@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/numbers.hpp"
-#include "engine/render/draw_list.hpp"
+#include "engine/render/mesh_list.hpp"
 #include "engine/render/shapes.hpp"
 
 namespace {
@@ -79,7 +79,7 @@ float Particles::Progress(const Particle& particle) const {
   return particle.life > 0 ? static_cast<float>(Time::PreciseNow() - particle.birth) / particle.life : 1;
 }
 
-Mat4 Particles::Placement(const Particle& particle, const Shape& look, const DrawList& list) const {
+Mat4 Particles::Placement(const Particle& particle, const Shape& look, const MeshList& list) const {
   const float age = Progress(particle) * particle.life;
   const float slowing = std::exp(-drag * age);
   const float scale = Length(node().matrix()[0]);
@@ -104,7 +104,7 @@ Mat4 Particles::Placement(const Particle& particle, const Shape& look, const Dra
   return glm::scale(glm::translate(Mat4(1), position + fall * (age / 2)) * glm::mat4_cast(rotation), size);
 }
 
-void Particles::Draw(DrawList& list) {
+void Particles::Draw(MeshList& list) {
   CatchUp();
   std::erase_if(alive, [this](const Particle& particle) { return Progress(particle) >= 1; });
   const Shape& look = Shape::Named(shape);

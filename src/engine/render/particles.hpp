@@ -21,7 +21,7 @@ class Particles : public Drawable {
   void Stop();
   bool IsEmitting() const;
 
-  void Draw(DrawList& list) override;
+  void Draw(MeshList& list) override;
 
   ShapeName shape{"glow"};  // a flat shape faces the camera, and a solid one tumbles
   int burst = 0;            // at the start
@@ -58,7 +58,7 @@ class Particles : public Drawable {
   void OnHide() override;
   void CatchUp();
   void Emit(double birth, Vec3 lag);
-  Mat4 Placement(const Particle& particle, const Shape& look, const DrawList& list) const;
+  Mat4 Placement(const Particle& particle, const Shape& look, const MeshList& list) const;
   float Progress(const Particle& particle) const;
   float Chance();
 

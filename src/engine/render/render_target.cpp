@@ -43,10 +43,12 @@ void RenderTarget::Resolve() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
 }
 
-void RenderTarget::Present(glm::ivec2 windowSize) const {
+void RenderTarget::Present(glm::ivec2 corner, glm::ivec2 extent) const {
   Resolve();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, size == windowSize ? GL_NEAREST : GL_LINEAR);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, GL_COLOR_BUFFER_BIT, size == extent ? GL_NEAREST : GL_LINEAR);
 }
 
 Picture RenderTarget::Read(bool opaque) const {

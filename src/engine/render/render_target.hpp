@@ -10,8 +10,8 @@ class RenderTarget {
   RenderTarget(glm::ivec2 size, int samples);
 
   void Bind() const;
-  // Stretches it over the window.
-  void Present(glm::ivec2 windowSize) const;
+  // Stretches it over that area of the window, and blacks out the rest.
+  void Present(glm::ivec2 corner, glm::ivec2 extent) const;
   // Takes what was drawn for premultiplied, unless it is to be `opaque`.
   Picture Read(bool opaque) const;
 

@@ -16,7 +16,7 @@ class Ribbon : public Drawable {
   Ribbon() { shading = Shading::Additive; }
 
   // `along` runs from 0 at the ribbon's start to 1 at its end.
-  void DrawSegment(DrawList& list, Vec3 from, Vec3 to, float along, float opacity) const;
+  void DrawSegment(MeshList& list, Vec3 from, Vec3 to, float along, float opacity) const;
 };
 
 class Line : public Ribbon {
@@ -25,7 +25,7 @@ class Line : public Ribbon {
 
   Line() { endWidth = startWidth; }
 
-  void Draw(DrawList& list) override;
+  void Draw(MeshList& list) override;
 
   std::vector<Vec3> points;
   bool inWorld = false;  // else the points are relative to the node
@@ -37,7 +37,7 @@ class Trail : public Ribbon {
   VYR_COMPONENT(Trail, Ribbon, life);
 
   void Clear() { marks.clear(); }
-  void Draw(DrawList& list) override;
+  void Draw(MeshList& list) override;
 
   float life = 0.25f;
 

@@ -1,9 +1,15 @@
-#include "engine/render/draw_list.hpp"
+#include "engine/render/mesh_list.hpp"
 
 #include "engine/render/mesh.hpp"
 #include "engine/render/shapes.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace {
+
+bool IsScreenCanvas(const std::unique_ptr<Component>& component) {
+  const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+  return canvas && canvas->space == Canvas::Space::Screen;
+}
 
 Batch::Blend BlendOf(const Shape& shape, const Paint& paint, bool textured) {
   if (paint.shading == Shading::Additive) return Batch::Blend::Additive;
@@ -19,17 +25,16 @@ std::pair<Batch::Blend, float> DrawOrder(const Batch& batch) {
 
 }  // namespace
 
-DrawList::DrawList(const View& view) : view(view) {
+MeshList::MeshList(const View& view) : view(view) {
   const Mat4 rows = glm::transpose(view.worldToClip);
   sidePlanes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
   for (Vec4& plane : sidePlanes) plane /= Length(plane);
 }
 
-void DrawList::Collect(const Node& root, LayerMask layers) {
-  if (!root.IsSelfShown()) return;
+void MeshList::Collect(const Node& root, LayerMask layers) {
+  if (!root.IsSelfShown() || std::ranges::any_of(root.rawComponents(), IsScreenCanvas)) return;
   const Model* const outerModel = currentModel;
   for (const auto& component : root.rawComponents()) {
-    if (IsScreenCanvas(*component)) return void(currentModel = outerModel);
     if (const auto* model = dynamic_cast<const Model*>(component.get())) currentModel = model;
   }
   if (layers.Has(root.layer)) {
@@ -42,17 +47,17 @@ void DrawList::Collect(const Node& root, LayerMask layers) {
   currentModel = outerModel;
 }
 
-std::vector<Batch> DrawList::TakeBatches() {
+std::vector<Batch> MeshList::TakeBatches() {
   places.clear();
   std::ranges::stable_sort(batches, {}, DrawOrder);
   return std::exchange(batches, {});
 }
 
-bool DrawList::Sees(Vec3 center, float radius) const {
+bool MeshList::Sees(Vec3 center, float radius) const {
   return std::ranges::all_of(sidePlanes, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) > -radius; });
 }
 
-void DrawList::Add(const Shape& shape, const Mat4& matrix, const Paint& paint) {
+void MeshList::Add(const Shape& shape, const Mat4& matrix, const Paint& paint) {
   if (paint.color.a <= 0 || shape.geometry.triangles.empty()) return;
   const std::string_view texture = paint.texture ? std::string_view(paint.texture->name) : std::string_view();
   const Batch::Blend blend = BlendOf(shape, paint, !texture.empty());
@@ -63,7 +68,7 @@ void DrawList::Add(const Shape& shape, const Mat4& matrix, const Paint& paint) {
       .instances.push_back({{rows[0], rows[1], rows[2]}, paint.color, {line.r, line.g, line.b, paint.outline}, paint.textureRect, static_cast<float>(paint.shading)});
 }
 
-Batch& DrawList::BatchOf(const Batch::Key& key) {
+Batch& MeshList::BatchOf(const Batch::Key& key) {
   for (auto [place, end] = places.equal_range(key.shape); place != end; ++place) {
     if (batches[place->second].key == key) return batches[place->second];
   }

@@ -53,12 +53,13 @@ struct Batch {
 };
 
 // Lives for one frame, in which the scene must not change.
-class DrawList {
+class MeshList {
  public:
-  explicit DrawList(const View& view);
+  explicit MeshList(const View& view);
 
   // Gathers what is shown at and below the node. The subtrees of screen canvases are left to the interface.
   void Collect(const Node& root, LayerMask layers);
+  bool IsEmpty() const { return batches.empty(); }
   // In the order to draw them.
   std::vector<Batch> TakeBatches();
 

@@ -1,0 +1,107 @@
+#include "engine/platform/display.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/platform/events.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/render_target.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace {
+
+constexpr int smoothSamples = 4;
+constexpr int leastWidth = 480, leastHeight = 270;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+struct Video {
+  explicit Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
+  }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const Display::Options& options) {
+  // SDL falls back on drawing unseen, which nobody who asked for a window wants.
+  if (!options.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    throw std::runtime_error("Cannot open a window: there is no display");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) Fail("Cannot open a window with OpenGL ES 3");
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window, leastWidth, leastHeight);
+  return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+  const SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) Fail("Cannot get an OpenGL ES 3 context");
+  SDL_GL_SetSwapInterval(1);
+  return context;
+}
+
+bool IsSoftwareRenderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+}  // namespace
+
+struct Display::Parts {
+  explicit Parts(const Options& options) : video(options.offscreen), window(OpenWindow(options), SDL_DestroyWindow) {}
+
+  void FollowWindowSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    Screen::SetWindowSize(size);
+  }
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};
+  // Smooth edges would cost a software renderer half its frames, so there only stills get them.
+  int liveSamples = IsSoftwareRenderer() ? 0 : smoothSamples;
+  Renderer renderer;
+  std::optional<RenderTarget> target;
+};
+
+Display::Display(const Options& options) : parts(std::make_unique<Parts>(options)) { parts->FollowWindowSize(); }
+
+Display::~Display() = default;
+
+bool Display::PollEvents() {
+  parts->FollowWindowSize();
+  return PumpEvents(*parts->window);
+}
+
+void Display::Draw() {
+  const glm::ivec2 size = Screen::Size();
+  auto& target = parts->target;
+  if (!target || target->size != size) target.emplace(size, parts->liveSamples);
+  target->Bind();
+  parts->renderer.DrawFrame(size);
+  target->Present((Screen::WindowSize() - Screen::FittedSize()) / 2.f, Screen::FittedSize());
+  SDL_GL_SwapWindow(parts->window.get());
+}
+
+Picture Display::Screenshot() {
+  const RenderTarget still(Screen::Size(), smoothSamples);
+  parts->renderer.DrawFrame(still.size);
+  return still.Read(true);
+}
+
+Picture Display::Photograph(const Camera& camera, int width, int height) {
+  const RenderTarget still({width, height}, smoothSamples);
+  parts->renderer.DrawAlone(camera, still.size);
+  return still.Read(false);
+}
+
+int Display::DrawCalls() const { return Gl::drawCalls; }
