@@ -63,7 +63,7 @@ Geometry Ridged(const std::vector<Vec2>& polygon) {
   const size_t count = polygon.size();
   const Vec2 middle = std::accumulate(polygon.begin(), polygon.end(), Vec2(0)) / static_cast<float>(count);
   Geometry made;
-  for (const Vec2 point : polygon) made.vertices.push_back({Vec3(point, 0)});
+  for (const Vec2& point : polygon) made.vertices.push_back({Vec3(point, 0)});
   for (const float z : {0.5f, -0.5f}) made.vertices.push_back({Vec3(middle, z)});
   for (size_t i = 0; i < count; ++i) {
     AddTriangle(made, i, (i + 1) % count, count);
@@ -76,7 +76,7 @@ Geometry Slab(const std::vector<Vec2>& polygon) {
   const size_t count = polygon.size();
   Geometry made;
   for (const float z : {0.5f, -0.5f}) {
-    for (const Vec2 point : polygon) made.vertices.push_back({Vec3(point, z)});
+    for (const Vec2& point : polygon) made.vertices.push_back({Vec3(point, z)});
   }
   for (const auto [a, b, c] : Triangulate(polygon)) {
     AddTriangle(made, a, b, c);

@@ -18,9 +18,9 @@ Batch::Blend BlendOf(const Shape& shape, const Paint& paint, bool textured) {
 }
 
 // Solids go before the ground that they hide. What is blended goes from the ground up, as cameras look down.
-std::pair<Batch::Blend, float> DrawOrder(const Batch& batch) {
+std::tuple<Batch::Blend, float, int> DrawOrder(const Batch& batch) {
   const float height = batch.instances.front().rows[1].w;
-  return {batch.key.blend, batch.key.blend == Batch::Blend::Opaque ? -height : height};
+  return {batch.key.blend, batch.key.blend == Batch::Blend::Opaque ? -height : height, batch.key.shape->id};
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void MeshList::Collect(const Node& root, LayerMask layers) {
 
 std::vector<Batch> MeshList::TakeBatches() {
   places.clear();
-  std::ranges::stable_sort(batches, {}, DrawOrder);
+  std::ranges::sort(batches, {}, DrawOrder);
   return std::exchange(batches, {});
 }
 
