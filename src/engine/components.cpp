@@ -1,22 +1,20 @@
 #include "engine/components.hpp"
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/ui/components.hpp"
-
-void RegisterEngineComponents() {
-  RegisterUiWidgets();
 #include "engine/render/atmosphere.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/trail.hpp"
+#include "engine/ui/components.hpp"
 
 void RegisterEngineComponents() {
+  RegisterUiWidgets();
   RegisterComponent<Camera>();
   RegisterComponent<Atmosphere>();
   RegisterComponent<Mesh>();

@@ -125,12 +125,16 @@ int main(int argc, char** argv) {
   app.add_option("-o,--output", options.output, "The PNG file to write");
   app.add_option("--assets", options.folders, "The content folders")->delimiter(',')->check(CLI::ExistingDirectory);
   app.add_option("--clips", options.clips, "A picture for each of these clips")->delimiter(',');
-  app.add_option("--times", options.times, "A picture after each of these seconds")->delimiter(',')->check(CLI::Range(0, 600));
+  app.add_option("--times", options.times, "A picture after each of these seconds")
+      ->delimiter(',')
+      ->check(CLI::Range(0.f, 600.f));
   app.add_option("--yaw", options.cell.yaw, "How models are turned; at 180 they face the viewer");
   app.add_option("--pitch", options.cell.pitch, "How far the view looks down; a battle's is 37");
   app.add_option("--focus", options.cell.focus, "The node that fills each picture");
   app.add_option("--zoom", options.cell.zoom, "Below 1 shows more")->check(CLI::PositiveNumber);
-  app.add_option_function<int>("--size", [&](int size) { options.cell.size = Vec2(size); }, "Of each picture, in pixels")->check(CLI::Range(16, 2048));
+  app.add_option_function<int>(
+         "--size", [&](int size) { options.cell.size = Vec2(size); }, "Of each picture, in pixels")
+      ->check(CLI::Range(16, 2048));
   app.add_option("--columns", options.columns, "Pictures in a row")->check(CLI::Range(1, 32));
   app.add_flag("--screen", options.screen, "Shows the templates together, as the game's screen would");
   app.add_option("--at", options.at, "The x and z that a battle's view looks at, when there is no camera");

@@ -12,7 +12,8 @@ class AnimationSystem : public System {
     std::vector<std::pair<Ref<Node>, std::string>> calls;
     for (Animator* animator : ActiveSet<Animator>::All()) {
       animator->Advance();
-      for (std::string& call : std::exchange(animator->dueCalls, {})) calls.emplace_back(animator->node(), std::move(call));
+      for (std::string& call : std::exchange(animator->dueCalls, {}))
+        calls.emplace_back(animator->node(), std::move(call));
     }
     for (const auto& call : calls) Guarded(call.second, [&call] { call.first->Send(call.second); });
   }
@@ -103,7 +104,9 @@ bool Animator::IsPlaying() const { return main.clip != nullptr; }
 
 std::string Animator::CurrentClip() const { return main.clip ? main.clip->name : std::string(); }
 
-std::string Animator::DefaultClip() const { return defaultClip.empty() && !Set().clip.empty() ? Set().clip.front().name : defaultClip; }
+std::string Animator::DefaultClip() const {
+  return defaultClip.empty() && !Set().clip.empty() ? Set().clip.front().name : defaultClip;
+}
 
 bool Animator::HasClip(std::string_view clip) const { return Set().Find(clip) != nullptr; }
 

@@ -57,7 +57,8 @@ ClipSet ClipSet::Read(const Element& asset) {
     (earlier == set.clip.end() ? set.clip.emplace_back() : *earlier) = std::move(read);
   }
   for (const Clip& each : set.clip) {
-    if (!each.next.empty() && !set.Find(each.next)) throw ContentError(asset.origin, "there is no clip \"" + each.next + "\"");
+    if (!each.next.empty() && !set.Find(each.next))
+      throw ContentError(asset.origin, "there is no clip \"" + each.next + "\"");
   }
   return set;
 }
@@ -66,7 +67,8 @@ std::shared_ptr<const ClipSet> ClipSet::Load(const std::string& name) {
   auto& cached = World::Use<ClipCache>().sets[name];
   if (cached) return cached;
   try {
-    if (const auto asset = Assets::Load(AssetKind::Clips, name)) return cached = std::make_shared<ClipSet>(Read(asset->element));
+    if (const auto asset = Assets::Load(AssetKind::Clips, name))
+      return cached = std::make_shared<ClipSet>(Read(asset->element));
     if (!name.empty()) Log::Error("There are no clips \"{}\"", name);
   } catch (const ContentError& error) {
     Log::Error("{}", error.what());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "base/strings.hpp"
 #include "engine/assets/expression.hpp"
@@ -27,14 +28,15 @@ bool IsTrue(std::string_view value) { return !value.empty() && value != "0" && v
 void Append(Elements& to, Elements more) { std::ranges::move(more, std::back_inserter(to)); }
 
 // Puts the guests where the part's slots are. What is put there is not searched: its slots belong to an outer part.
-void FillSlots(Elements& elements, std::map<std::string, Elements>& guests) {
+void FillSlots(Elements& elements, const std::map<std::string, Elements>& guests, std::set<std::string>& seated) {
   Elements filled;
   for (Element& element : elements) {
     if (element.name != "slot") {
-      FillSlots(element.children, guests);
+      FillSlots(element.children, guests, seated);
       filled.push_back(std::move(element));
-    } else if (auto invited = guests.extract(element.Get("name"))) {
-      Append(filled, std::move(invited.mapped()));
+    } else if (const auto invited = guests.find(element.Get("name")); invited != guests.end()) {
+      Append(filled, invited->second);
+      seated.insert(invited->first);
     } else {
       Append(filled, std::move(element.children));
     }
@@ -71,10 +73,12 @@ void Host(Elements& body, Elements children) {
     Elements& group = child.name == "at" ? amendments : IsComponent(child) && slot.empty() ? components : guests[slot];
     group.push_back(std::move(child));
   }
-  FillSlots(body, guests);
+  std::set<std::string> seated;
+  FillSlots(body, guests, seated);
   if (body.empty()) return;
 
   for (auto& [slot, left] : guests) {
+    if (seated.contains(slot)) continue;
     if (!slot.empty()) throw ContentError(left.front().origin, fmt::format("the part has no slot \"{}\"", slot));
     Append(body.front().children, std::move(left));
   }

@@ -27,15 +27,17 @@ struct Video {
 
 SDL_Window* OpenWindow(const Display::Options& options) {
   // SDL falls back on drawing unseen, which nobody who asked for a window wants.
-  if (!options.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+  if (!options.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+      SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     throw std::runtime_error("Cannot open a window: there is no display");
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("Cannot open a window with OpenGL ES 3");
   if (!options.offscreen) SDL_SetWindowMinimumSize(window, leastWidth, leastHeight);
   return window;

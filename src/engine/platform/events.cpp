@@ -9,12 +9,22 @@
 namespace {
 
 // By their place on the keyboard, so that WASD works with any layout.
-constexpr std::pair<SDL_Scancode, Key> keys[] = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End}, {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_D, Key::D}};
+constexpr std::pair<SDL_Scancode, Key> keys[] = {{SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                 {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                                 {SDL_SCANCODE_RETURN, Key::Enter},
+                                                 {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                 {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                 {SDL_SCANCODE_DELETE, Key::Delete},
+                                                 {SDL_SCANCODE_HOME, Key::Home},
+                                                 {SDL_SCANCODE_END, Key::End},
+                                                 {SDL_SCANCODE_LEFT, Key::Left},
+                                                 {SDL_SCANCODE_RIGHT, Key::Right},
+                                                 {SDL_SCANCODE_UP, Key::Up},
+                                                 {SDL_SCANCODE_DOWN, Key::Down},
+                                                 {SDL_SCANCODE_W, Key::W},
+                                                 {SDL_SCANCODE_A, Key::A},
+                                                 {SDL_SCANCODE_S, Key::S},
+                                                 {SDL_SCANCODE_D, Key::D}};
 
 // The mouse moves in points, of which a dense screen has fewer than pixels.
 Vec2 ToCanvas(SDL_Window& window, int x, int y) {
@@ -26,13 +36,15 @@ Vec2 ToCanvas(SDL_Window& window, int x, int y) {
 
 void OnKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : keys) {
-    if (code == event.keysym.scancode) (event.state == SDL_PRESSED ? Input::Inject::KeyDown : Input::Inject::KeyUp)(key);
+    if (code == event.keysym.scancode)
+      (event.state == SDL_PRESSED ? Input::Inject::KeyDown : Input::Inject::KeyUp)(key);
   }
 }
 
 void OnButton(SDL_Window& window, const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
-  (event.state == SDL_PRESSED ? Input::Inject::PointerDown : Input::Inject::PointerUp)(ToCanvas(window, event.x, event.y));
+  (event.state == SDL_PRESSED ? Input::Inject::PointerDown
+                              : Input::Inject::PointerUp)(ToCanvas(window, event.x, event.y));
 }
 
 // An input method must not swallow the keys that steer.

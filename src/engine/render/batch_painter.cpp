@@ -115,7 +115,8 @@ void SetUniforms(const Gl::Program& program, const View& view, const Lighting& l
   const float zoom = std::max(viewportSize.y / referenceHeight, 0.7f);
   program.Use();
   glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(view.worldToClip));
-  glUniformMatrix3fv(program.Uniform("worldToView"), 1, GL_FALSE, glm::value_ptr(glm::mat3_cast(glm::inverse(view.rotation))));
+  glUniformMatrix3fv(program.Uniform("worldToView"), 1, GL_FALSE,
+                     glm::value_ptr(glm::mat3_cast(glm::inverse(view.rotation))));
   glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(view.position));
   glUniform3fv(program.Uniform("toSun"), 1, glm::value_ptr(toSun));
   glUniform3f(program.Uniform("sunColor"), lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
@@ -124,7 +125,8 @@ void SetUniforms(const Gl::Program& program, const View& view, const Lighting& l
   glUniform4f(program.Uniform("fogColor"), fog.r, fog.g, fog.b, fog.a);
   glUniform2f(program.Uniform("fogRange"), lighting.fogStart, 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.01f));
   glUniform2f(program.Uniform("pixel"), 2 / viewportSize.x, 2 / viewportSize.y);
-  glUniform3f(program.Uniform("lineWidth"), view.focalLength * viewportSize.y / 2, thinnestLine * zoom, thickestLine * zoom);
+  glUniform3f(program.Uniform("lineWidth"), view.focalLength * viewportSize.y / 2, thinnestLine * zoom,
+              thickestLine * zoom);
 }
 
 Bitmap LoadBitmap(std::string_view sprite) {
@@ -198,7 +200,8 @@ void BatchPainter::Draw(const Batch& batch, size_t firstInstance) {
   }
   const Geometry& geometry = key.shape->geometry;
   const size_t count = geometry.triangles.size() + (key.outlined ? geometry.hullTriangles.size() : 0);
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.instances.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.instances.size()));
   ++Gl::drawCalls;
 }
 
@@ -208,7 +211,8 @@ void BatchPainter::BindTexture(std::string_view sprite) {
   glBindTexture(GL_TEXTURE_2D, texture->second);
   if (!isNew) return;
   const Bitmap bitmap = LoadBitmap(sprite);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/render/atmosphere.hpp"
-#include "engine/render/mesh_list.hpp"
 #include "engine/render/gl.hpp"
+#include "engine/render/mesh_list.hpp"
 
 class BatchPainter {
  public:

@@ -23,7 +23,9 @@ void Camera::OnShow() { ActiveSet<Camera>::Join(*this); }
 
 void Camera::OnHide() { ActiveSet<Camera>::Leave(*this); }
 
-Mat4 Camera::ViewMatrix() const { return glm::translate(glm::mat4_cast(glm::inverse(node().rotation())), -node().position()); }
+Mat4 Camera::ViewMatrix() const {
+  return glm::translate(glm::mat4_cast(glm::inverse(node().rotation())), -node().position());
+}
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
   if (orthographicSize <= 0) return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);

@@ -47,7 +47,10 @@ std::vector<std::array<size_t, 3>> Triangulate(const std::vector<Vec2>& polygon)
     const size_t tip = (at + 1) % left.size();
     const std::array ear{left[at], left[tip], left[(at + 2) % left.size()]};
     const Vec2 a = polygon[ear[0]], b = polygon[ear[1]], c = polygon[ear[2]];
-    const auto inside = [&](size_t i) { return Turn(a, b, polygon[i]) > 0 && Turn(b, c, polygon[i]) > 0 && Turn(c, a, polygon[i]) >= 0 && i != ear[0] && i != ear[2]; };
+    const auto inside = [&](size_t i) {
+      return Turn(a, b, polygon[i]) > 0 && Turn(b, c, polygon[i]) > 0 && Turn(c, a, polygon[i]) >= 0 && i != ear[0] &&
+             i != ear[2];
+    };
     if (Turn(a, b, c) < 0 || std::ranges::any_of(left, inside)) {
       ++misses;
       continue;
@@ -155,8 +158,9 @@ Geometry Lathe(std::span<const LathePoint> profile, int sides) {
   for (const LathePoint& point : profile) {
     for (int side = 0; side < sides; ++side) {
       const float angle = glm::two_pi<float>() * (static_cast<float>(side) + 0.5f) / static_cast<float>(sides);
-      made.vertices.push_back({.position = {point.radius * std::sin(angle), point.height, point.radius * std::cos(angle)},
-                               .color = Colors::white.WithAlpha(point.opacity)});
+      made.vertices.push_back(
+          {.position = {point.radius * std::sin(angle), point.height, point.radius * std::cos(angle)},
+           .color = Colors::white.WithAlpha(point.opacity)});
     }
   }
   for (size_t row = 0; row + 1 < profile.size(); ++row) {

@@ -65,7 +65,11 @@ void MeshList::Add(const Shape& shape, const Mat4& matrix, const Paint& paint) {
   const Mat4 rows = glm::transpose(matrix);
   const Color line = paint.outlineColor;
   BatchOf({&shape, texture, blend, outlined, glm::determinant(glm::mat3(matrix)) < 0})
-      .instances.push_back({{rows[0], rows[1], rows[2]}, paint.color, {line.r, line.g, line.b, paint.outline}, paint.textureRect, static_cast<float>(paint.shading)});
+      .instances.push_back({{rows[0], rows[1], rows[2]},
+                            paint.color,
+                            {line.r, line.g, line.b, paint.outline},
+                            paint.textureRect,
+                            static_cast<float>(paint.shading)});
 }
 
 Batch& MeshList::BatchOf(const Batch::Key& key) {

@@ -50,9 +50,11 @@ void Particles::CatchUp() {
   }
   if (rate <= 0) return;
   const auto due = Truncate<int64_t>((std::min(now, stopTime) - *startTime) * rate);
-  const auto first = std::max({flowed, Truncate<int64_t>((now - life - *startTime) * rate), due - int64_t{mostParticles}});
+  const auto first =
+      std::max({flowed, Truncate<int64_t>((now - life - *startTime) * rate), due - int64_t{mostParticles}});
   for (int64_t i = first; i < due; ++i) {
-    Emit(*startTime + static_cast<double>(i + 1) / rate, moved * (static_cast<float>(due - i - 1) / static_cast<float>(due - flowed)));
+    Emit(*startTime + static_cast<double>(i + 1) / rate,
+         moved * (static_cast<float>(due - i - 1) / static_cast<float>(due - flowed)));
   }
   flowed = due;
 }

@@ -23,7 +23,8 @@ Area Extent(const Node& node, Quat rotation) {
   Area area{Vec2(1e9f), Vec2(-1e9f)};
   for (const Batch& batch : list.TakeBatches()) {
     for (const Instance& instance : batch.instances) {
-      const glm::mat3x4 toSeen = glm::mat3x4(instance.rows[0], instance.rows[1], instance.rows[2]) * glm::mat3_cast(rotation);
+      const glm::mat3x4 toSeen =
+          glm::mat3x4(instance.rows[0], instance.rows[1], instance.rows[2]) * glm::mat3_cast(rotation);
       for (const Vertex& vertex : batch.key.shape->geometry.vertices) {
         const Vec2 seen = Vec4(vertex.position, 1) * toSeen;
         area = {glm::min(area.min, seen), glm::max(area.max, seen)};

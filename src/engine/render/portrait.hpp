@@ -21,7 +21,7 @@ struct Portrait {
   Vec2 size{160};
   std::string focus = "Bip001 Head";  // the node that fills the picture; without such a node, the whole template
   float zoom = 1;
-  Vec2 shift{0};  // of the view, in halves of its height
+  Vec2 shift{0};    // of the view, in halves of its height
   float yaw = 160;  // of the model; at 180 it faces the viewer
   float pitch = 6;
   std::string clip;

@@ -95,7 +95,9 @@ Geometry Strip(int rows, const std::function<Vertex(float along, size_t column)>
   return made;
 }
 
-Vertex Ground(Vec3 position, float opacity) { return {position, Vertex::lit, Axis::up, Colors::white.WithAlpha(opacity)}; }
+Vertex Ground(Vec3 position, float opacity) {
+  return {position, Vertex::lit, Axis::up, Colors::white.WithAlpha(opacity)};
+}
 
 Geometry Streak() {
   static constexpr std::array across{-0.5f, -0.15f, 0.15f, 0.5f};
@@ -108,7 +110,8 @@ Geometry Arc() {
   static constexpr std::array inset{0.f, 0.05f, 0.24f}, opacity{1.f, 0.85f, 0.f};
   const auto vertexAt = [](float along, size_t i) {
     const float thickness = std::sin(glm::pi<float>() * along * along * 0.999f);
-    return Ground(FromYaw(along * 200 - 110) * Axis::forward * (0.5f - inset[i] * thickness), opacity[i] * std::min(1.f, along * 2));
+    return Ground(FromYaw(along * 200 - 110) * Axis::forward * (0.5f - inset[i] * thickness),
+                  opacity[i] * std::min(1.f, along * 2));
   };
   return Strip(18, vertexAt, inset.size());
 }

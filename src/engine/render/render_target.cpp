@@ -48,7 +48,8 @@ void RenderTarget::Present(glm::ivec2 corner, glm::ivec2 extent) const {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + extent.x, corner.y + extent.y, GL_COLOR_BUFFER_BIT, size == extent ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + extent.x, corner.y + extent.y,
+                    GL_COLOR_BUFFER_BIT, size == extent ? GL_NEAREST : GL_LINEAR);
 }
 
 Picture RenderTarget::Read(bool opaque) const {

@@ -53,7 +53,8 @@ void Renderer::DrawFrame(Vec2 size) {
     DrawCamera(*camera, extent);
   }
   Frame({}, size, false);
-  interface.PaintScreen(size.y / canvasSize.y, [&](const Node& root, const Mat4& worldToClip) { DrawInCanvas(root, worldToClip, size); });
+  interface.PaintScreen(size.y / canvasSize.y,
+                        [&](const Node& root, const Mat4& worldToClip) { DrawInCanvas(root, worldToClip, size); });
 }
 
 void Renderer::DrawAlone(const Camera& camera, Vec2 size) {

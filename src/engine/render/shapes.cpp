@@ -52,7 +52,8 @@ Geometry Build(const Recipe& recipe) {
     const Shape& shape = Shape::Named(piece.shape);
     const Mat4 placement = piece.Placement();
     whole.Append(shape.geometry, placement, piece.color, piece.outlined, piece.glows);
-    if (piece.mirror) whole.Append(shape.geometry, Mirrored(placement, shape), piece.color, piece.outlined, piece.glows);
+    if (piece.mirror)
+      whole.Append(shape.geometry, Mirrored(placement, shape), piece.color, piece.outlined, piece.glows);
   }
   return whole;
 }
@@ -74,7 +75,9 @@ void Parse(ShapeName& field, std::string_view text, ReadContext& context) {
   if (context.observer && !FindPrimitive(text)) context.observer(AssetKind::Shape, field.name, context.origin);
 }
 
-Mat4 Piece::Placement() const { return glm::scale(glm::translate(Mat4(1), pos) * glm::mat4_cast(FromAngles(rot)), size); }
+Mat4 Piece::Placement() const {
+  return glm::scale(glm::translate(Mat4(1), pos) * glm::mat4_cast(FromAngles(rot)), size);
+}
 
 Mat4 Mirrored(const Mat4& placement, const Shape& shape) {
   const Mat4 flip = glm::scale(Mat4(1), {-1, 1, 1});
