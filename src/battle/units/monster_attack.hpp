@@ -46,6 +46,7 @@ class MonsterAttack : public Component {
   AttackCasePtr Case(AttackIndex index) const {
     return static_cast<size_t>(index) < attackCase.size() ? attackCase[SlotOf(index)] : nullptr;
   }
+  std::string IconOf(AttackIndex index) const;
   static bool IsAttackType(AttackType attackType);
 
   // Set-up.
@@ -112,7 +113,6 @@ class MonsterAttack : public Component {
   void OnAttach() override;
 
   float CoolTime(int slot) const;
-  std::string IconOf(AttackIndex index) const;
   void TakeAttackBuff(AttackAttribute& record) const;
   Ref<Node> Spawn(const AttackAttribute& record, Vec3 at, Quat rotation) const;
   void Produce(const AttackCasePtr& used, const AttackAttributePtr& record, Vec3 from, const Aim& aim);

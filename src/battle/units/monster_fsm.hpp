@@ -188,6 +188,8 @@ class MonsterFSM : public Component,
   virtual void SkillCancel() {}
 
   // unit_team_skills.cpp
+  // The registered units of its tag, itself among them; a `Solo` unit has only itself.
+  std::vector<Ref<MonsterFSM>> Side() const;
   bool IsUseTargetMyTeamSkill() const;
   AttackIndex GetTargetMyTeamSkill() const;
   Ref<MonsterFSM> FindWeakMember();

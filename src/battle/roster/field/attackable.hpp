@@ -31,6 +31,8 @@ class Attackable : public Component {
   const std::string& tag() const { return node().tag; }
   // Takes the next id of the object spawners.
   void Register();
+  // Asks the current fight area whether it is clear now.
+  static void CheckArea();
   void CreatHpBar();
   void DestroyHpBar() {}  // the bar goes with `DestoryObject`, or when the object breaks
   void DestoryObject();
@@ -48,6 +50,7 @@ class Attackable : public Component {
   static constexpr float restingOutline = 0.0003f;
   static constexpr float tappedOutline = 0.0006f;
   static constexpr float outlineSeconds = 0.2f;
+  static constexpr Vec3 towardCamera{0, 1.5f, -1};  // where an effect shows in front of the object
 
   void OnCreate() override;
 
@@ -56,12 +59,12 @@ class Attackable : public Component {
   // From now on, nothing touches or hurts it.
   void Break();
   void Unregister() { attackableOjects.erase(objectUID); }
-  static void CheckArea();
+
   void ReleaseHpBar();
   void PlayClip(const std::string& clip);
   // The shudder and sparks of a hit that it survives.
   void ShowHitSplash(const AttackAttribute& hit, Vec3 damagedPosition);
-  void ShowOnGround(const Template& effect, Quat rotation) const;
+  void ShowOnGround(const Template& effect) const;
   void DropPickUp(const Template& pickUp) const;
 
   Ref<Model> meshRenderer;

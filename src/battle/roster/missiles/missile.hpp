@@ -13,6 +13,8 @@ class Missile : public AttackObject, public TriggerListener {
  public:
   VYR_COMPONENT(Missile, AttackObject, speed, remainTailTime);
 
+  // Decides how the attack code places it.
+  virtual Definition::MissileType Kind() const { return Definition::MissileType::None; }
   void Init() override;
   void OnTriggerEnter(Collider& other) override { OnEnter(other); }
   // Passes a touch on to `DamageToTarget`, unless it is of the missile's own side.
