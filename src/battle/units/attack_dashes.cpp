@@ -35,7 +35,9 @@ void MonsterAttack::DashToPoint(const AttackCase& used) {
 }
 
 Routine MonsterAttack::DashToEnemy(float distanceToEnemy) {
-  const auto goal = [&] { return MoveTowards(monsterFSM->nearestEnemy->position(), node().position(), distanceToEnemy); };
+  const auto goal = [&] {
+    return MoveTowards(monsterFSM->nearestEnemy->position(), node().position(), distanceToEnemy);
+  };
   if (!monsterFSM->nearestEnemy) co_return;
   for (Vec3 point = goal(); monsterFSM->nearestEnemy && Distance(node().position(), point) > distanceToEnemy;) {
     point = goal();

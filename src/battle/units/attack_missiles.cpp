@@ -97,7 +97,8 @@ void MonsterAttack::ProduceLongMissile(const AttackCasePtr& used, const AttackAt
     } else if (target) {
       angles.x = ToAngles(LookRotation(target->position() + Axis::up - from)).x;
     }
-    if (const auto missile = Spawn(*record, from, FromAngles(angles))) MissileInit(used, record, *missile, aim, isDefaultAttack);
+    if (const auto missile = Spawn(*record, from, FromAngles(angles)))
+      MissileInit(used, record, *missile, aim, isDefaultAttack);
   }
 }
 
@@ -143,7 +144,8 @@ void MonsterAttack::GenerateRangeMagic(const AttackCasePtr& used, const AttackAt
     Load(used, record, *meteor, aim.desPos, isDefaultAttack)->Init();
   } else if (kind == MissileType::Arc) {
     const Aim thrown{aim.enemy, aim.object, ThrowPoint(*record, node().position(), aim.desPos)};
-    if (const auto arc = Spawn(*record, from, node().rotation())) MissileInit(used, record, *arc, thrown, isDefaultAttack);
+    if (const auto arc = Spawn(*record, from, node().rotation()))
+      MissileInit(used, record, *arc, thrown, isDefaultAttack);
   } else if (kind == MissileType::SummonAtGround) {
     const Vec3 ground = SetMeteorEffectPosition(aim.desPos);
     const Ref<Node> summoned = Spawn(*record, ground, noRotation);
@@ -159,7 +161,8 @@ void MonsterAttack::GenerateMeteoMissile(const AttackCasePtr& used, const Attack
                                          const Aim& aim) {
   if (!record->isTargetToArea) return GenerateRangeMagic(used, record, from, aim, used->isDefaultAttack);
   for (const auto& unit : MonsterFSM::All()) {
-    if ((unit->tag() != node().tag || used->isTargetMyTeam) && Distance(unit->position(), aim.desPos) < record->attackRange) {
+    if ((unit->tag() != node().tag || used->isTargetMyTeam) &&
+        Distance(unit->position(), aim.desPos) < record->attackRange) {
       GenerateRangeMagic(used, record, from, {.desPos = unit->position()}, used->isDefaultAttack);
     }
   }

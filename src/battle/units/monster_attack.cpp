@@ -2,12 +2,13 @@
 #include "battle/units/monster_attack.hpp"
 
 #include "base/numbers.hpp"
-#include "battle/stage/control/control_manager.hpp"
-#include "battle/stage/hud/btn_skill.hpp"
+#include "battle/stage/buttons/btn_skill.hpp"
+#include "battle/stage/buttons/btn_skill_group.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "battle/units/monster_movement.hpp"
 #include "battle/units/rules/attack_choice.hpp"
 #include "battle/units/rules/attack_damage.hpp"
+#include "battle/units/surroundings.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/time/random.hpp"
@@ -17,9 +18,8 @@ using Definition::Mode;
 namespace {
 
 bool IsScaledByStage(const MonsterFSM& unit) {
-  const Mode mode = GlobalPropertie::CurrentMode();
   return unit.tag() == keys::EnemyTeam &&
-         (mode == Mode::Stage || mode == Mode::Raid || mode == Mode::DefendingChanmpion || mode == Mode::GuildWar);
+         Surroundings::IsMode({Mode::Stage, Mode::Raid, Mode::DefendingChanmpion, Mode::GuildWar});
 }
 
 Rules::CaseDamage DamageOf(const AttackCase& used, const MonsterFSM& unit, const MonsterAttribute& row) {
@@ -62,7 +62,8 @@ void MonsterAttack::OnAttach() {
 }
 
 bool MonsterAttack::IsAttackType(AttackType attackType) {
-  return attackType == AttackType::DirectAttack || attackType == AttackType::Missile || attackType == AttackType::Passive;
+  return attackType == AttackType::DirectAttack || attackType == AttackType::Missile ||
+         attackType == AttackType::Passive;
 }
 
 void MonsterAttack::InitStat() {
@@ -86,8 +87,8 @@ void MonsterAttack::InitStat() {
 
 AttackIndex MonsterAttack::SelectAttack(Vec3 targetPos, bool isOnlyInAttackableRange) {
   const MonsterFSM& unit = *monsterFSM;
-  const bool isAutoSkill = ControlManager::instance && ControlManager::instance->isAutoSkill;
-  if (isAutoSkill && unit.IsSelectedHero() && ControlManager::instance->WasJustTouched()) return AttackIndex::DefaultAttack;
+  const bool isAutoSkill = Surroundings::IsAutoSkill();
+  if (isAutoSkill && unit.IsSelectedHero() && Surroundings::WasJustSteered()) return AttackIndex::DefaultAttack;
 
   const bool usesSkillsUnbidden = isAutoSkill || (!unit.IsSelectedHero() && GlobalPropertie::instance->isSemiAuto);
   const Ref<MonsterFSM> enemy = unit.NearestEnemy();
@@ -103,7 +104,8 @@ AttackIndex MonsterAttack::SelectAttack(Vec3 targetPos, bool isOnlyInAttackableR
 }
 
 float MonsterAttack::CoolTime(int slot) const {
-  return monsterAttribute && HasIndex(monsterAttribute->attackCoolTimes, slot) ? monsterAttribute->attackCoolTimes[slot] : 0;
+  return monsterAttribute && HasIndex(monsterAttribute->attackCoolTimes, slot) ? monsterAttribute->attackCoolTimes[slot]
+                                                                               : 0;
 }
 
 void MonsterAttack::StartAttackCool(AttackIndex attackIndex, bool isChangeLastAttackTime) {
@@ -121,7 +123,7 @@ Routine MonsterAttack::AttackCoolCo(AttackIndex attackIndex, bool isChangeLastAt
   if (isChangeLastAttackTime) lastAttackTime = Time::Now();
   lastUseAttackTimes.at(slot) = Time::Now();
   if (monsterFSM->IsSelectedHero() && (slot == 1 || slot == 2)) {
-    if (const auto button = BtnSkillGroup::ButtonOf(attackIndex)) button->Refresh();
+    if (const auto button = BtnSkillGroup::ButtonOf(SlotOf(attackIndex))) button->Refresh();
   }
   co_await Seconds(CoolTime(slot));
   used->enableAttack = true;

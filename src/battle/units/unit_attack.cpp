@@ -1,11 +1,13 @@
 // Deciding on an attack: its target, its case and its aim, and what follows it.
 #include "base/numbers.hpp"
 #include "battle/roster/field/attackable.hpp"
+#include "battle/stage/buttons/btn_skill.hpp"
+#include "battle/stage/buttons/btn_skill_group.hpp"
 #include "battle/stage/control/control_manager.hpp"
 #include "battle/stage/control/show_attack_range.hpp"
-#include "battle/stage/hud/btn_skill.hpp"
 #include "battle/units/monster_attack.hpp"
 #include "battle/units/monster_fsm.hpp"
+#include "battle/units/surroundings.hpp"
 #include "content/global_propertie.hpp"
 #include "engine/physics/physics.hpp"
 
@@ -24,7 +26,7 @@ float BasicAttackWait(const MonsterFSM& unit) {
 
 // Each of these settles the unit's case and aim, and returns the index of its target.
 int64_t AimAtEnemy(MonsterFSM& unit) {
-  const int64_t targetIndex = unit.TargetIndex(ControlManager::vsTeam);
+  const int64_t targetIndex = unit.TargetIndex(Surroundings::VsTeam());
   if (unit.nearestEnemy && unit.attackIndex == AttackIndex::None) {
     unit.attackIndex = unit.monsterAttack->SelectAttack(unit.nearestEnemy->position(), true);
   }
@@ -44,7 +46,7 @@ int64_t AimAtEnemy(MonsterFSM& unit) {
 
 int64_t AimAtAlly(MonsterFSM& unit) {
   if (!unit.IsSelectedHero() || unit.attackIndex == AttackIndex::None) unit.attackIndex = unit.GetTargetMyTeamSkill();
-  return unit.IsSelectedHero() ? unit.TargetIndex(ControlManager::team) : unit.FindWeakMember()->myIndex;
+  return unit.IsSelectedHero() ? unit.TargetIndex(Surroundings::PlayerTeam()) : unit.FindWeakMember()->myIndex;
 }
 
 int64_t AimAtObject(MonsterFSM& unit) {
@@ -65,7 +67,7 @@ int64_t Aim(MonsterFSM& unit) {
     case AttackTargetType::Enemy: return AimAtEnemy(unit);
     case AttackTargetType::MyTeam: return AimAtAlly(unit);
     case AttackTargetType::Object: return AimAtObject(unit);
-    case AttackTargetType::Ground: return unit.TargetIndex(ControlManager::vsTeam);
+    case AttackTargetType::Ground: return unit.TargetIndex(Surroundings::VsTeam());
     default: return 0;
   }
 }
@@ -79,9 +81,10 @@ void CountArcherShot(MonsterFSM& unit, const AttackCase& used) {
 
 void RefreshSkillButton(const MonsterFSM& unit, const AttackCase& used) {
   const AttackIndex shown = used.followLevelIndex == AttackIndex::None ? used.attackIndex : used.followLevelIndex;
-  if (!unit.btnHero || !unit.IsSelectedHero() || shown < AttackIndex::Skill1Attack || shown > AttackIndex::Skill3Attack) return;
+  if (!unit.btnHero || !unit.IsSelectedHero() || shown < AttackIndex::Skill1Attack || shown > AttackIndex::Skill3Attack)
+    return;
   if (const auto ranges = ControlManager::instance->showAttackRange) ranges->hideAll();
-  if (const auto button = BtnSkillGroup::ButtonOf(shown)) button->Refresh();
+  if (const auto button = BtnSkillGroup::ButtonOf(SlotOf(shown))) button->Refresh();
 }
 
 void GoOnAfter(MonsterFSM& unit, const AttackCase& used) {
@@ -103,7 +106,7 @@ void CompleteAttack(MonsterFSM& unit, const AttackCase& used) {
   RefreshSkillButton(unit, used);
   if (unit.nextSkillIndex == AttackIndex::None) return GoOnAfter(unit, used);
 
-  const auto queued = unit.IsSelectedHero() ? BtnSkillGroup::ButtonOf(unit.nextSkillIndex) : nullptr;
+  const auto queued = unit.IsSelectedHero() ? BtnSkillGroup::ButtonOf(SlotOf(unit.nextSkillIndex)) : nullptr;
   if (queued) queued->EnableSkillUsingEffect(false);
   unit.SetState(UnitState::Attack);
 }
@@ -148,13 +151,16 @@ void MonsterFSM::BattleAttack() {
   if (SlotOf(attackIndex) >= CountOf(monsterAttack->attackCase)) attackIndex = AttackIndex::DefaultAttack;
   int64_t targetIndex = Aim(*this);
   if (!monsterAttack->Case(attackIndex)) attackIndex = AttackIndex::DefaultAttack;
-  const bool waitsForCoolDown = attackTargetType == AttackTargetType::Enemy || attackTargetType == AttackTargetType::Ground;
+  const bool waitsForCoolDown =
+      attackTargetType == AttackTargetType::Enemy || attackTargetType == AttackTargetType::Ground;
   const float waitTime = waitsForCoolDown ? BasicAttackWait(*this) : 0;
 
   useSkillPosition = ChangeUseSkillPosition(attackIndex);
   OverideBattleAttack(targetIndex, attackIndex);
-  if (classType == Definition::ClassType::Archer) CountArcherShot(*this, *monsterAttack->attackCase.at(SlotOf(attackIndex)));
-  EnterAttackState({position(), targetIndex, attackIndex, waitTime, isPositionSkill, useSkillPosition, attackTargetType});
+  if (classType == Definition::ClassType::Archer)
+    CountArcherShot(*this, *monsterAttack->attackCase.at(SlotOf(attackIndex)));
+  EnterAttackState(
+      {position(), targetIndex, attackIndex, waitTime, isPositionSkill, useSkillPosition, attackTargetType});
 }
 
 void MonsterFSM::EnterAttackState(AttackOrder order) {
@@ -163,7 +169,8 @@ void MonsterFSM::EnterAttackState(AttackOrder order) {
   if (!used) return;
   // The job comes first: a follow-up without delay leaves this attack at once, and must find the job to kill.
   attack = Job(Attacking([this, used] { CompleteAttack(*this, *used); }, order));
-  if (IsEnableContinueSkillAttack(order.attackIndex)) Restart(autoContinuSkillCo_, AutoContinuSkillCo(order.attackIndex));
+  if (IsEnableContinueSkillAttack(order.attackIndex))
+    Restart(autoContinuSkillCo_, AutoContinuSkillCo(order.attackIndex));
 }
 
 Vec3 MonsterFSM::ChangeUseSkillPosition(AttackIndex index) {
@@ -175,6 +182,7 @@ Vec3 MonsterFSM::ChangeUseSkillPosition(AttackIndex index) {
 
 bool MonsterFSM::IsHaveKnockBackAttack(AttackIndex index) const {
   const AttackCasePtr used = monsterAttack->Case(index);
-  return used && std::ranges::any_of(used->attackAttributes,
-                                     [](const auto& record) { return record->functionType == FunctionType::KnockBack; });
+  return used && std::ranges::any_of(used->attackAttributes, [](const auto& record) {
+           return record->functionType == FunctionType::KnockBack;
+         });
 }

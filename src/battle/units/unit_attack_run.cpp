@@ -8,6 +8,7 @@
 #include "battle/units/battle_methods.hpp"
 #include "battle/units/monster_attack.hpp"
 #include "battle/units/monster_fsm.hpp"
+#include "battle/units/surroundings.hpp"
 #include "ui/colors.hpp"
 #include "ui/objects.hpp"
 
@@ -111,7 +112,8 @@ class Charge {
   Ref<ChargeAttackEffect> Visual(const Template& source) const {
     const Ref<Node> copy = GlobalMethod::ABInstantiate(source, unit.position());
     const auto visual = copy ? copy->Get<ChargeAttackEffect>() : nullptr;
-    if (visual) visual->Init(GlobalMethod::ToEffectPosition(unit.node(), used.chargeEffectPos, used.chargeEffectPosAddress));
+    if (visual)
+      visual->Init(GlobalMethod::ToEffectPosition(unit.node(), used.chargeEffectPos, used.chargeEffectPosAddress));
     return visual;
   }
 
@@ -222,7 +224,7 @@ Routine MonsterFSM::Attacking(Completion complete, AttackOrder order) {
 }
 
 bool MonsterFSM::IsChargingCondition(bool /*isCharging*/, float startAttackTime, const AttackCase& used) const {
-  if (IsSelectedHero() && (!IsAutomatic() || ControlManager::instance->WasJustTouched())) {
+  if (IsSelectedHero() && (!IsAutomatic() || Surroundings::WasJustSteered())) {
     return ControlManager::instance->isDragMode;
   }
   return Time::Now() < startAttackTime + used.chargeInvokeMaxTime - used.chargeInvokeStartTime;

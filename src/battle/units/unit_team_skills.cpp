@@ -6,7 +6,8 @@
 
 std::vector<Ref<MonsterFSM>> MonsterFSM::Side() const {
   std::vector<Ref<MonsterFSM>> side = All();
-  std::erase_if(side, [this](const auto& unit) { return unit->tag() != tag() || (tag() == keys::Solo && unit != this); });
+  std::erase_if(side,
+                [this](const auto& unit) { return unit->tag() != tag() || (tag() == keys::Solo && unit != this); });
   return side;
 }
 

@@ -70,7 +70,9 @@ void SimpleEffectAnimation::OnFrame() {
 }
 
 Routine SimpleEffectAnimation::DefenceCo() {
-  const auto glow = [SphereMat = node().Find<Mesh>("Sphere")](int alpha) { SphereMat->color = Color::Bytes(50, 58, 34, alpha); };
+  const auto glow = [SphereMat = node().Find<Mesh>("Sphere")](int alpha) {
+    SphereMat->color = Color::Bytes(50, 58, 34, alpha);
+  };
   for (int alpha = 0; alpha <= 200; alpha += 50) {
     glow(alpha);
     co_await Seconds(0.01f);

@@ -3,9 +3,8 @@
 
 #include <limits>
 
-#include "engine/scene/component.hpp"
+#include "engine/animation/animator.hpp"
 
-class Animator;
 class Drawable;
 class Mesh;
 

@@ -14,7 +14,8 @@ void BossAppearance::Init(std::string bossName) {
 Routine BossAppearance::AppearCo(std::string bossName) {
   constexpr float offScreen = 2000, slowMotion = 0.1f;
   if (homes.empty()) {
-    for (Node* piece : {&*imageDeco, &*imageBoss, &textBossName->node()}) homes.emplace_back(piece, piece->localPosition().x);
+    for (Node* piece : {&*imageDeco, &*imageBoss, &textBossName->node()})
+      homes.emplace_back(piece, piece->localPosition().x);
   }
 
   textBossName->SetText(std::move(bossName));

@@ -40,7 +40,9 @@ void LootAtCamera::OnStart() {
   if (const Ref<Node> camera = CameraNode()) targetPosition = Opposite(node(), *camera);
 }
 
-void LootAtCamera::OnFrame() { node().SetRotation(FromAngles({90, 0, 0}) * LookRotation(targetPosition - node().position())); }
+void LootAtCamera::OnFrame() {
+  node().SetRotation(FromAngles({90, 0, 0}) * LookRotation(targetPosition - node().position()));
+}
 
 void LookAtCamereAndTimeDestroy::OnStart() {
   node().Move({0, 1, -1.1f});

@@ -1,6 +1,6 @@
 #include "battle/roster/effects/play_sound.hpp"
 
-#include "battle/stage/control/vyr_sound_listener.hpp"
+#include "battle/stage/camera/vyr_sound_listener.hpp"
 #include "content/sound/sound_manager.hpp"
 #include "engine/audio/audio_source.hpp"
 

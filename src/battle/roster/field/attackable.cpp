@@ -5,9 +5,9 @@
 #include "battle/roster/jobs/object_pool.hpp"
 #include "battle/stage/areas/fight_area.hpp"
 #include "battle/stage/control/control_manager.hpp"
-#include "battle/stage/control/in_game_camara.hpp"
 #include "battle/stage/hud/hp_bar.hpp"
 #include "battle/units/monster_fsm.hpp"
+#include "battle/units/surroundings.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh.hpp"
@@ -35,7 +35,7 @@ void Attackable::Register() {
 }
 
 bool Attackable::IsTargeted() const {
-  const auto hero = ControlManager::instance ? ControlManager::instance->selectedHero : nullptr;
+  const auto hero = ControlManager::SelectedHero();
   return hero && hero->nearestAttackableObject == this;
 }
 
@@ -61,13 +61,9 @@ void Attackable::EnemyOutlineAnimation() {
 }
 
 void Attackable::CreatHpBar() {
-  const Ref<Node> bar = ObjectPool::Instance()->PopFromPool(Pools::HpBar);
-  if (!bar) return;
-  bar->name = node().name + "HpBar";
-  bar->SetParent(World::Find("WorldCanvas"));
-  bar->SetLocalScale(1);
-  hpBar = bar->Get<HpBar>();
-  hpBar->Init(effectPosition, tag() == ControlManager::team ? keys::MyTeam : keys::EnemyTeam, false, 1);
+  hpBar = HpBar::TakeFor(node());
+  if (hpBar)
+    hpBar->Init(effectPosition, tag() == Surroundings::PlayerTeam() ? keys::MyTeam : keys::EnemyTeam, false, 1);
 }
 
 void Attackable::ReleaseHpBar() {
@@ -90,7 +86,7 @@ void Attackable::Break() {
 }
 
 void Attackable::CheckArea() {
-  if (const auto area = InGameCamara::instance ? InGameCamara::instance->currentFightArea : nullptr) area->CheckGoToNextArea();
+  if (const auto area = FightArea::Current()) area->CheckGoToNextArea();
 }
 
 void Attackable::PlayClip(const std::string& clip) {
@@ -103,13 +99,16 @@ void Attackable::ShowHitSplash(const AttackAttribute& hit, Vec3 damagedPosition)
     GlobalMethod::ABInstantiate(hit.onDamageEffectObject, position() + towardCamera);
     return;
   }
-  if (const auto spark = DuplicatePoolObject(Pools::DamageEffect, effectPosition->position())) spark->SetLocalAngles({45, 0, 0});
+  if (const auto spark = DuplicatePoolObject(Pools::DamageEffect, effectPosition->position()))
+    spark->SetLocalAngles({45, 0, 0});
   if (const auto crash = DuplicatePoolObject(Pools::DamageCrash, position() + Axis::up)) {
     crash->SetRotation(LookRotation(WithY(damagedPosition - position(), 0)));
   }
 }
 
-void Attackable::ShowOnGround(const Template& effect) const { GlobalMethod::ABInstantiate(effect, WithY(position(), 0.1f)); }
+void Attackable::ShowOnGround(const Template& effect) const {
+  GlobalMethod::ABInstantiate(effect, WithY(position(), 0.1f));
+}
 
 void Attackable::DropPickUp(const Template& pickUp) const {
   constexpr float scatter = 1.5f, flightTime = 0.9f;

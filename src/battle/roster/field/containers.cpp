@@ -1,9 +1,8 @@
 #include "battle/roster/field/containers.hpp"
 
 #include "base/numbers.hpp"
-#include "battle/stage/control/control_manager.hpp"
+#include "battle/stage/camera/vyr_sound_listener.hpp"
 #include "battle/stage/control/nearest_enemy_mark.hpp"
-#include "battle/stage/control/vyr_sound_listener.hpp"
 #include "battle/units/battle_methods.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "content/global_propertie.hpp"

@@ -21,17 +21,17 @@ int DesignedHp() {
 }  // namespace
 
 void DefenderFenceGroup::Init() {
-  if (!StagePropertie::instance->isTestMode) maxHp = DesignedHp();
+  if (!StagePropertie::IsTestMode()) maxHp = DesignedHp();
   currentHp = maxHp;
   for (const auto& piece : node().GetAllBelow<DefenderFence>()) {
     if (Attackable::Registered(piece->objectUID) != piece) piece->ResisterAttackableObject();
   }
-  if (TargetHpUI::instance) TargetHpUI::instance->DefendeFenceInit(*this);
+  if (TargetHpUI::instance) TargetHpUI::instance->DefendeFenceInit(this);
 }
 
 void DefenderFenceGroup::OnDamage(int damage) {
   if (currentHp <= 0) return;
-  if (TargetHpUI::instance) TargetHpUI::instance->DefendeFenceOnDamage(damage);
+  if (TargetHpUI::instance) TargetHpUI::instance->DefendeFenceOnDamage(static_cast<float>(damage));
   currentHp -= damage;
   if (currentHp > 0) return;
   IngameUI::instance->EndGame(false);

@@ -2,7 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "battle/roster/field/attackable.hpp"
-#include "battle/stage/control/vyr_sound_listener.hpp"
+#include "battle/stage/camera/vyr_sound_listener.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "content/global_propertie.hpp"
 

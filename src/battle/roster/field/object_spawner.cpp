@@ -3,7 +3,6 @@
 #include "battle/roster/data_type.hpp"
 #include "battle/roster/field/attackable.hpp"
 #include "battle/stage/areas/fight_area.hpp"
-#include "battle/stage/control/in_game_camara.hpp"
 #include "content/global_propertie.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/render/mesh.hpp"
@@ -37,7 +36,7 @@ void ObjectSpawner::SpawnObject(const Template& spawnObejct, Quat localRotation)
 void ObjectSpawner::ObjectInit(Node& attackableObject) {
   const auto object = attackableObject.Get<Attackable>();
   object->Register();
-  if (!InGameCamara::instance || InGameCamara::instance->currentFightArea != FightArea::startFightArea) return object->Init();
+  if (!FightArea::Current() || FightArea::Current() != FightArea::startFightArea) return object->Init();
   for (const auto& mesh : attackableObject.GetAllBelow<Mesh>()) mesh->node().layer = Layer("Ground");
 }
 

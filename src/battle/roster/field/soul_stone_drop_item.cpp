@@ -11,7 +11,7 @@ Routine SoulStoneDropItem::FlyCo(int soulStoneID) {
   constexpr float reach = 1, stepPerFrame = 0.3f;
   co_await Seconds(1);
   for (;; co_await NextFrame()) {
-    const auto hero = ControlManager::instance ? ControlManager::instance->selectedHero : nullptr;
+    const auto hero = ControlManager::SelectedHero();
     if (!hero) co_return;
     if (Distance(node().position(), hero->position()) <= reach) break;
     node().LookAt(hero->position());

@@ -12,7 +12,8 @@ bool AttackObject::IsEnemy(const MonsterFSM& unit) const {
 
 std::vector<Ref<MonsterFSM>> AttackObject::EnemiesWithin(float radius) const {
   auto units = MonsterFSM::All();
-  std::erase_if(units, [&](const auto& unit) { return !IsEnemy(*unit) || Distance(unit->position(), position()) >= radius; });
+  std::erase_if(units,
+                [&](const auto& unit) { return !IsEnemy(*unit) || Distance(unit->position(), position()) >= radius; });
   return units;
 }
 

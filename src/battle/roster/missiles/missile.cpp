@@ -3,8 +3,8 @@
 #include "battle/roster/field/attackable.hpp"
 #include "battle/roster/jobs/object_pool.hpp"
 #include "battle/roster/jobs/preview_attack_area.hpp"
-#include "battle/stage/control/control_manager.hpp"
 #include "battle/units/monster_fsm.hpp"
+#include "battle/units/surroundings.hpp"
 #include "engine/render/particles.hpp"
 #include "ui/objects.hpp"
 
@@ -103,7 +103,7 @@ void Missile::EffectDamageToRange() {
 
   const float radius = attackAttribute->attackRange;
   for (const auto& unit : EnemiesWithin(radius)) Hit(*unit, previousPosition);
-  if (node().tag != ControlManager::team) return;
+  if (node().tag != Surroundings::PlayerTeam()) return;
   for (const auto& object : Attackable::All()) {
     if (object->tag() != node().tag && Distance(object->position(), position()) < radius) Hit(*object, position());
   }

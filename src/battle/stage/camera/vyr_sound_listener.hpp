@@ -1,6 +1,7 @@
 // The point from which battle sounds are heard. It follows the selected hero.
 #pragma once
 
+#include "content/sound/battle_clip.hpp"
 #include "engine/scene/component.hpp"
 
 class VyrSoundListener : public Component {
@@ -8,6 +9,9 @@ class VyrSoundListener : public Component {
   VYR_COMPONENT(VyrSoundListener, Component);
   static inline Ref<VyrSoundListener> instance;
   static constexpr float enableDistance = 12;
+
+  // Plays a battle clip as loud as it is heard from the node.
+  static void Play(DataType::BattleClip clip, const Node& source, float volume = 1);
 
   void SetParentTransform(Ref<Node> tr);
   bool EnableDistance(Vec3 sourcePositin) const;

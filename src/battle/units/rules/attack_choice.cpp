@@ -41,7 +41,8 @@ Choice ChooseAttack(std::span<const AttackCasePtr> cases, const Situation& situa
   if (cases.empty()) return {};
   std::vector<Choice> candidates;
   for (const AttackCasePtr& option : cases) {
-    if (IsAvailable(*option, situation) && Suits(*option, situation)) candidates.push_back({option->attackIndex, option.get()});
+    if (IsAvailable(*option, situation) && Suits(*option, situation))
+      candidates.push_back({option->attackIndex, option.get()});
   }
   if (candidates.empty()) candidates.push_back({.drawn = &LongestReach(cases, situation)});
 
