@@ -112,7 +112,7 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum us
 
 void SetUniforms(const Gl::Program& program, const View& view, const Lighting& lighting, Vec2 viewportSize) {
   const Vec3 toSun = FromAngles(lighting.sunAngles) * -Axis::forward;
-  const float zoom = std::max(viewportSize.y / referenceHeight, 0.7f);
+  const float zoom = std::max(viewportSize.y / referenceHeight, 1.f);
   program.Use();
   glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(view.worldToClip));
   glUniformMatrix3fv(program.Uniform("worldToView"), 1, GL_FALSE,

@@ -45,8 +45,9 @@ void Mesh::Draw(MeshList& list) {
   const Vec3 center = matrix[3], scale = ScaleOf(matrix);
   if (!list.Sees(center, reach * Largest(scale))) return;
   if (billboard) {
+    const float lift = shading >= Shading::Unlit ? reach * Largest(scale) : 0;
     const Quat facing = list.view.rotation * FromAngles({0, 0, node().localAngles().z});
-    matrix = glm::scale(glm::translate(Mat4(1), center) * glm::mat4_cast(facing), scale);
+    matrix = glm::scale(glm::translate(Mat4(1), list.Nearer(center, lift)) * glm::mat4_cast(facing), scale);
   }
 
   const Paint whole = OwnPaint(model);

@@ -57,6 +57,10 @@ bool MeshList::Sees(Vec3 center, float radius) const {
   return std::ranges::all_of(sidePlanes, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) > -radius; });
 }
 
+Vec3 MeshList::Nearer(Vec3 point, float distance) const {
+  return point + (view.focalLength > 0 ? Normalized(view.position - point) : view.rotation * -Axis::forward) * distance;
+}
+
 void MeshList::Add(const Shape& shape, const Mat4& matrix, const Paint& paint) {
   if (paint.color.a <= 0 || shape.geometry.triangles.empty()) return;
   const std::string_view texture = paint.texture ? std::string_view(paint.texture->name) : std::string_view();

@@ -65,6 +65,8 @@ class MeshList {
 
   // For drawables.
   bool Sees(Vec3 center, float radius) const;
+  // The point moved toward the viewer. A glow is drawn from its near side, or the ground would cut it off.
+  Vec3 Nearer(Vec3 point, float distance) const;
   void Add(const Shape& shape, const Mat4& matrix, const Paint& paint);
   const Model* model() const { return currentModel; }  // the nearest at or above the node being drawn
 

@@ -101,7 +101,10 @@ Mat4 Particles::Placement(const Particle& particle, const Shape& look, const Mes
     size.y += glm::length(seen) * stretch;
   }
   Quat rotation = FromAngles({angle, particle.angle, angle});
-  if (look.geometry.form == Geometry::Form::Card) rotation = list.view.rotation * FromAngles({0, 0, angle});
+  if (look.geometry.form == Geometry::Form::Card) {
+    rotation = list.view.rotation * FromAngles({0, 0, angle});
+    position = list.Nearer(position, size.x / 2);
+  }
   if (look.geometry.form == Geometry::Form::Decal) rotation = node().rotation() * FromYaw(angle);
   return glm::scale(glm::translate(Mat4(1), position + fall * (age / 2)) * glm::mat4_cast(rotation), size);
 }

@@ -64,7 +64,7 @@ Geometry Rock() {
   Geometry made = Lathe(HalfCircle(4), 7);
   for (Vertex& vertex : made.vertices) {
     const Vec3 p = vertex.position;
-    vertex.position = FromYaw(p.y * 75) * p * (1.04f + 0.11f * std::sin(p.x * 19 + p.y * 7 + p.z * 31));
+    vertex.position = FromYaw(p.y * -70) * p * (1.04f + 0.11f * std::sin(p.x * 19 + p.y * 7 + p.z * 31));
     vertex.position.y = std::min(vertex.position.y, 0.46f);
   }
   return Faceted(made);
