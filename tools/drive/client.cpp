@@ -1,0 +1,114 @@
+#include "tools/drive/client.hpp"
+
+#include <thread>
+
+#include "app/game.hpp"
+#include "engine/bundles/download.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/services/opener.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/time/random.hpp"
+#include "net/connections.hpp"
+#include "tools/drive/nodes.hpp"
+#include "tools/drive/script.hpp"
+#include "tools/drive/shared_state.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+
+constexpr int64_t ticksPerFrame = 10'000'000 / Time::framesPerSecond + 1;
+constexpr auto longestSilence = 30s;
+// Nobody knows that a push is on its way, so a wait that has run out grants it some frames of real time.
+constexpr int graceFrames = 50;
+constexpr auto graceFrameTime = 20ms;
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::framesPerSecond)); }
+
+}  // namespace
+
+Client::Client(ClientOptions given) : options(std::move(given)), shared(SharedState::Map(options.home.parent_path())) {
+  previousSink = Log::SetSink([this](Log::Level level, std::string_view text) { Hear(level, text); });
+  WallClock::SetSource([this] { return shared.UtcNow(); });
+  subscriptions.push_back(SocketClient::messageSent.Connect([this](auto protocol) { ++sentRequests[protocol]; }));
+  subscriptions.push_back(SocketClient::failureSwallowed.Connect([](auto what) { Log::Error("{}", what); }));
+}
+
+Client::~Client() {
+  display.reset();
+  game.reset();
+  WallClock::SetSource({});
+  Log::SetSink(previousSink);
+}
+
+void Client::Start() {
+  if (IsRunning()) throw Failure("the game is running already");
+  Random::Seed(options.seed);
+  game = std::make_unique<Game>(GameOptions{options.server, options.home});
+  Opener::SetLauncher([this](const std::string& address) { openedAddresses.push_back(address); });
+  RunFrame();
+}
+
+bool Client::Finish() {
+  display.reset();
+  game.reset();
+  const std::lock_guard lock(errorsMutex);
+  for (const auto& [error, where] : errors) fmt::print(stderr, "{}: the game logged: {}\n", where, error);
+  return errors.empty();
+}
+
+void Client::Hear(Log::Level level, std::string_view text) {
+  const std::lock_guard lock(errorsMutex);
+  if (options.verbose) fmt::print(stderr, "    {}\n", text);
+  if (level == Log::Level::Error) errors.emplace(text, place);
+}
+
+bool Client::Forgive(std::string_view text) {
+  const std::lock_guard lock(errorsMutex);
+  return std::erase_if(errors, [&](const auto& error) { return Holds(error.first, text); }) > 0;
+}
+
+void Client::Settle() {
+  const auto deadline = RealClock::now() + longestSilence;
+  while (Download::Pump(1ms) || (ServerMessage::IsBusy() && !shared.isStalled)) {
+    if (RealClock::now() > deadline) throw Failure("the sandbox does not answer");
+    std::this_thread::sleep_for(100us);
+    ServerMessage::Pump();
+  }
+}
+
+void Client::RunFrame() {
+  if (!IsRunning()) throw Failure("the game is not running: \"start\" it first");
+  Settle();
+  shared.utcTicks += ticksPerFrame;
+  game->Step();
+}
+
+void Client::RunSeconds(float seconds) {
+  for (int left = FramesIn(seconds); left > 0; --left) RunFrame();
+}
+
+void Client::Await(const std::function<std::string()>& obstacle, float seconds) {
+  if (!IsRunning()) RunFrame();
+  for (int left = FramesIn(seconds > 0 ? seconds : patience);; --left) {
+    const std::string reason = obstacle();
+    if (reason.empty()) return;
+    if (left <= -graceFrames) throw Failure(reason);
+    if (left <= 0) std::this_thread::sleep_for(graceFrameTime);
+    RunFrame();
+  }
+}
+
+void Client::TakePicture(const std::string& name) {
+  if (options.shots.empty() || !IsRunning()) return;
+  if (!display) display = std::make_unique<Display>(Display::Options{.offscreen = true});
+  std::filesystem::create_directories(options.shots);
+  display->Screenshot().SavePng(options.shots / (name + ".png"));
+}
+
+void Client::ShowFailure() {
+  if (!IsRunning()) return;
+  fmt::print(stderr, "In the scene {}, the player sees:\n{}", World::SceneName(), DescribeScreen());
+  Guarded("the picture of the failure", [&] { TakePicture("failure"); });
+}

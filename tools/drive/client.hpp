@@ -1,0 +1,69 @@
+// One player's whole game, in the hands of a script.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/log.hpp"
+#include "base/signal.hpp"
+#include "wire/definition/protocol.hpp"
+
+class Display;
+class Game;
+struct SharedState;
+
+struct ClientOptions {
+  std::string server;
+  std::filesystem::path home;   // lies in the journey's folder
+  std::filesystem::path shots;  // no pictures when empty
+  uint32_t seed = 1;
+  bool verbose = false;
+};
+
+class Client {
+ public:
+  // Seconds of game time that a step waits, unless it is told otherwise.
+  static constexpr float usualPatience = 20;
+
+  explicit Client(ClientOptions options);
+  ~Client();
+
+  void Start();
+  bool IsRunning() const { return game != nullptr; }
+  // Ends the game, and prints the errors that nobody expected. False when there were any.
+  bool Finish();
+
+  // Game time stands still before each frame for as long as an answer or a download is on its way.
+  void RunFrame();
+  void RunSeconds(float seconds);
+  // Runs frames until `obstacle` answers with an empty text. When patience runs out, the step fails with its answer.
+  void Await(const std::function<std::string()>& obstacle, float seconds = 0);
+
+  void TakePicture(const std::string& name);
+  void ShowFailure();
+  // Forgives the errors so far that hold the text. False when there are none.
+  bool Forgive(std::string_view text);
+
+  const ClientOptions options;
+  std::string place;  // of the current step
+  float patience = usualPatience;
+  std::map<Definition::Protocol, int> sentRequests;
+  std::vector<std::string> openedAddresses;
+
+ private:
+  void Hear(Log::Level level, std::string_view text);
+  void Settle();
+
+  SharedState& shared;
+  std::mutex errorsMutex;
+  std::map<std::string, std::string> errors;  // with the place where each first came
+  Log::Sink previousSink;
+  std::vector<Subscription> subscriptions;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<Display> display;
+};
