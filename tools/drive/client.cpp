@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 
-constexpr int64_t ticksPerFrame = 10'000'000 / Time::framesPerSecond + 1;
+constexpr int64_t ticksPerFrame = TimeSpan::TicksPerSecond / Time::framesPerSecond + 1;
 constexpr auto longestSilence = 30s;
 // Nobody knows that a push is on its way, so a wait that has run out grants it some frames of real time.
 constexpr int graceFrames = 50;

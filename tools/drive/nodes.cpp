@@ -4,7 +4,6 @@
 
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
-#include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
@@ -45,10 +44,10 @@ std::optional<Vec2> CanvasPoint(const Node& node) {
   const Ref<Rect> rect = node.Get<Rect>();
   const Vec3 center = rect ? node.ToWorld(Vec3(rect->bounds().center(), 0)) : node.position();
   const Ref<Canvas> canvas = node.GetAbove<Canvas>();
-  if (canvas && canvas->IsOnScreen()) return Vec2(center);
+  if (canvas && canvas->space == Canvas::Space::Screen) return Vec2(center);
   const Ref<Camera> camera = Camera::Main();
-  const Vec3 pixel = camera ? camera->WorldToScreen(center) : Vec3(0);
-  return pixel.z > 0 ? std::optional((Vec2(pixel) / Screen::Size() - 0.5f) * canvasSize) : std::nullopt;
+  const Vec3 seen = camera ? camera->WorldToScreen(center) : Vec3(0);
+  return seen.z > 0 ? std::optional(Vec2(seen)) : std::nullopt;
 }
 
 std::string Remark(const Node& node) {

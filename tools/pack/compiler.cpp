@@ -6,9 +6,10 @@
 #include "engine/animation/clip.hpp"
 #include "engine/assets/template_builder.hpp"
 #include "engine/bundles/bundle.hpp"
+#include "engine/reflect/field_types.hpp"
+#include "engine/render/portrait.hpp"
 #include "engine/render/shapes.hpp"
 #include "engine/ui/paint/sprite_art.hpp"
-#include "tools/pack/portrait_studio.hpp"
 #include "tools/pack/synthesiser.hpp"
 
 namespace {
@@ -91,7 +92,7 @@ void Compiler::Check(const AssetData& data, PackedAsset& asset) {
       break;
     case AssetKind::Sprite:
       if (element.Find("portrait")) {
-        ReadPortrait(element, ObserverFor(asset));
+        ReadRecord<Portrait>(element, ObserverFor(asset));
       } else {
         // The game draws it at the window's size. This is only a trial, which is not repeated.
         cache.Bake(asset.xml, [&] { return RenderSprite(data), std::string(); });

@@ -18,7 +18,7 @@ class Packer {
 
   PackResult Run() {
     ReadSources();
-    assets = Compiler(*library, cache, faults).CompileAll();
+    assets = Compiler(library, cache, faults).CompileAll();
     DrawPortraits(library, assets, cache, faults);
     if (exists(options.assets / "tables")) ReadTables();
     for (auto& [key, asset] : assets.all) asset.bundle = BundleOf(asset);
@@ -33,8 +33,8 @@ class Packer {
  private:
   void ReadSources() {
     if (!is_directory(options.assets)) throw std::runtime_error("there is no folder " + options.assets.string());
-    for (const auto& file : FilesBelow(options.assets)) faults.Try([&] { library->AddFile(file); });
-    while (!faults.Try([&] { library->Entries(); })) {
+    for (const auto& file : FilesBelow(options.assets)) faults.Try([&] { library.AddFile(file); });
+    while (!faults.Try([&] { library.Entries(); })) {
     }
     terms = CheckTerms(options.assets / "terms", faults);
   }
@@ -62,7 +62,7 @@ class Packer {
   void CheckReferences() {
     const auto check = [&](const Reference& named) {
       const bool known =
-          named.kind == AssetKind::Term ? terms.contains(named.name) : library->Has(named.kind, named.name);
+          named.kind == AssetKind::Term ? terms.contains(named.name) : library.Has(named.kind, named.name);
       if (!known) faults.AddUnknown(named);
     };
     for (const auto& [key, asset] : assets.all) std::ranges::for_each(asset.references, check);
@@ -89,7 +89,7 @@ class Packer {
   const PackOptions& options;
   Cache cache;
   Faults faults;
-  std::shared_ptr<AssetLibrary> library = std::make_shared<AssetLibrary>();
+  AssetLibrary library;
   PackedAssets assets;
   std::set<std::string> terms;
   TableFindings tables;

@@ -1,20 +1,11 @@
 #include "tools/pack/portrait_studio.hpp"
 
-#include "engine/animation/animator.hpp"
-#include "engine/assets/template_builder.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/reflect/field_types.hpp"
-#include "engine/render/atmosphere.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/mesh.hpp"
+#include "engine/render/portrait.hpp"
 #include "engine/scene/world.hpp"
 
 namespace {
-
-constexpr float pixelsPerUnit = 2;
-constexpr float largestSide = 1024;
-constexpr float lensDegrees = 18;
-constexpr float outlinePixels = 2.5f;
 
 bool IsPartOfLook(std::string_view component) {
   return component == "Mesh" || component == "Model" || component == "Animator";
@@ -32,55 +23,26 @@ void KeepOnlyLook(Element& node) {
   }
 }
 
-class Studio {
+class Looks : public AssetSource {
  public:
-  explicit Studio(const std::shared_ptr<const AssetLibrary>& library) { Assets::Mount(library); }
+  explicit Looks(const AssetSource& source) : source(source) {}
 
-  std::string Photograph(const Portrait& portrait) {
-    const Ref<Node> set = Node::Create("Set");
-    const std::unique_ptr<Node, void (*)(Node*)> cleared(set.get(), [](Node* node) { node->Hide(), node->Destroy(); });
-    Node& sitter = Seat(portrait, *set);
-    const Vec2 pixels = portrait.size * pixelsPerUnit;
-    const Camera& camera = Aim(portrait, sitter, *set);
-    return display.Photograph(camera, static_cast<int>(pixels.x), static_cast<int>(pixels.y)).ToPng();
+  bool Has(AssetKind kind, std::string_view name) const override { return source.Has(kind, name); }
+
+  std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name) const override {
+    const auto whole = source.Load(kind, name);
+    if (!whole || kind != AssetKind::Template) return whole;
+    const auto look = std::make_shared<AssetData>(*whole);
+    KeepOnlyLook(look->element);
+    return look;
   }
 
  private:
-  static Node& Named(const Node& sitter, const std::string& name) {
-    const Ref<Node> found = sitter.Search(name, Among::All);
-    if (!found) throw std::runtime_error("the template has no node \"" + name + '"');
-    return *found;
-  }
+  const AssetSource& source;
+};
 
-  Node& Seat(const Portrait& portrait, Node& set) {
-    Element look = Assets::Load(AssetKind::Template, portrait.portrait.name)->element;
-    KeepOnlyLook(look);
-    Node& sitter = *TemplateBuilder::Build(look)->Copy(set);
-    sitter.Show();
-    for (const std::string& name : portrait.hide) Named(sitter, name).Hide();
-    for (const std::string& name : portrait.show) Named(sitter, name).Show();
-    for (const Ref<Animator>& animator : sitter.GetAllBelow<Animator>()) animator->Play(portrait.clip);
-    for (int frame = 0; frame <= Truncate(portrait.time * Time::framesPerSecond); ++frame) world.Step();
-
-    const float pixelAtUnitDistance = 2 * std::tan(glm::radians(lensDegrees / 2)) / (portrait.size.y * pixelsPerUnit);
-    for (const Ref<Model>& model : sitter.GetAllBelow<Model>()) model->outline = outlinePixels * pixelAtUnitDistance;
-    return sitter;
-  }
-
-  static const Camera& Aim(const Portrait& portrait, const Node& sitter, Node& set) {
-    const Vec3 target = (portrait.focus.empty() ? sitter : Named(sitter, portrait.focus)).position() + portrait.at;
-    const float distance = portrait.span / 2 / std::tan(glm::radians(lensDegrees / 2));
-    Node& tripod = *Node::Create("Camera", set);
-    tripod.SetAngles({portrait.pitch, 180 + portrait.yaw, 0});
-    tripod.SetPosition(target - tripod.forward() * distance);
-    tripod.Add<Atmosphere>()->sunAngles = {35, 205 + portrait.yaw, 0};
-
-    Camera& camera = *tripod.Add<Camera>();
-    camera.fieldOfView = lensDegrees;
-    camera.nearClip = distance / 10;
-    camera.background = portrait.background;
-    return camera;
-  }
+struct Studio {
+  explicit Studio(const AssetSource& source) { Assets::Mount(std::make_shared<Looks>(source)); }
 
   World world;
   Display display{{.offscreen = true}};
@@ -88,16 +50,7 @@ class Studio {
 
 }  // namespace
 
-Portrait ReadPortrait(const Element& sprite, AssetObserver observer) {
-  auto portrait = ReadRecord<Portrait>(sprite, std::move(observer));
-  const Vec2 size = portrait.size;
-  if (!(std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= largestSide && portrait.span > 0)) {
-    throw ContentError(sprite.origin, "a portrait needs a size from 1 to 1024 and a span above 0");
-  }
-  return portrait;
-}
-
-void DrawPortraits(const std::shared_ptr<const AssetLibrary>& library, PackedAssets& assets, Cache& cache,
+void DrawPortraits(const AssetSource& library, PackedAssets& assets, Cache& cache,
                    Faults& faults) {
   std::optional<Studio> studio;
   for (auto& [key, asset] : assets.all) {
@@ -110,11 +63,12 @@ void DrawPortraits(const std::shared_ptr<const AssetLibrary>& library, PackedAss
     try {
       asset.bytes = cache.Bake(ingredients, [&] {
         if (!studio) studio.emplace(library);
-        return studio->Photograph(ReadPortrait(library->Load(asset.kind, asset.name)->element));
+        return ReadRecord<Portrait>(library.Load(asset.kind, asset.name)->element).Take(studio->display).ToPng();
       });
       asset.references.clear();  // the picture stands on its own
     } catch (const std::exception& fault) {
       faults.Add(asset.origin, fault.what());
+      studio.reset();  // the sitter may still be in it
     }
   }
 }
