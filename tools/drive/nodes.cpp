@@ -94,7 +94,8 @@ Nodes SelectLabels(std::string_view selector, std::string_view pattern) {
     const std::string text = PlainText(node);
     return !text.empty() && Holds(text, pattern);
   });
-  std::ranges::stable_partition(found, [&](const Ref<Node>& node) { return PlainText(*node) == pattern; });
+  const auto isPartial = [&](const Ref<Node>& node) { return PlainText(*node) != pattern; };
+  if (!std::ranges::all_of(found, isPartial)) std::erase_if(found, isPartial);
   return found;
 }
 

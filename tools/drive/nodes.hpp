@@ -11,7 +11,7 @@ bool Holds(std::string_view text, std::string_view pattern);
 
 // The shown nodes that a selector such as "MailWindow/Row[2]/Open" names: each name lies anywhere below the one before.
 std::vector<Ref<Node>> Select(std::string_view selector);
-// The shown labels at or below the selected nodes that hold the pattern, exact matches first. An empty selector is
+// The shown labels at or below the selected nodes that say just that or, failing those, hold it. An empty selector is
 // the whole scene.
 std::vector<Ref<Node>> SelectLabels(std::string_view selector, std::string_view pattern);
 // Without rich-text tags, and on one line. Empty for a node without a label.

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr float trialScale = 0.5f;
+
 // A receipt is what the cache keeps of a sound result: its two keys and its bundle, and then a line a reference.
 std::string WriteReceipt(const PackedAsset& asset) {
   std::string receipt = fmt::format("{}\n{}\n{}", asset.xml, asset.bytes, asset.bundle);
@@ -95,7 +97,7 @@ void Compiler::Check(const AssetData& data, PackedAsset& asset) {
         ReadRecord<Portrait>(element, ObserverFor(asset));
       } else {
         // The game draws it at the window's size. This is only a trial, which is not repeated.
-        cache.Bake(asset.xml, [&] { return RenderSprite(data), std::string(); });
+        cache.Bake(asset.xml, [&] { return RenderSprite(data, trialScale), std::string(); });
       }
       break;
     default: break;
