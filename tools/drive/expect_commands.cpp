@@ -1,17 +1,18 @@
 // What a journey waits for, and what it checks.
 #include <fmt/ranges.h>
 
+#include "base/strings.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/preferences.hpp"
-#include "base/strings.hpp"
 #include "tools/drive/client.hpp"
 #include "tools/drive/commands.hpp"
 #include "tools/drive/nodes.hpp"
 
 namespace {
 
-void AwaitCondition(Client& client, const std::string& otherwise, const std::function<bool()>& holds, float seconds = 0) {
+void AwaitCondition(Client& client, const std::string& otherwise, const std::function<bool()>& holds,
+                    float seconds = 0) {
   client.Await([&] { return holds() ? std::string() : otherwise; }, seconds);
 }
 
@@ -54,7 +55,8 @@ void ExpectNoRequest(Client& client, const Step& step) {
 
 void ExpectOpened(Client& client, const Step& step) {
   const auto isWanted = [&](const std::string& address) { return Holds(address, step[1]); };
-  AwaitCondition(client, "no such address was opened", [&] { return std::erase_if(client.openedAddresses, isWanted) > 0; });
+  AwaitCondition(client, "no such address was opened",
+                 [&] { return std::erase_if(client.openedAddresses, isWanted) > 0; });
 }
 
 void ExpectPreference(Client& client, const Step& step) {
@@ -85,6 +87,8 @@ ClientCommands ExpectCommands() {
       {"expect-preference KEY VALUE", ExpectPreference},
       {"expect-quit", [](Client& client, S) { AwaitCondition(client, "the game goes on", Application::IsQuitting); }},
       {"expect-error TEXT",
-       [](Client& client, S step) { AwaitCondition(client, "no such error", [&] { return client.Forgive(step[1]); }); }},
+       [](Client& client, S step) {
+         AwaitCondition(client, "no such error", [&] { return client.Forgive(step[1]); });
+       }},
   };
 }

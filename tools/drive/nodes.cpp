@@ -104,7 +104,8 @@ std::string PlainText(const Node& node) {
   if (!label || !label->IsEnabled()) return {};
   std::string text = ReplaceAll(label->text(), "\n", " ");
   for (const char* tag : {"<color=", "</color", "<size=", "</size", "<b>", "</b>"}) {
-    for (size_t start = 0, end = 0; (start = text.find(tag)) != text.npos && (end = text.find('>', start)) != text.npos;) {
+    for (size_t start = 0, end = 0;
+         (start = text.find(tag)) != text.npos && (end = text.find('>', start)) != text.npos;) {
       text.erase(start, end + 1 - start);
     }
   }

@@ -92,7 +92,8 @@ JourneyCommands SandboxCommands() {
        [](Journey& journey, S step) {
          journey.sandbox().RefuseNext(step.Enum<Protocol>(1), step.Enum<Definition::ErrorCode>(2));
        }},
-      {"lose-answer PROTOCOL", [](Journey& journey, S step) { journey.sandbox().LoseNextAnswer(step.Enum<Protocol>(1)); }},
+      {"lose-answer PROTOCOL",
+       [](Journey& journey, S step) { journey.sandbox().LoseNextAnswer(step.Enum<Protocol>(1)); }},
       {"feature NAME on|off", [](Journey& journey, S step) { journey.sandbox().SetFeature(step[1], step.Switch(2)); }},
       {"maintenance MINUTES", SetMaintenance},
       {"sign-in-result RESULT", SetSignInResult},

@@ -50,8 +50,7 @@ struct Studio {
 
 }  // namespace
 
-void DrawPortraits(const AssetSource& library, PackedAssets& assets, Cache& cache,
-                   Faults& faults) {
+void DrawPortraits(const AssetSource& library, PackedAssets& assets, Cache& cache, Faults& faults) {
   std::optional<Studio> studio;
   for (auto& [key, asset] : assets.all) {
     if (asset.kind != AssetKind::Sprite || asset.references.empty()) continue;

@@ -6,5 +6,4 @@
 #include "tools/pack/packed_asset.hpp"
 
 // Gives each portrait its picture. It only needs a display for those that the cache lacks.
-void DrawPortraits(const AssetSource& library, PackedAssets& assets, Cache& cache,
-                   Faults& faults);
+void DrawPortraits(const AssetSource& library, PackedAssets& assets, Cache& cache, Faults& faults);
