@@ -23,6 +23,9 @@
 #include "battle/roster/missiles/homing_missiles.hpp"
 #include "battle/roster/missiles/straight_missiles.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
 
 void RegisterRosterComponents() {
   RegisterComponent<LayerContacts>();

@@ -3,7 +3,7 @@
 #include "battle/stage/control/control_manager.hpp"
 #include "battle/stage/hud/get_notify.hpp"
 #include "battle/units/monster_fsm.hpp"
-#include "ui/chat_line.hpp"
+#include "net/requests/chat.hpp"
 #include "ui/objects.hpp"
 #include "ui/text/localization.hpp"
 
@@ -20,7 +20,8 @@ Routine SoulStoneDropItem::FlyCo(int soulStoneID) {
 
   GlobalMethod::ABInstantiate(getEffect, WithY(node().position(), 1));
   const std::string name = GlobalMethod::Localization("Item/" + std::to_string(soulStoneID) + "Name");
-  PostChatLine(GlobalMethod::Localization("Code/SoulStoneDropItem_GetSoulStone", name), Definition::ChatType::System);
+  ServerMessage::chatLinePosted.Raise(GlobalMethod::Localization("Code/SoulStoneDropItem_GetSoulStone", name),
+                                      Definition::ChatType::System);
   if (GetNotify::instance) GetNotify::instance->Init(soulStoneID);
   node().Destroy();
 }
