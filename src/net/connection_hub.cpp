@@ -43,7 +43,8 @@ void ConnectionHub::LookUp(const std::string& hostname, uint16_t port, ServerMes
 // An overlay that a scene load or a battle put up is left as it is.
 void ConnectionHub::OnWaitBegun(bool showLoadingBG) {
   const Ref<LoadingWindow> overlay = LoadingWindow::instance;
-  if (!overlay || (overlay->isInit && ownShow != LoadingWindow::showCount)) return;
+  if (!overlay) return;
+  if (overlay->isInit && overlay->node().IsShown() && ownShow != LoadingWindow::showCount) return;
   overlay->Init(showLoadingBG);
   ownShow = LoadingWindow::showCount;
 }

@@ -7,7 +7,7 @@
 
 namespace ServerMessage {
 
-// The wait overlay blocks input either way.
+// How the wait overlay looks meanwhile. Only a dark one takes taps.
 enum class Overlay { Clear, Dark };
 
 // Makes a callback for a frame out of a handler for the message in it.

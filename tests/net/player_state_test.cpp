@@ -1,0 +1,162 @@
+// The sign-in's snapshot, the pushes and the wait overlay.
+#include "engine/services/device.hpp"
+#include "engine/services/preferences.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
+#include "net/requests/guild_war.hpp"
+#include "net/requests/mail.hpp"
+#include "tests/net/answers_test.hpp"
+#include "ui/player/game_day.hpp"
+#include "wire/messages/arena.hpp"
+#include "wire/messages/battle_relay.hpp"
+#include "wire/messages/error.hpp"
+#include "wire/messages/mail.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using namespace ServerMessage;
+using namespace testing;
+using Definition::ErrorCode;
+
+using Snapshot = AnswersTest;
+
+TEST_F(Snapshot, ReplacesTheStateButForBlankAndDeletedRecordsAndTheComingBattle) {
+  constexpr int64_t kLargeUID = (int64_t{1} << 32) + 5;
+  Preferences::SetInt("ReadMail4294967301", 1);
+  client().heroInfoMap[1] = {.uID = 1};
+  client().opendBossRaidID = 4;
+  SignInWith({.clientInfo = {.nickName = " Ann\t", .deployHeroUIDs = {7, 0, 8}},
+              .Mail = {{kLargeUID, {.uID = kLargeUID}}, {5, {.uID = 5}}, {6, {.uID = 6, .isDelete = 1}}},
+              .Stage = {{1, {}}, {2, {.stageID = 2}}}});
+
+  EXPECT_EQ(client().clientInfo.nickName, "Ann");
+  EXPECT_THAT(client().stageHeroUIDs, ElementsAre(7, 0, 8));
+  EXPECT_THAT(ValuesOf(client().mailInfoMap),
+              ElementsAre(Field(&MailInfo::isDelete, 1), Field(&MailInfo::isDelete, 0)));
+  EXPECT_THAT(client().stageInfoMap, ElementsAre(Key(2)));
+  EXPECT_EQ(HeroInfoMap(1).uID, 0);
+  EXPECT_THAT(client().heroInfoMap, IsEmpty());
+  EXPECT_EQ(client().opendBossRaidID, 4);
+}
+
+TEST_F(Snapshot, TheGuildWarIsAskedForOnlyWhenItIsSwitchedOnAndThePlayerQualifies) {
+  const auto asks = [this](int level, int64_t guildUID, WireMap<std::string, bool> features) {
+    SignInWith({.clientInfo = {.accountLevel = level}, .enableContenstMap = features, .guildUserInfo = {guildUID}});
+    return IsBusy();
+  };
+  EXPECT_FALSE(asks(15, 1, {}));
+  EXPECT_FALSE(asks(14, 1, {{"EnableGuildWar", true}}));
+  EXPECT_FALSE(asks(15, 0, {{"EnableGuildWar", true}}));
+  EXPECT_TRUE(asks(15, 1, {{"EnableGuildWar", true}}));
+  server.Read<REQUEST_GUILD_WAR_INFO>();
+}
+
+TEST_F(Snapshot, TheVipCountersStartAfreshOnceADay) {
+  VIPInfo& vip = client().vipInfo;
+  vip = {.buyGoldCount = 3, .LastChargeTime = GlobalMethod::GetNowTime().AddDays(-1)};
+  RefreshVIPPlayCount();
+  EXPECT_EQ(vip.buyGoldCount, 0);
+  vip.buyGoldCount = 1;
+  RefreshVIPPlayCount();
+  EXPECT_EQ(vip.buyGoldCount, 1);
+}
+
+using Pushes = AnswersTest;
+
+TEST_F(Pushes, ChangeOnlyWhatTheyConcern) {
+  Hear(newMarksChanged, "marks");
+  Push(SEND_MAIL{.mailInfo = {.uID = 3, .titleText = "first"}});
+  Push(SEND_MAIL{.mailInfo = {.uID = 3, .titleText = "again"}});
+  EXPECT_EQ(client().mailInfoMap.at(3).titleText, "first");
+  EXPECT_THAT(heard, SizeIs(1));
+
+  client().arenaInfo = {.TotalScore = 9, .SeasonScore = 5, .Grade = 2, .Stamina = 4};
+  Push(SEND_ARENA_SEASON_RESET{});
+  const ArenaInfo& arena = client().arenaInfo;
+  EXPECT_THAT((std::array{arena.TotalScore, arena.SeasonScore, arena.Grade, arena.Stamina}), ElementsAre(9, 0, 0, 4));
+
+  client().enableContentMap["EnableArena"] = false;
+  Push(REFRESH_ENABLE_CONTENTS{.enableContentMap = {{"EnableCafe", false}}});
+  EXPECT_TRUE(IsContentEnabled("EnableArena"));
+  EXPECT_FALSE(IsContentEnabled("EnableCafe"));
+}
+
+TEST_F(Pushes, TheGuildWarRecordRedrawsNothingDuringABattle) {
+  Hear(newMarksChanged, "marks");
+  Hear(guildWarInfoChanged, "window");
+  Push(RESULT_GUILD_WAR_INFO{.playCount = 1, .availableReward = true});
+  GlobalPropertie::instance->mode = Definition::Mode::Stage;
+  Push(RESULT_GUILD_WAR_INFO{.playCount = 2, .availableReward = true});
+  EXPECT_THAT(heard, ElementsAre("marks", "window"));
+  EXPECT_EQ(client().guildWarInfo.playCount, 2);
+}
+
+TEST_F(Pushes, ARegisteredReceiverGetsItsMessages) {
+  static float speed = 0;
+  RegisterReceiver(+[](const RESULT_SET_GAME_SPEED& push) { speed = push.gameSpeed; });
+  Push(RESULT_SET_GAME_SPEED{.gameSpeed = 2});
+  EXPECT_EQ(speed, 2);
+}
+
+TEST_F(Pushes, AnErrorLeadsFromABattleToTheLobbyAndTheLastOneDecides) {
+  GlobalPropertie::instance->mode = Definition::Mode::Stage;
+  Push(SMESSAGE_ERROR{.errorCode = ErrorCode::SERVER_DISCONNECT});
+  Push(SMESSAGE_ERROR{.errorCode = ErrorCode{9999}});
+  EXPECT_THAT(EarlyNotice(), HasSubstr("9999"));
+  TempConfirmBox::instance()->MessageYes();
+  EXPECT_EQ(GlobalPropertie::CurrentMode(), Definition::Mode::MainScene);
+  EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(Pushes, BeingDisconnectedOrKickedQuits) {
+  Push(SMESSAGE_ERROR{.errorCode = ErrorCode::SERVER_DISCONNECT});
+  TempConfirmBox::instance()->MessageYes();
+  EXPECT_TRUE(Application::IsQuitting());
+  Application::CancelQuit();
+
+  Push(RESULT_KICK{});
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Pushes, ShuttingDownClosesWithoutALogout) {
+  client().node().Hide();
+  EXPECT_FALSE(ServerMessage::instance);
+  EXPECT_TRUE(server.ReadEnd());
+}
+
+struct WaitOverlay : AnswersTest {
+  void Answer() { Serve<REQUEST_SEARCH_USER>(RESULT_SEARCH_USER{}); }
+
+  LoadingWindow& overlay = *LoadingWindow::instance;
+};
+
+TEST_F(WaitOverlay, ClosesWithTheLastAnswer) {
+  SearchUser("a");
+  SearchUser("b");
+  Answer();
+  EXPECT_TRUE(overlay.isInit);
+  Answer();
+  EXPECT_FALSE(overlay.isInit);
+}
+
+TEST_F(WaitOverlay, IsLeftAloneWhenOthersShowedItBeforeOrDuringTheRequest) {
+  SearchUser("a");
+  overlay.Init(true, "Ready");
+  Answer();
+  SearchUser("b");
+  Answer();
+  EXPECT_TRUE(overlay.isInit);
+  EXPECT_THAT(TextOf(overlay), HasSubstr("Ready"));
+}
+
+TEST_F(WaitOverlay, StaysUpForItsWatchdogWhenTheAnswerIsLost) {
+  SearchUser("a");
+  server.Read<REQUEST_SEARCH_USER>();
+  server.Drop();
+  Settle();
+  EXPECT_TRUE(overlay.isInit);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// What the requests send, and what their answers do to the player state.
+#include "engine/services/preferences.hpp"
+#include "net/requests/arena.hpp"
+#include "net/requests/chat.hpp"
+#include "net/requests/equipment.hpp"
+#include "net/requests/guild.hpp"
+#include "net/requests/heroes.hpp"
+#include "net/requests/mail.hpp"
+#include "net/requests/modes.hpp"
+#include "net/requests/profile.hpp"
+#include "net/requests/quests.hpp"
+#include "net/requests/shops.hpp"
+#include "net/requests/stages.hpp"
+#include "tests/net/answers_test.hpp"
+#include "ui/player/wallet.hpp"
+#include "ui/text/localization.hpp"
+#include "wire/catalogue.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using namespace ServerMessage;
+using namespace testing;
+using Definition::ChangePermissionType;
+using Definition::ChatType;
+using Definition::GuildMemberPermission;
+using Definition::Mode;
+
+ItemInfo Item(int64_t uid, int count = 1) {
+  ItemInfo item(Definition::ENCHANT_STONE_ID, count);
+  item.uID = uid;
+  return item;
+}
+
+struct Requests : AnswersTest {
+  // Undoes, when the test ends, whatever it does to the design tables.
+  ~Requests() override { GlobalData::instance.reset(); }
+
+  static GlobalData& tables() { return *GlobalData::instance; }
+  static GlobalPropertie& context() { return *GlobalPropertie::instance; }
+};
+
+TEST_F(Requests, AStageRunTakesTheServersStaminaAndReportsHowFarItCame) {
+  RequestEnterStage(31001);
+  Serve<REQUEST_ENTER_STAGE>(
+      RESULT_ENTER_STAGE{.enterStageID = 31001, .hpWeight = 2, .Stamina = 500, .stageInfo = {.stageID = 31001}});
+  EXPECT_EQ(GlobalMethod::Stamina(), 500);
+  EXPECT_EQ(context().stageHpWeight, 2);
+  EXPECT_EQ(context().mode, Mode::Stage);
+  EXPECT_EQ(context().stageId, 31001);
+
+  client().opendBossRaidID = 2;
+  Hear(stageEnded, "result");
+  RequestEndStage(31001, false, {true, false, false}, 3);
+  EXPECT_EQ(Serve<REQUEST_STAGE_RESULT>(RESULT_STAGE_RESULT{}).failExp, 0.75f);
+  EXPECT_EQ(client().opendBossRaidID, 2);
+  EXPECT_THAT(heard, SizeIs(1));
+}
+
+TEST_F(Requests, ASweepNeedsStaminaAndPlaysWhichCanBeBought) {
+  StageAttribute& stage = tables().stageAttributes.front();
+  stage.useStamina = 6;
+  stage.maxPlayCount = 5;
+  GlobalMethod::instance->lastStaminaChargeTime = Now();
+  GlobalMethod::SetStamina(17);
+  EXPECT_FALSE(RequestUseRaidTicket(stage.id, 3));
+  EXPECT_THAT(Notice(), HasSubstr(Localization("ConfirmBox/스테미너구입_문장")));
+
+  GlobalMethod::SetStamina(18);
+  client().stageInfoMap[stage.id].todayPlayCount = 5;
+  EXPECT_FALSE(RequestUseRaidTicket(stage.id, 3));
+  EXPECT_FALSE(IsBusy());
+
+  RequestBuyPlayCount(stage.id);
+  Serve<REQUEST_RESET_STAGE>(RESULT_RESET_STAGE{.stageID = stage.id, .resetCount = 1});
+  EXPECT_TRUE(RequestUseRaidTicket(stage.id, 3));
+}
+
+TEST_F(Requests, ARaidsCostIsTakenOnTheClientAndOnlyAClearIsRecorded) {
+  RaidAttribute& raid = tables().raidAttributes.front();
+  raid.needStamina = 8;
+  RequestEnterBossRaid(raid.raidID);
+  Serve<REQUEST_ENTER_BOSS_RAID>(
+      RESULT_ENTER_BOSS_RAID{.BossRaidID = raid.raidID, .LastStaminaChargeTime = Now(), .Stamina = 40});
+  EXPECT_EQ(GlobalMethod::Stamina(), 32);
+  EXPECT_EQ(context().stageAttWeight, tables().MonsterStatAttributeMap(raid.monsterStatLv).addAtk);
+
+  for (const bool isClear : {false, true}) {
+    EndRaidGame(isClear, {});
+    Serve<REQUEST_END_RAID_GAME>(RESULT_END_RAID_GAME{.ClearBossRaidInfo = {raid.raidID, 1}, .isClear = isClear});
+    EXPECT_EQ(client().bossRaidMap.contains(raid.raidID), isClear);
+  }
+}
+
+TEST_F(Requests, TheHeroesOfTheDailyDungeonAreRememberedForOneServerDay) {
+  const auto enter = [](DateTime day, WireList<int64_t> deck) {
+    SetServerTime(day.Ticks());
+    client().stageHeroUIDs = deck;
+    SaveUsedDCHeroUIDList();
+    return Preferences::GetString("DCHeroSaveDate") + " " + Preferences::GetString("DCHeroUIDList");
+  };
+  EXPECT_EQ(enter({2024, 3, 7, 9}, {11, 12}), "2024-3-7 11-12");
+  EXPECT_EQ(enter({2024, 3, 7, 23}, {13}), "2024-3-7 11-12-13");
+  EXPECT_EQ(enter({2024, 3, 8, 1}, {14}), "2024-3-8 14");
+}
+
+TEST_F(Requests, SurvivalColoursThreeRivalsAndRanksThePlayerByScore) {
+  client().heroInfoMap[9] = {.uID = 9, .lv = 12};
+  RequestEnterSurvival(9);
+  Serve<REQUEST_ENTER_SURVIVAL>(
+      RESULT_ENTER_SURVIVAL{.enterHeroUID = 9, .userNameMap = {{4, "a"}, {3, "b"}, {2, "c"}, {1, "d"}}});
+  EXPECT_EQ(context().monsterStatLv, 12);
+  EXPECT_EQ(client().vsUserNameMap.at(3).colorCode, "#AD5AC5FF");
+  EXPECT_EQ(client().vsUserNameMap.at(1).colorCode, "");
+
+  const auto standing = [this](const OrderedMap<int64_t, int32_t>& scores) {
+    RequestEndSurvival(true, scores);
+    const auto request = Serve<REQUEST_END_SURVIVAL>(RESULT_END_SURVIVAL{});
+    return std::pair(request.rank, request.score);
+  };
+  EXPECT_THAT(standing({{1, 30}, {2, 50}, {9, 40}}), Pair(2, 40));
+  EXPECT_THAT(standing({{1, 30}, {2, 0}}), Pair(3, 0));
+}
+
+TEST_F(Requests, EquippingSwapsTheItemInItsSlotAndSkipsSlotsThatDoNotExist) {
+  client().heroInfoMap[9] = {.uID = 9, .equipedItemUIDs = {0, 480, 0, 0}};
+  StoreItem(Item(480));
+  StoreItem(Item(501));
+  client().itemInfoMap.at(480).uidHero = 9;
+  Hear(equipmentChanged, "close");
+  Hear(itemEquipped, "effect");
+  for (const int slot : {0, 5, std::numeric_limits<int>::min(), 2}) {
+    RequestHeroEquipItem(9, slot, 501);
+    Serve<REQUEST_HERO_EQUIP_ITEM>(
+        RESULT_HERO_EQUIP_ITEM{.heroUID = 9, .equipedItemUID = 501, .slotIndex = slot, .unEquipItemUID = 480});
+  }
+  EXPECT_THAT(heard, ElementsAre("close", "effect"));
+  EXPECT_THAT(HeroInfoMap(9).equipedItemUIDs, ElementsAre(0, 501, 0, 0));
+  EXPECT_EQ(ItemInfoMap(501).position, 2);
+  EXPECT_EQ(ItemInfoMap(480).uidHero, 0);
+
+  RequestHeroUnequipItem(501);
+  Serve<REQUEST_HERO_UNEQUIP_ITEM>(RESULT_HERO_UNEQUIP_ITEM{.itemUID = 501});
+  EXPECT_THAT(HeroInfoMap(9).equipedItemUIDs, Each(0));
+  EXPECT_EQ(ItemInfoMap(501).uidHero, 0);
+}
+
+TEST_F(Requests, AnEnchantIsAlwaysShownInTheChatButSentOnlyWhileEventsAreOn) {
+  client().clientInfo.nickName = "Ann";
+  client().heroInfoMap[9] = {.uID = 9, .iD = 10001};
+  MockFunction<void(const std::string&, ChatType)> chat;
+  const Subscription window = chatLinePosted.Connect(chat.AsStdFunction());
+  EXPECT_CALL(chat, Call("Ann&10001", ChatType::UserHeroAwake1));
+  EXPECT_CALL(chat, Call("Ann&10001", ChatType::UserHeroAwake2));
+
+  for (const int level : {1, 2}) {
+    client().enableContentMap["EnableChatEvent"] = level == 2;
+    HeroEnchant(9);
+    Serve<REQUEST_HERO_ENCHANT>(RESULT_HERO_ENCHANT{.heroUID = 9, .enchantLv = level});
+  }
+  EXPECT_EQ(server.Read<REQUEST_SAVE_CHAT>().chatType, ChatType::UserHeroAwake2);
+}
+
+TEST_F(Requests, AQuestPaysItsRowsCurrenciesAndTheAnswersRunes) {
+  using enum Definition::RewardType;
+  QuestAttribute& row = tables().dayQuestAttributes.front();
+  row.actionType = Definition::QuestActionType::StageClear;
+  std::tie(row.reward1_Type, row.reward2_Type, row.reward3_Type) = std::tuple(RandomRune, Gold, Crystal);
+  std::tie(row.reward2_Count, row.reward3_Count) = std::tuple(500, 10);
+  GlobalMethod::SetGold(1);
+  RuneInfo rune;
+  rune.uid = 77;
+
+  RequestQuestGetReward(Definition::QuestType::Day, row.id);
+  Serve<REQUEST_QUEST_GET_REWARD>(RESULT_QUEST_GET_REWARD{.QuestID = row.id, .rewarRuneList = {rune}});
+  EXPECT_EQ(DayQuestInfoMap(row.id).IsReward, 1);
+  EXPECT_EQ(GlobalMethod::Gold(), 501);
+  EXPECT_EQ(GlobalMethod::Crystal(), 10);
+  EXPECT_TRUE(client().runeInfoMap.contains(77));
+}
+
+TEST_F(Requests, TheArenaFillsUpAShortDeckAndReportsAgainstTheStoredOpponent) {
+  RequestChangeArenaDeck({5, 6});
+  const auto change = Serve<REQUEST_CHANGE_ARENA_DECK>(RESULT_CHANGE_ARENA_DECK{.arenaDeckUids = {6, 0, 0}});
+  EXPECT_THAT(change.arenaDeckUids, ElementsAre(5, 6, 0));
+  EXPECT_THAT(client().arenaInfo.UidDeployHeros, ElementsAre(6, 0, 0));
+
+  Hear(arenaEndReported, "reported");
+  Hear(arenaEnded, "ended");
+  client().eliteArenaUserInfo.userUID = 42;
+  EndEliteArenaGame(true);
+  const auto end = Serve<REQUEST_END_ELITE_ARENA>(
+      RESULT_END_ELITE_ARENA{.arenaInfo = {.WinCount = 1}, .finalRewardItemInfo = Item(3, 2)});
+  EXPECT_EQ(end.defenderUid, 42);
+  EXPECT_EQ(client().eliteArenaInfo.WinCount, 1);
+  EXPECT_EQ(ItemInfoMap(3).count, 2);
+  EXPECT_THAT(heard, ElementsAre("reported", "ended"));
+}
+
+TEST_F(Requests, TheMerchantOpensOnlyForAListWithItsFirstSlot) {
+  Hear(shopItemListReceived, "slots");
+  Hear(equipmentShopOpened, "open");
+  RESULT_KICK truncated;
+  truncated.cmdCommand = Protocol::RESULT_USERSHOP_VIEW;
+  RequestShopItemList();
+  Serve<REQUEST_USERSHOP_VIEW>(truncated);
+  for (const int slot : {1, 0}) {
+    RequestShopItemList();
+    Serve<REQUEST_USERSHOP_VIEW>(RESULT_USERSHOP_VIEW{.dicShopList = {{slot, UserShopInfo{}}}});
+  }
+  EXPECT_THAT(heard, ElementsAre("slots", "slots", "slots", "open"));
+}
+
+TEST_F(Requests, AReadMailPaysAndLeavesButATakenNicknameChangesNothing) {
+  AddMail({.uID = 3});
+  ReadMail(3);
+  Serve<REQUEST_READ_MAIL>(RESULT_READ_MAIL{.mailUID = 3, .crystal = 20, .itemInfoList = {Item(8, 4)}});
+  EXPECT_THAT(client().mailInfoMap, IsEmpty());
+  EXPECT_EQ(ItemInfoMap(8).count, 4);
+
+  ChangeNickname("Taken");
+  Serve<REQUEST_CHANGE_NICKNAME>(RESULT_CHANGE_NICKNAME{.existNickName = 1, .changedNickname = "Taken"});
+  EXPECT_EQ(client().clientInfo.nickName, "");
+  EXPECT_EQ(GlobalMethod::Crystal(), 20);
+}
+
+TEST_F(Requests, OnlyASuccessfulFoundingMakesAGuildMaster) {
+  for (const int result : {-1, 0}) {
+    RequestGuildCreate("Name", "", 1);
+    Serve<REQUEST_GUILD_CREATE>(RESULT_GUILD_CREATE{.isSuccess = result, .guildUID = 7});
+    EXPECT_EQ(IsGuildMember(), result == 0);
+  }
+  EXPECT_EQ(client().guildUserInfo.guildMemberPermission, GuildMemberPermission::GuildMaster);
+}
+
+TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {
+  constexpr int64_t kGuildUID = (int64_t{1} << 32) + 5;
+  ScriptedServer chatServer([] { Pump(); });
+  client().callBackChatIPEndPoint = chatServer.endPoint;
+  const auto join = [&](int result, GuildMemberPermission rank) {
+    RequestGuildJoin({}, false);
+    Serve<REQUEST_GUILD_JOIN>(RESULT_GUILD_JOIN{.result = result, .guildUserInfo = {kGuildUID, 0, rank}});
+  };
+
+  join(3, GuildMemberPermission::Normal);
+  EXPECT_EQ(client().guildUserInfo.guildUID, 0);
+  join(2, GuildMemberPermission::WatingForJoin);
+  RequestSendChattingMsg("too early", ChatType::GuildChat);
+  EXPECT_FALSE(IsBusy());
+  join(1, GuildMemberPermission::Normal);
+  chatServer.Accept();
+  EXPECT_EQ(chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>().RoomNumber, 1005u);
+
+  Hear(guildLeft, "left");
+  RequestGuildPermission(1, "", ChangePermissionType::UnJoin, GuildMemberPermission::UnJoin);
+  Serve<REQUEST_GUILD_PERMISSION>(RESULT_GUILD_PERMISSION{.changePermissionType = ChangePermissionType::UnJoin});
+  EXPECT_FALSE(IsGuildMember());
+  ConfirmBox::instance->MessageYes();
+  EXPECT_THAT(heard, SizeIs(1));
+  EXPECT_TRUE(chatServer.ReadEnd());
+}
+
+TEST_F(Requests, AGuildSearchSendsItsTextAlsoAsAnId) {
+  const std::pair<const char*, int64_t> cases[] = {{" +12345", 12345}, {"12 knights", 0}, {"99999999999999999999", 0}};
+  for (const auto& [text, uid] : cases) {
+    SearchGuild(text);
+    const auto request = Serve<REQUEST_GUILD_SEARCH>(RESULT_GUILD_SEARCH{});
+    EXPECT_EQ(request.uid, uid);
+    EXPECT_EQ(request.nickName, text);
+  }
+}
+
+TEST_F(Requests, ARefusedGuildEditNamesItsCode) {
+  Hear(guildEditRefused, "again");
+  RequestGuildEditInfo(1, "Name", "", {}, 0);
+  Serve<REQUEST_GUILD_EDIT_INFO>(RESULT_GUILD_EDIT_INFO{.result = 5});
+  EXPECT_THAT(Notice(), HasSubstr("Code: 5"));
+  EXPECT_THAT(heard, SizeIs(1));
+}
+
+TEST_F(Requests, TheChatHistoryIsLoadedOnceAndFollowedByTheWelcome) {
+  client().welcomeMsg = "Hello";
+  const Subscription window = chatHistoryLoaded.Connect([this](const std::vector<ChatMsgInfo>& lines) {
+    for (const ChatMsgInfo& line : lines) heard.push_back(line.chatString);
+  });
+  Hear(chatLinePosted, "welcome");
+  RequestLoadChat();
+  RequestLoadChat();
+  const RESULT_LOAD_CHAT history{.chatMsgInfoList = {{.chatString = "public"}},
+                                 .guildChatMsgInfoList = {{.chatString = "guild"}}};
+  EXPECT_EQ(Serve<REQUEST_LOAD_CHAT>(history).roomNumber, 100);
+  EXPECT_THAT(heard, ElementsAre("public", "guild", "welcome"));
+  EXPECT_FALSE(IsBusy());
+}
+
+}  // namespace

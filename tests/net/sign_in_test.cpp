@@ -1,0 +1,198 @@
+// The session from the hello on, against the sandbox.
+#include "content/platform/info_log.hpp"
+#include "engine/services/device.hpp"
+#include "engine/services/opener.hpp"
+#include "engine/services/settings.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/requests/chat.hpp"
+#include "net/requests/profile.hpp"
+#include "net/requests/session.hpp"
+#include "net/requests/shops.hpp"
+#include "net/requests/stages.hpp"
+#include "sandbox/server.hpp"
+#include "tests/net/client_test.hpp"
+#include "ui/player/wallet.hpp"
+#include "ui/text/localization.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using namespace ServerMessage;
+using namespace testing;
+using Definition::ErrorCode;
+using Sandbox::Conditions;
+
+struct SignIn : ClientTest {
+  SignIn() {
+    Opener::SetLauncher([this](const std::string& address) { opened.push_back(address); });
+    client().callBackHostIPEndPoint = {sandbox.Address(), static_cast<uint16_t>(client().hostServerPort)};
+  }
+
+  void Connect() {
+    GameSocket::instance().StartConnect();
+    Settle();
+  }
+
+  void AnswerSignInWith(eOBJECT_RESULT result) {
+    sandbox.Configure([result](Conditions& conditions) { conditions.signInResult = result; });
+  }
+
+  void RestartServers() {
+    sandbox.Restart();
+    PumpUntil([] {
+      return !GameSocket::instance().IsConnected() && !ChattingSocket::instance().IsConnected() &&
+             !GuildChattingSocket::instance().IsConnected();
+    });
+    sandbox.ClearRecords();
+  }
+
+  static bool IsSignedIn() { return GameSocket::instance().IsLogin; }
+
+  Sandbox::Server sandbox{{.address = Sandbox::OwnLoopbackAddress(), .profile = Sandbox::Profile::Starter}};
+  std::vector<std::string> opened;
+};
+
+TEST_F(SignIn, FindsTheServersFillsThePlayerStateAndTakesTheServersClock) {
+  const DateTime serverTime(2031, 5, 6, 12);
+  sandbox.SetClock(serverTime);
+  Hear(signedIn, "signed in");
+  Hear(chatRoomEntered, "room");
+  Connect();
+
+  EXPECT_TRUE(IsSignedIn());
+  EXPECT_THAT(heard, UnorderedElementsAre("signed in", "room"));
+  EXPECT_FALSE(HostSocket::instance().IsConnected());
+  EXPECT_THAT(GetBundleBaseURL(), AllOf(HasSubstr(sandbox.Address()), EndsWith("/1/")));
+  EXPECT_THAT(client().heroInfoMap, SizeIs(3));
+  EXPECT_NE(HeroInfoMap(client().stageHeroUIDs.at(0)).iD, 0);
+  EXPECT_GT(GlobalMethod::Stamina(), 0);
+  EXPECT_NEAR((Now() - serverTime).TotalMinutes(), 0, 1);
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_CHATTING_ROOM_ENTER), 1) << "the guild's room is for members";
+}
+
+TEST_F(SignIn, MaintenanceSaysHowLongItWillLast) {
+  sandbox.Configure([](Conditions& conditions) { conditions.maintenance = TimeSpan(2, 35, 0); });
+  Connect();
+  EXPECT_THAT(EarlyNotice(), HasSubstr("2 h 35 min"));
+  EXPECT_EQ(client().cdnNumber, 0);
+  EXPECT_FALSE(client().callBackGameIPEndPoint);
+}
+
+TEST_F(SignIn, AnOutdatedClientIsSentToTheDownloadPageAndQuits) {
+  const std::pair<int Conditions::*, const char*> cases[] = {
+      {&Conditions::oldestClientVersion, "ConfirmBox/NewVersionDownload"},
+      {&Conditions::clientVersion, "ErrorCode/LOGIN_FAIL_NOT_MATCH_CLIENT_VERSION"}};
+  for (const auto& [version, term] : cases) {
+    sandbox.Configure([version](Conditions& conditions) { ++((conditions = {}).*version); });
+    Connect();
+    EXPECT_THAT(EarlyNotice(), HasSubstr(Localization(term)));
+    EXPECT_FALSE(Application::IsQuitting());
+
+    TempConfirmBox::instance()->MessageYes();
+    EXPECT_THAT(std::exchange(opened, {}), ElementsAre(Settings::Get("downloadPage")));
+    EXPECT_TRUE(Application::IsQuitting());
+    Application::CancelQuit();
+  }
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+}
+
+TEST_F(SignIn, ABanOffersAMailToSupport) {
+  AnswerSignInWith(eOBJECT_RESULT::BANNED_MEMBER);
+  Connect();
+  EXPECT_FALSE(IsSignedIn());
+  EXPECT_THAT(EarlyNotice(), HasSubstr("'s account has been blocked. For more information"));
+
+  TempConfirmBox::instance()->MessageYes();
+  EXPECT_THAT(opened, ElementsAre(AllOf(StartsWith("mailto:" + Settings::Get("supportAddress") + "?subject="),
+                                        HasSubstr("blocked&body=Please%20fill%20in%20this%20section.%0A"))));
+}
+
+TEST_F(SignIn, SomeRefusalsAreSilentAndMaintenanceSignsThePlayerOut) {
+  Connect();
+  for (const auto result : {eOBJECT_RESULT::INVALID_PASSWORD, eOBJECT_RESULT::ACCESS_DENIED}) {
+    AnswerSignInWith(result);
+    RequestAccountLogin();
+    Settle();
+    EXPECT_EQ(EarlyNotice(), "");
+    EXPECT_EQ(IsSignedIn(), result != eOBJECT_RESULT::ACCESS_DENIED);
+  }
+}
+
+TEST_F(SignIn, AGuestCanRetryAFailedSignInWithoutAToken) {
+  AnswerSignInWith(eOBJECT_RESULT::FAIL);
+  Connect();
+  EXPECT_THAT(EarlyNotice(), HasSubstr("Login fail"));
+
+  AnswerSignInWith(eOBJECT_RESULT::SUCCESS);
+  TempConfirmBox::instance()->MessageYes();
+  RunSeconds(0.6f);
+  Settle();
+  EXPECT_TRUE(IsSignedIn());
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGOUT), 1);
+}
+
+TEST_F(SignIn, AnErrorDropsItsRequestAndTheQueueGoesOn) {
+  Connect();
+  const int gold = GlobalMethod::Gold();
+  sandbox.RefuseNext(Protocol::REQUEST_BUY_GOLD, ErrorCode::ACCOUNT_NOT_ENOUGH_CRYSTAL);
+  BuyGold();
+  ChangeEmblem("HeroIconEllin01");
+  Settle();
+  EXPECT_EQ(GlobalMethod::Gold(), gold);
+  EXPECT_EQ(client().clientInfo.emblem, "HeroIconEllin01");
+  EXPECT_THAT(EarlyNotice(), HasSubstr("You do not have enough crystals."));
+}
+
+TEST_F(SignIn, AfterARestartItSignsInAgainSendsItsParkedRequestOnceAndLosesNothing) {
+  Connect();
+  ChangeEmblem("HeroIconEllin01");
+  Settle();
+  RestartServers();
+
+  ChangeNickname("Parked");
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_CLIENT_VERSION_INFO), 0);
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 1);
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_CHANGE_NICKNAME), 1);
+  EXPECT_EQ(client().clientInfo.nickName, "Parked");
+  EXPECT_EQ(client().clientInfo.emblem, "HeroIconEllin01");
+}
+
+TEST_F(SignIn, ComingBackToTheForegroundMendsEveryConnection) {
+  Connect();
+  RestartServers();
+  Application::focusChanged.Raise(true);
+  RunSeconds(1.4f);
+  EXPECT_FALSE(IsBusy());
+  RunSeconds(0.2f);
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 1);
+  EXPECT_TRUE(ChattingSocket::instance().IsConnected());
+}
+
+TEST_F(SignIn, NeitherTokenNorReceiptReachesALog) {
+  const auto logged = std::make_shared<std::string>();
+  const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text); });
+  client().connectType = Definition::ConnectType::GoogleToken;
+  client().loginToken = "secret-token";
+  Connect();
+  RequestBuyCash("transaction", "secret-receipt");
+  Settle();
+  Log::SetSink(sink);
+
+  EXPECT_THAT(sandbox.Requests(), Contains(Truly([](const Sandbox::ReceivedRequest& request) {
+                return request.protocol == Protocol::REQUEST_ACCOUNT_LOGIN &&
+                       request.As<REQUEST_ACCOUNT_LOGIN>().Token == "secret-token";
+              })));
+  EXPECT_THAT(*logged + GlobalMethod::GetAddInfoText(), Not(HasSubstr("secret")));
+}
+
+TEST_F(SignIn, AHostNameThatCannotBeFoundIsLoggedAndConnectsNothing) {
+  ConnectGameServer("no such host");
+  EXPECT_TRUE(IsBusy());
+  Settle();
+  EXPECT_FALSE(client().callBackGameIPEndPoint);
+  EXPECT_THAT(GlobalMethod::GetAddInfoText(), HasSubstr("GetIpEndPoint hostname no such host"));
+}
+
+}  // namespace
