@@ -37,6 +37,9 @@ void LoadingWindow::Init(bool showBlackBG, const std::string& showMessage) {
   ++showCount;
   if (GlobalPropertie::CurrentMode() == Definition::Mode::None) return;
 
+  // Every answer starts a fade, which must not take the next wait down with it.
+  closing.Stop();
+  Tween::CancelAll(*uI);
   node().Show();
   uI->SetShown(showBlackBG);
   ResetColors(showBlackBG ? dimmed : 0);
@@ -51,7 +54,7 @@ void LoadingWindow::Init(bool showBlackBG, const std::string& showMessage) {
 void LoadingWindow::CloseWindow() {
   if (isSceneLoading) return;
   isInit = false;
-  Start(CloseCo());
+  if (!closing) closing = Start(CloseCo());
 }
 
 void LoadingWindow::InitSceneLoading(bool showBlackBG) {

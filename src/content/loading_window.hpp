@@ -39,4 +39,5 @@ class LoadingWindow : public Component {
   Child<Label> loadingText;
   Child<Label> tipText;
   RoutineHandle animation;
+  RoutineHandle closing;
 };

@@ -141,6 +141,18 @@ TEST_F(WaitOverlay, ClosesWithTheLastAnswer) {
   EXPECT_FALSE(overlay.isInit);
 }
 
+TEST_F(WaitOverlay, OutlastsTheFadeOfTheWaitBeforeIt) {
+  AssetBundleLoader::instance->isAllBundleLoad = true;  // or the frames would start its downloads
+  SearchUser("a");
+  Answer();
+  SearchUser("b");
+  RunSeconds(2);
+  EXPECT_TRUE(overlay.node().IsShown());
+  Answer();
+  RunSeconds(1.1f);
+  EXPECT_FALSE(overlay.node().IsShown());
+}
+
 TEST_F(WaitOverlay, IsLeftAloneWhenOthersShowedItBeforeOrDuringTheRequest) {
   SearchUser("a");
   overlay.Init(true, "Ready");

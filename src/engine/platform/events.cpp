@@ -4,6 +4,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/services/device.hpp"
 #include "engine/ui/geometry.hpp"
 
 namespace {
@@ -47,6 +48,11 @@ void OnButton(SDL_Window& window, const SDL_MouseButtonEvent& event) {
                               : Input::Inject::PointerUp)(ToCanvas(window, event.x, event.y));
 }
 
+void OnWindow(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::focusChanged.Raise(true);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::focusChanged.Raise(false);
+}
+
 // An input method must not swallow the keys that steer.
 void FollowTyping() {
   if (Input::IsTyping() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
@@ -60,6 +66,7 @@ bool PumpEvents(SDL_Window& window) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: return false;
+      case SDL_WINDOWEVENT: OnWindow(event.window); break;
       case SDL_MOUSEMOTION: Input::Inject::PointerMove(ToCanvas(window, event.motion.x, event.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: OnButton(window, event.button); break;
