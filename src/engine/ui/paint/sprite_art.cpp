@@ -94,15 +94,17 @@ Bitmap RenderSprite(const AssetData& data, float pixelsPerUnit) {
     return picture.Resized(pixels.x, pixels.y);
   }
 
+  const float zoom = shape.drawnAt > 0 ? shape.drawnAt / shape.size.x : 1;
+  pixelsPerUnit /= zoom;
   Bitmap sprite(pixels.x, pixels.y);
   for (Element element : data.element.children) {
     if (element.name != "svg" && element.name != "glyph") {
       throw ContentError(element.origin, "a sprite's layers are <svg> and <glyph>, not <" + element.name + ">");
     }
     const auto finish = TakeRecord<Finish>(element);
-    Bitmap layer = element.name == "svg" ? RenderSvg(std::move(element), shape.size, pixels.x, pixels.y)
+    Bitmap layer = element.name == "svg" ? RenderSvg(std::move(element), shape.size * zoom, pixels.x, pixels.y)
                                          : RenderEmoji(element, pixels.x, pixels.y, pixelsPerUnit);
-    finish.ApplyTo(layer, pixelsPerUnit, shape.size - shape.border.total());
+    finish.ApplyTo(layer, pixelsPerUnit, (shape.size - shape.border.total()) * zoom);
     sprite.Draw(layer, 0, 0);
   }
   return sprite;

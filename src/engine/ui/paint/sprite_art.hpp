@@ -8,12 +8,13 @@
 
 // In canvas units.
 struct SpriteShape {
-  VYR_RECORD(SpriteShape, size, border, overhang, tiled);
+  VYR_RECORD(SpriteShape, size, border, overhang, tiled, drawnAt);
 
   Vec2 size{0};
   Insets border;    // the nine-slice margins, which keep their size
   Insets overhang;  // the part that lies outside an image's rectangle, such as a shadow
   bool tiled = false;
+  float drawnAt = 0;  // the width that its layers assume, when that is not its own
 
   bool IsSliced() const { return tiled || border.total() != Vec2(0); }
 };
