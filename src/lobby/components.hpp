@@ -1,0 +1,4 @@
+// Makes the components of the lobby known to templates.
+#pragma once
+
+void RegisterLobbyComponents();
