@@ -7,6 +7,9 @@ namespace {
 
 constexpr float shrinkStep = 0.93f;
 constexpr float smallestScale = 0.5f;
+// The typefaces are on the light side for a game, so strokes are thickened by this share of the size.
+constexpr float bodyWeight = 0.014f;
+constexpr float titleWeight = 0.028f;
 constexpr Color shadowColor{0, 0, 0, 0.6f};
 
 struct Translation : System {
@@ -113,10 +116,11 @@ Vec2 Label::BlockOrigin() {
 void Label::Paint(PaintList& list) {
   if (content.empty() || color.a <= 0) return;
   const Vec2 origin = BlockOrigin();
+  const float weight = face == Typeface::Title ? titleWeight : bodyWeight;
   const auto paintAll = [&](Color ink, float outline, float drop) {
     ink.a *= color.a;
     for (const auto& glyph : block.glyphs) {
-      list.AddGlyph(glyph.code, glyph.size, origin + glyph.pen - Vec2(0, drop), {face, ink, ink, outline});
+      list.AddGlyph(glyph.code, glyph.size, origin + glyph.pen - Vec2(0, drop), {face, ink, ink, outline + weight * glyph.size});
     }
   };
 
@@ -125,6 +129,6 @@ void Label::Paint(PaintList& list) {
   if (outline > 0) paintAll(outlineColor, outline, 0);
   for (const auto& glyph : block.glyphs) {
     const Color ink = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
-    list.AddGlyph(glyph.code, glyph.size, origin + glyph.pen, {face, ink, ink * shade});
+    list.AddGlyph(glyph.code, glyph.size, origin + glyph.pen, {face, ink, ink * shade, weight * glyph.size});
   }
 }

@@ -22,6 +22,7 @@ std::vector<Rect*> LayoutGroup::Items() const {
 
 void LayoutGroup::Put(Rect& item, Dimension dimension, const Area& inner, float offset, float length) {
   const float low = dimension == Horizontal ? inner.min.x + offset : inner.max.y - offset - length;
+  item.anchoredTo = rect();
   item.anchorPoint[dimension] = low + item.pivot()[dimension] * length;
   item.MoveTo(dimension, item.anchorPoint[dimension]);
   item.Resize(dimension, length);

@@ -18,7 +18,7 @@ class LayoutGroup : public Widget {
   static float GrowthOf(const Rect& item) { return item.grow; }
   static bool IsStretched(const Rect& item, Dimension dimension) { return Stretches(item.anchor, dimension); }
   // The offset counts from the left or from the top.
-  static void Put(Rect& item, Dimension dimension, const Area& inner, float offset, float length);
+  void Put(Rect& item, Dimension dimension, const Area& inner, float offset, float length);
   // How much of the spare room goes before the children.
   float Lead(Dimension dimension, float spare) const;
 

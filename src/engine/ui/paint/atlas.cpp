@@ -12,7 +12,7 @@ constexpr int largestShared = 768;
 constexpr size_t budgetApart = 48 << 20;  // pixels
 constexpr int shelfStep = 8;
 constexpr float levelsPerOctave = 2;
-constexpr float outlineSteps = 4;  // for each pixel
+constexpr float outlineSteps = 8;  // for each pixel
 
 void Allocate(unsigned texture, int width, int height, const void* pixels) {
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -66,7 +66,12 @@ const Atlas::Glyph& Atlas::GlyphOf(Typeface face, char32_t code, int pixelSize, 
   const float radius = steps / outlineSteps;
   const int margin = static_cast<int>(std::ceil(radius)) + 2;
   bitmap = bitmap.Padded(margin);
-  if (radius > 0) bitmap = bitmap.Silhouette(Colors::white, radius);
+  if (radius > 0) {
+    // The glyph goes back on top for the sake of emoji, which have colours of their own.
+    Bitmap grown = bitmap.Silhouette(Colors::white, radius);
+    grown.Draw(bitmap, 0, 0);
+    bitmap = std::move(grown);
+  }
   const Vec2 bottomLeft = topLeft + Vec2(-margin, margin - bitmap.height);
   return entry->second = {Add(bitmap), {bottomLeft, bottomLeft + Vec2(bitmap.width, bitmap.height)}};
 }

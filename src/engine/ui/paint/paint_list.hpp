@@ -47,7 +47,7 @@ class PaintList {
     Typeface face;
     Color top;
     Color bottom;
-    float outline = 0;
+    float outline = 0;  // how far it is grown
   };
 
   PaintList(Atlas& atlas, float pixelsPerUnit) : atlas(atlas), density(pixelsPerUnit) {}
