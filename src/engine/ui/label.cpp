@@ -120,7 +120,8 @@ void Label::Paint(PaintList& list) {
   const auto paintAll = [&](Color ink, float outline, float drop) {
     ink.a *= color.a;
     for (const auto& glyph : block.glyphs) {
-      list.AddGlyph(glyph.code, glyph.size, origin + glyph.pen - Vec2(0, drop), {face, ink, ink, outline + weight * glyph.size});
+      list.AddGlyph(glyph.code, glyph.size, origin + glyph.pen - Vec2(0, drop),
+                    {face, ink, ink, outline + weight * glyph.size});
     }
   };
 
