@@ -27,7 +27,7 @@ class BundleTest : public WorldTest {
   const std::string address = "file://" + (folder / "server/camp").string();
   const std::string archive = Bundle::Write({{AssetKind::Template, "Tent", "<template name='Tent'/>"},
                                              {AssetKind::Scene, "Camp", "<scene><node name='Fire'/></scene>"},
-                                             {AssetKind::Shape, "Pole", "<shape/>"},
+                                             {AssetKind::Shape, "Gear/Pole", "<shape/>"},
                                              {AssetKind::Text, "prices.csv", "", "1,2"}});
   const std::string hash = ContentHash(archive);
 };
@@ -37,6 +37,7 @@ TEST_F(BundleTest, ServesItsAssetsInAnyLetterCase) {
   EXPECT_THAT(bundle->AssetNames(), ElementsAre("template/Tent.xml", "text/prices.csv.bin"));
   EXPECT_THAT(bundle->ScenePaths(), ElementsAre("scene/Camp.xml"));
   EXPECT_EQ(bundle->Load(AssetKind::Text, "PRICES.csv")->bytes, "1,2");
+  EXPECT_TRUE(bundle->Load(AssetKind::Shape, "gear/pole"));
   EXPECT_FALSE(bundle->Load(AssetKind::Sprite, "Tent"));
 
   Assets::Mount(bundle);

@@ -63,8 +63,8 @@ PackedAssets Compiler::CompileAll() {
 }
 
 void Compiler::Compile(const AssetLibrary::Entry& entry, PackedAsset& asset) {
-  if (!Bundle::IsPlainName(entry.name) || entry.name.find(',') != std::string::npos) {
-    throw ContentError(entry.origin, "a name cannot hold a slash, a comma or \"..\"");
+  if (!Bundle::IsPlainName(Bundle::EntryName(entry.name)) || entry.name.find(',') != std::string::npos) {
+    throw ContentError(entry.origin, "a name cannot hold a backslash, a comma or \"..\"");
   }
   if (entry.kind == AssetKind::Text) {
     asset.bytes = cache.Store(entry.authored.bytes);

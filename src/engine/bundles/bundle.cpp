@@ -82,7 +82,7 @@ std::string Bundle::Write(const std::vector<Item>& items) {
   const Source target = SourceOf({});
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenArchive(target, ZIP_TRUNCATE), zip_discard);
   for (const Item& item : items) {
-    const std::string stem = FolderOf(item.kind) + '/' + item.name;
+    const std::string stem = FolderOf(item.kind) + '/' + EntryName(item.name);
     if (!item.xml.empty()) AddEntry(archive.get(), stem + ".xml", item.xml);
     if (item.xml.empty() || !item.bytes.empty()) AddEntry(archive.get(), stem + ".bin", item.bytes);
   }
@@ -96,6 +96,8 @@ bool Bundle::IsPlainName(std::string_view name) {
   return !name.empty() && name.size() <= longestName && !name.starts_with('.') && name.find("..") == name.npos &&
          std::ranges::none_of(name, isForbidden);
 }
+
+std::string Bundle::EntryName(std::string_view assetName) { return ReplaceAll(assetName, "/", "%2F"); }
 
 void Bundle::Index(const std::string& path) {
   const auto parts = Split(path, '/');
@@ -120,10 +122,10 @@ std::vector<std::string> Bundle::Paths(bool ofScenes) const {
   return paths;
 }
 
-bool Bundle::Has(AssetKind kind, std::string_view name) const { return entries.contains({kind, ToLower(name)}); }
+bool Bundle::Has(AssetKind kind, std::string_view name) const { return entries.contains({kind, ToLower(EntryName(name))}); }
 
 std::shared_ptr<const AssetData> Bundle::Load(AssetKind kind, std::string_view name) const {
-  const auto found = entries.find({kind, ToLower(name)});
+  const auto found = entries.find({kind, ToLower(EntryName(name))});
   if (found == entries.end()) return nullptr;
   const Entry& entry = found->second;
   if (entry.loaded) return entry.loaded;

@@ -39,6 +39,8 @@ class Bundle : public AssetSource {
 
   // Whether the name is safe as that of a file or an entry: it cannot lead into another folder.
   static bool IsPlainName(std::string_view name);
+  // The name of an asset may hold slashes, but that of its entry does not.
+  static std::string EntryName(std::string_view assetName);
   // Clips and shapes are only reached through the templates that use them.
   static bool IsAskedForByName(AssetKind kind) { return kind != AssetKind::Clips && kind != AssetKind::Shape; }
 

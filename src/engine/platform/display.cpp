@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/platform/events.hpp"
 #include "engine/platform/screen.hpp"
@@ -43,10 +45,22 @@ SDL_Window* OpenWindow(const Display::Options& options) {
   return window;
 }
 
+// A graphics driver that is unloaded leaves its lasting allocations behind, which the leak checker blames on us.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<decltype(libraries)*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 SDL_GLContext OpenContext(SDL_Window* window) {
   const SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) Fail("Cannot get an OpenGL ES 3 context");
   SDL_GL_SetSwapInterval(1);
+  KeepLibrariesLoaded();
   return context;
 }
 
