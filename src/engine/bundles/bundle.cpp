@@ -122,7 +122,9 @@ std::vector<std::string> Bundle::Paths(bool ofScenes) const {
   return paths;
 }
 
-bool Bundle::Has(AssetKind kind, std::string_view name) const { return entries.contains({kind, ToLower(EntryName(name))}); }
+bool Bundle::Has(AssetKind kind, std::string_view name) const {
+  return entries.contains({kind, ToLower(EntryName(name))});
+}
 
 std::shared_ptr<const AssetData> Bundle::Load(AssetKind kind, std::string_view name) const {
   const auto found = entries.find({kind, ToLower(EntryName(name))});
