@@ -1,12 +1,10 @@
 // The popup that announces received rewards.
 #pragma once
 
+#include "ui/widgets/reward_boxes.hpp"
 #include "ui/windows/row_list.hpp"
 #include "ui/windows/vyr_window.hpp"
 #include "wire/records/shops.hpp"
-
-class GeneralItemBox;
-class Label;
 
 class GetRewardWindow : public PopupWindow {
  public:

@@ -1,6 +1,7 @@
 #include "ui/widgets/text_tool_tip.hpp"
 
 #include "content/global_propertie.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
 
 namespace {
@@ -19,7 +20,8 @@ void TextToolTip::OpenToolTip() {
   if (!textToolTipGo) {
     const Vec3 here = node().position();
     const Vec3 place = here + Vec3(here.x < 0 ? sideways : -sideways, upwards, 0) + addPosition;
-    textToolTipGo = Instantiate(GlobalPropertie::instance->textToolTip, place, noRotation, node().root());
+    textToolTipGo =
+        Instantiate(GlobalPropertie::instance->textToolTip, place, noRotation, node().GetAbove<Canvas>()->node());
   }
   textToolTipGo->Find<Label>("ShowText")->SetText(toolTipMessage);
   textToolTipGo->Show();
