@@ -3,10 +3,12 @@
 #include "base/numbers.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/preference_keys.hpp"
+#include "content/sound/ui_sounds.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/time/random.hpp"
+#include "engine/ui/button.hpp"
 
 using Definition::Mode;
 
@@ -51,6 +53,9 @@ void SoundManager::OnCreate() {
     source->SetVolume(effectVolume);
   }
   MapClips();
+  Listen(Button::anyClicked, [](const Button& button) {
+    if (!button.Get<UIClickSound>()) PlayUISound(UI::Click);
+  });
 }
 
 void SoundManager::MapClips() {

@@ -3,7 +3,7 @@
 
 #include "content/sound/sound_manager.hpp"
 
-// Sounds when the button on its node is clicked.
+// Gives the button on its node a sound in place of the plain click.
 class UIClickSound : public Component {
  public:
   VYR_COMPONENT(UIClickSound, Component, soundType, MessageClick);

@@ -26,6 +26,7 @@ void Pressable::Restyle(PaintList& list) {
 
 void Button::OnClick(const PointerEvent&) {
   if (!interactable) return;
+  anyClicked.Raise(*this);
   if (onClick) onClick(Ref<Node>(node()));
   clicked.Raise();
 }

@@ -31,6 +31,7 @@ class Button : public Pressable {
 
   Handler onClick;  // given the button's node, unless it has an argument
   Signal<> clicked;
+  static inline Signal<const Button&> anyClicked;  // before its handler runs
 };
 
 class Toggle : public Pressable {
