@@ -1,6 +1,11 @@
 #include "tools/pack/synthesiser.hpp"
 
-#include <gmock/gmock.h>
+#include <thread>
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/bundles/bundle.hpp"
+#include "tests/support/world_test.hpp"
 
 namespace {
 
@@ -45,6 +50,21 @@ TEST(Synthesiser, RefusesRecipesThatCannotBePlayed) {
                                   "step='0'", "wave='Horn'", "times='100000'"}) {
     EXPECT_THROW(Render("<sound><voice " + voice + "/></sound>"), ContentError) << voice;
   }
+}
+
+using SoundDevice = WorldTest;
+
+TEST_F(SoundDevice, PlaysWhatWasBakedToItsEndUnlessItLoops) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio::Open();
+  const std::string wav = EncodeWav(Render("<sound><voice length='0.05'/></sound>"));
+  Assets::Mount(std::make_shared<Bundle>(Bundle::Write({{AssetKind::Sound, "Beep", "", wav}})));
+  const auto looped = Make("<AudioSource clip='Beep' playOnShow='true' loop='true'/>")->Get<AudioSource>();
+  const auto once = Make("<AudioSource clip='Beep' playOnShow='true'/>")->Get<AudioSource>();
+  const auto hasEnded = [&] { return std::this_thread::sleep_for(std::chrono::milliseconds(20)), !once->IsPlaying(); };
+  EXPECT_TRUE(RunUntil(hasEnded));
+  EXPECT_TRUE(looped->IsPlaying());
+  Audio::Close();
 }
 
 }  // namespace
