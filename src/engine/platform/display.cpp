@@ -17,26 +17,26 @@ constexpr int leastWidth = 480, leastHeight = 270;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
-struct Video {
-  explicit Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
-  }
-  Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+// The driver stays loaded until the program ends: Mesa, once unloaded, leaves memory behind that reads as leaked.
+void StartVideo(bool offscreen) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("Cannot load OpenGL ES 3");
+}
 
 SDL_Window* OpenWindow(const Display::Options& options) {
+  StartVideo(options.offscreen);
   // SDL falls back on drawing unseen, which nobody who asked for a window wants.
   if (!options.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
       SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     throw std::runtime_error("Cannot open a window: there is no display");
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -72,7 +72,7 @@ bool IsSoftwareRenderer() {
 }  // namespace
 
 struct Display::Parts {
-  explicit Parts(const Options& options) : video(options.offscreen), window(OpenWindow(options), SDL_DestroyWindow) {}
+  explicit Parts(const Options& options) : window(OpenWindow(options), SDL_DestroyWindow) {}
 
   void FollowWindowSize() const {
     glm::ivec2 size;
@@ -80,7 +80,6 @@ struct Display::Parts {
     Screen::SetWindowSize(size);
   }
 
-  Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};
   // Smooth edges would cost a software renderer half its frames, so there only stills get them.
