@@ -14,11 +14,15 @@ class AnimationTest : public WorldTest {
       <clip name="Strike" length="0.5" next="Idle"><track node="Absent" pos="1"/></clip>
       <clip name="Block" length="0.5"><track node="Arm" pos="0 0 8"/></clip>
     </clips>)");
-    animator = Make("<Animator clips='Moves'/><node name='Body'><node name='Arm' pos='1 0 0'><Mesh/></node></node>")->Get<Animator>();
+    animator = Make("<Animator clips='Moves'/><node name='Body'><node name='Arm' pos='1 0 0'><Mesh/></node></node>")
+                   ->Get<Animator>();
     arm = animator->node().Search("Arm");
   }
 
-  void ExpectArmAt(Vec3 wanted) const { EXPECT_LT(Distance(arm->localPosition(), wanted), 0.01f) << fmt::format("at {} {} {}", arm->position().x, arm->position().y, arm->position().z); }
+  void ExpectArmAt(Vec3 wanted) const {
+    EXPECT_LT(Distance(arm->localPosition(), wanted), 0.01f)
+        << fmt::format("at {} {} {}", arm->position().x, arm->position().y, arm->position().z);
+  }
 
   Ref<Animator> animator;
   Ref<Node> arm;
@@ -69,7 +73,8 @@ TEST_F(AnimationTest, PlaysAClipOverAnotherByWeightAndThenLetsGo) {
 
 TEST_F(AnimationTest, AnEventCallsItsHandlerOnceAtItsTime) {
   Mount("<clips name='Fuse'><clip name='Burn'><event at='0.5' call='Play'/></clip></clips>");
-  const auto sparks = Make("<Particles rate='1' duration='0.2' playOnShow='false'/><Animator clips='Fuse'/>")->Get<Particles>();
+  const auto sparks =
+      Make("<Particles rate='1' duration='0.2' playOnShow='false'/><Animator clips='Fuse'/>")->Get<Particles>();
   for (const auto& [seconds, emitting] : {std::pair(0.45f, false), {0.1f, true}, {0.25f, false}}) {
     RunSeconds(seconds);
     EXPECT_EQ(sparks->IsEmitting(), emitting) << Time::Now();
@@ -78,10 +83,14 @@ TEST_F(AnimationTest, AnEventCallsItsHandlerOnceAtItsTime) {
 
 TEST_F(AnimationTest, EveryRigHasTheClipsThatUnitsPlay) {
   MountContent();
-  for (const std::string set : {"HumanoidSword", "HumanoidSpear", "HumanoidBow", "HumanoidStaff", "Brawler", "Floating", "Beast", "Blob"}) {
+  for (const std::string set :
+       {"HumanoidSword", "HumanoidSpear", "HumanoidBow", "HumanoidStaff", "Brawler", "Floating", "Beast", "Blob"}) {
     const auto rig = Make("<Animator clips='" + set + "'/>")->Get<Animator>();
     EXPECT_EQ(rig->DefaultClip(), "Idle") << set;
-    EXPECT_THAT(rig->ClipNames(), testing::IsSupersetOf({"Run", "Attack1", "Attack2", "Attack3", "Skill1", "Skill2", "Skill3", "OnDamage", "KnockBack", "Defence", "DodgeJump", "Die", "Victory"})) << set;
+    EXPECT_THAT(rig->ClipNames(),
+                testing::IsSupersetOf({"Run", "Attack1", "Attack2", "Attack3", "Skill1", "Skill2", "Skill3", "OnDamage",
+                                       "KnockBack", "Defence", "DodgeJump", "Die", "Victory"}))
+        << set;
   }
 }
 

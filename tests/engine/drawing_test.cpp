@@ -15,7 +15,8 @@ using ShapeTest = WorldTest;
 using EffectTest = WorldTest;
 
 TEST_F(CameraTest, RaysAndScreenPointsAgreeAndXIsToTheRight) {
-  for (const std::string lens : {"fieldOfView='5'", "orthographicSize='6'", "fieldOfView='60' viewport='0.5 0 0.5 0.5'"}) {
+  for (const std::string lens :
+       {"fieldOfView='5'", "orthographicSize='6'", "fieldOfView='60' viewport='0.5 0 0.5 0.5'"}) {
     const auto camera = Make("<node pos='0 75 -98' rot='37.43 0 0'><Camera " + lens + "/></node>")->GetBelow<Camera>();
     const Vec3 point(4, 0, 2), seen = camera->WorldToScreen(point), middle = camera->WorldToScreen(Vec3(0));
     EXPECT_GT(seen.x, middle.x) << lens;
@@ -40,7 +41,8 @@ float VolumeOf(const std::string& name) {
   const Geometry& solid = Shape::Named({name}).geometry;
   const auto corner = [&](size_t i) { return solid.vertices[solid.triangles[i]].position; };
   float volume = 0;
-  for (size_t i = 0; i < solid.triangles.size(); i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+  for (size_t i = 0; i < solid.triangles.size(); i += 3)
+    volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
   return volume;
 }
 
@@ -49,7 +51,8 @@ TEST_F(ShapeTest, SolidsAreClosedAndFaceOutward) {
            <shape name="Pair"><piece shape="L" pos="1 0 0" mirror="true"/></shape>
            <shape name="Blade" extrude="0 0, 3 0, 3 1, 0 1" ridge="true"/>
            <shape name="Post" lathe="0 0, 1 0, 1 1, 0 1" sides="4"/>)");
-  for (const auto& [name, volume] : {std::pair("box", 1.f), {"pyramid", 1 / 3.f}, {"L", 3}, {"Pair", 6}, {"Blade", 1}, {"Post", 2}}) {
+  for (const auto& [name, volume] :
+       {std::pair("box", 1.f), {"pyramid", 1 / 3.f}, {"L", 3}, {"Pair", 6}, {"Blade", 1}, {"Post", 2}}) {
     EXPECT_NEAR(VolumeOf(name), volume, 0.001f) << name;
   }
 }
@@ -96,25 +99,32 @@ TEST_F(EffectTest, ATrailDoesNotReachBackToWhereItWasHidden) {
 // The camera sees 32 by 18 units, at 10 pixels a unit.
 class DrawingTest : public WorldTest {
  protected:
-  DrawingTest() { camera = Make("<node pos='0 0 -20'><Camera orthographicSize='9' background='blue'/></node>")->GetBelow<Camera>(); }
+  DrawingTest() {
+    camera = Make("<node pos='0 0 -20'><Camera orthographicSize='9' background='blue'/></node>")->GetBelow<Camera>();
+  }
 
   static std::string ColorAt(const Picture& picture, int x, int y) {
     const uint8_t* pixel = &picture.rgba[static_cast<size_t>(y * picture.width + x) * 4];
     return fmt::format("{:X}{:X}{:X}{:X}", pixel[0] / 16, pixel[1] / 16, pixel[2] / 16, pixel[3] / 16);
   }
-  std::string Seen(float x, float y) { return ColorAt(display.Screenshot(), static_cast<int>(160 + x * 10), static_cast<int>(90 - y * 10)); }
+  std::string Seen(float x, float y) {
+    return ColorAt(display.Screenshot(), static_cast<int>(160 + x * 10), static_cast<int>(90 - y * 10));
+  }
 
   Display display{{.width = 320, .height = 180, .offscreen = true}};
   Ref<Camera> camera;
 };
 
 TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthInTheirViewports) {
-  Make("<node pos='8 4 0' layer='Near'><Mesh shape='box' size='2' color='red' shading='Unlit'/></node>"
-       "<node pos='8 4 9' layer='Far'><Mesh shape='box' size='2' color='green' shading='Unlit'/></node>");
+  Make(
+      "<node pos='8 4 0' layer='Near'><Mesh shape='box' size='2' color='red' shading='Unlit'/></node>"
+      "<node pos='8 4 9' layer='Far'><Mesh shape='box' size='2' color='green' shading='Unlit'/></node>");
   EXPECT_EQ(Seen(8, 4), "F00F");
   EXPECT_EQ(Seen(-8, 4), "00FF");
 
-  const auto second = Make("<node pos='0 0 -20'><Camera orthographicSize='9' mask='Far' depth='1' overlay='true'/></node>")->GetBelow<Camera>();
+  const auto second =
+      Make("<node pos='0 0 -20'><Camera orthographicSize='9' mask='Far' depth='1' overlay='true'/></node>")
+          ->GetBelow<Camera>();
   camera->brightness = 0.3f;
   EXPECT_EQ(Seen(8, 4), "0F0F");
   EXPECT_EQ(Seen(-8, 4), "004F");
@@ -125,8 +135,10 @@ TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthInTheirViewports) {
 }
 
 TEST_F(DrawingTest, AModelGovernsItsBodyButNotItsEffects) {
-  const auto model = Make("<Model color='#FF0' outlineColor='#F0F'/><Mesh shape='box' size='4' color='red'/>"
-                          "<node pos='6 0 0'><Mesh shape='quad' size='2' color='red' shading='Additive'/></node>")->Get<Model>();
+  const auto model = Make(
+                         "<Model color='#FF0' outlineColor='#F0F'/><Mesh shape='box' size='4' color='red'/>"
+                         "<node pos='6 0 0'><Mesh shape='quad' size='2' color='red' shading='Additive'/></node>")
+                         ->Get<Model>();
   model->shading = Shading::Unlit;
   EXPECT_EQ(Seen(0, 0), "F00F");
   model->shading = Shading::Silhouette;
@@ -142,11 +154,15 @@ TEST_F(DrawingTest, AnOutlineLiesJustOutsideItsSolid) {
   std::vector<std::string> outward;
   for (int x = 190; x < 210; ++x) outward.push_back(ColorAt(picture, x, 90));
   EXPECT_EQ(outward.front(), "F00F");
-  EXPECT_THAT(outward, testing::Contains(testing::MatchesRegex(".[A-F].F")).Times(testing::AllOf(testing::Ge(1), testing::Le(2))));
+  EXPECT_THAT(
+      outward,
+      testing::Contains(testing::MatchesRegex(".[A-F].F")).Times(testing::AllOf(testing::Ge(1), testing::Le(2))));
 }
 
 TEST_F(DrawingTest, ATextureIsUprightAndShowsTheChosenCell) {
-  Mount("<sprite name='Sheet' size='64 64'><svg><rect width='64' height='32' fill='#F00'/><rect y='32' width='64' height='32' fill='#0F0'/></svg></sprite>");
+  Mount(
+      "<sprite name='Sheet' size='64 64'><svg><rect width='64' height='32' fill='#F00'/><rect y='32' width='64' "
+      "height='32' fill='#0F0'/></svg></sprite>");
   const auto mesh = Make("<Mesh shape='quad' size='8' texture='Sheet' shading='Unlit'/>")->Get<Mesh>();
   EXPECT_EQ(Seen(0, 2), "F00F");
   mesh->textureScale = {1, 0.5f};
@@ -154,23 +170,29 @@ TEST_F(DrawingTest, ATextureIsUprightAndShowsTheChosenCell) {
 }
 
 TEST_F(DrawingTest, CopiesShareADrawCallAndWhatIsOutOfViewTakesNone) {
-  Make("<repeat count='50'><node pos='${i / 5} 0 0'><Mesh shape='box'/></node></repeat><node pos='40 0 0'><Mesh shape='sphere'/></node>");
+  Make(
+      "<repeat count='50'><node pos='${i / 5} 0 0'><Mesh shape='box'/></node></repeat><node pos='40 0 0'><Mesh "
+      "shape='sphere'/></node>");
   display.Draw();
   EXPECT_EQ(display.DrawCalls(), 1);
 }
 
 TEST_F(DrawingTest, AModelInAWindowIsDrawnAmongTheWidgetsAndByNoCamera) {
-  Make("<Canvas/><node size='600 600'><Image color='green'/><node scale='400'><Mesh shape='box' color='red' shading='Unlit'/></node>"
-       "<node size='100 100'><Image color='white'/></node></node>");
+  Make(
+      "<Canvas/><node size='600 600'><Image color='green'/><node scale='400'><Mesh shape='box' color='red' "
+      "shading='Unlit'/></node>"
+      "<node size='100 100'><Image color='cyan'/></node></node>");
   RunFrames();
-  EXPECT_EQ(Seen(0, 0), "FFFF");
+  EXPECT_EQ(Seen(0, 0), "0FFF");
   EXPECT_EQ(Seen(3, 0), "F00F");
   EXPECT_EQ(Seen(6, 0), "0F0F");
   EXPECT_EQ(Seen(12, 0), "00FF");
 }
 
 TEST_F(DrawingTest, APortraitFramesTheHeadOnAClearGround) {
-  Mount("<template name='Doll'><Mesh shape='box' color='green'/><node name='Bip001 Head' pos='0 30 0'><Mesh shape='globe' color='red' shading='Unlit'/></node></template>");
+  Mount(
+      "<template name='Doll'><Mesh shape='box' color='green'/><node name='Bip001 Head' pos='0 30 0'><Mesh "
+      "shape='globe' offset='0 0.5 0' color='red' shading='Unlit'/></node></template>");
   const Picture picture = Portrait{.portrait = {"Doll"}, .size = Vec2(64)}.Take(display);
   EXPECT_EQ(ColorAt(picture, 32, 8), "F00F");
   EXPECT_EQ(ColorAt(picture, 2, 2), "0000");

@@ -35,11 +35,12 @@ TEST_F(ShowcaseTest, FiguresWalkRoundAnObstacleUnderAWindowInFewDrawCalls) {
 }
 
 TEST_F(ShowcaseTest, EveryRigAndEffectCanBeDrawn) {
-  for (const std::string name : {"Knight", "Archer", "Wizard", "Guard", "Goblin", "Skeleton", "Demon", "Golem", "Spirit", "Wolf", "Slime", "Battle"}) {
+  World::LoadScene({"Showcase"});
+  RunFrames();
+  for (const std::string name : {"Knight", "Archer", "Wizard", "Guard", "Goblin", "Skeleton", "Demon", "Golem",
+                                 "Spirit", "Wolf", "Slime", "Battle"}) {
     Instantiate(Template{"Show" + name});
   }
-  World::LoadScene({"Showcase"});
-  for (const Ref<Node>& shown : World::Root().Children()) shown->KeepAcrossScenes();
   RunSeconds(0.2f);
   display.Draw();
   EXPECT_THAT(display.DrawCalls(), testing::AllOf(testing::Gt(40), testing::Lt(150)));

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.f, 600.f));
   app.add_option("--yaw", options.cell.yaw, "How models are turned; at 180 they face the viewer");
   app.add_option("--pitch", options.cell.pitch, "How far the view looks down; a battle's is 37");
-  app.add_option("--focus", options.cell.focus, "The node that fills each picture");
+  app.add_option("--focus", options.cell.focus, "The head that fills each picture");
   app.add_option("--zoom", options.cell.zoom, "Below 1 shows more")->check(CLI::PositiveNumber);
   app.add_option_function<int>(
          "--size", [&](int size) { options.cell.size = Vec2(size); }, "Of each picture, in pixels")

@@ -12,7 +12,10 @@
 namespace {
 
 constexpr float cameraDistance = 60;
-constexpr float margin = 1.08f;
+constexpr float margin = 1.1f;
+// In the space of a head, whose origin is at the neck.
+constexpr Vec3 faceMiddle{0, 0.48f, 0};
+constexpr float faceSize = 1.3f;
 
 // What the node covers, seen along the rotation's forward axis.
 Area Extent(const Node& node, Quat rotation) {
@@ -32,6 +35,14 @@ Area Extent(const Node& node, Quat rotation) {
     }
   }
   return area;
+}
+
+// Hats, ears and long hair may run out of the picture, so that all faces come out about the same size.
+Area FaceOf(const Node& head, Quat rotation) {
+  const Vec2 middle = glm::inverse(rotation) * head.ToWorld(faceMiddle);
+  const Area face = Area::Around(middle, Vec2(faceSize * head.scale().y));
+  const Area whole = Extent(head, rotation);
+  return whole.Overlaps(face) ? whole.Within(face) : whole;
 }
 
 void AddBackdrop(const Camera& camera, Color color) {
@@ -60,7 +71,7 @@ Picture Portrait::Take(Display& display) const {
   const Ref<Node> model = Pose(*this, stage);
   const Ref<Node> subject = model && !focus.empty() ? model->Search(focus) : nullptr;
   const Quat rotation = FromAngles({pitch, 0, 0});
-  const Area extent = Extent(subject ? *subject : *stage, rotation);
+  const Area extent = subject ? FaceOf(*subject, rotation) : Extent(*stage, rotation);
 
   const Ref<Camera> camera = Node::Create("Camera", stage)->Add<Camera>();
   camera->orthographicSize = std::max(extent.size().y, extent.size().x * size.y / size.x) / 2 * margin / zoom;

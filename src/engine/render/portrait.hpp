@@ -19,7 +19,7 @@ struct Portrait {
   std::string bundle;
   Template portrait;
   Vec2 size{160};
-  std::string focus = "Bip001 Head";  // the node that fills the picture; without such a node, the whole template
+  std::string focus = "Bip001 Head";  // the head that fills the picture; without such a node, the whole template
   float zoom = 1;
   Vec2 shift{0};    // of the view, in halves of its height
   float yaw = 160;  // of the model; at 180 it faces the viewer
