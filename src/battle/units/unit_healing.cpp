@@ -32,10 +32,9 @@ void MonsterFSM::ReceiveHeal(double healAmount, bool showEffect) {
   if (hpBar) hpBar->RefreshHpBar(HpRatio());
   if (gain <= 0) return;
   ShowText(Format("+{0:n0}", gain), InGameTextType::Heal, healTextSeconds);
-  if (!showEffect) return;
-
-  if (!healEffectGo) healEffectGo = InstantiateGo(GlobalPropertie::instance->healEffectGo, node().ToLocal(HeadPoint()));
-  if (healEffectGo) healEffectGo->Show();
+  // The effect removes itself, and heals that follow closely share it.
+  if (!showEffect || healEffectGo) return;
+  healEffectGo = InstantiateGo(GlobalPropertie::instance->healEffectGo, node().ToLocal(HeadPoint()));
 }
 
 void MonsterFSM::AddHp(int addHp) {

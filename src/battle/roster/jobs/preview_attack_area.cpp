@@ -13,6 +13,7 @@ constexpr Color friendlyColor = Color::Bytes(255, 255, 255, 200);
 constexpr Color hostileColor = Color::Bytes(255, 8, 8, 200);
 constexpr float seedScale = 0.1f;
 constexpr float growSeconds = 0.05f;
+constexpr Vec3 aboveShadows{0, 0.075f, 0};
 constexpr Vec3 stripOffset{0, 0, 1.2f};
 
 }  // namespace
@@ -37,7 +38,7 @@ void PreviewAttackArea::ShowMissileArea(const Node& attacker, const AttackCase& 
   const AttackAttribute& hit = *attackCase.attackAttributes.front();
   const Definition::MissileType kind = GlobalMethod::ReturnMissileType(hit.effectObject);
   if (kind == Meteo || kind == Arc) {
-    node().SetPosition(targetPos);
+    node().SetPosition(targetPos + aboveShadows);
     return Grow(rangeMagic, hit.attackRange);
   }
   if (kind != Linear && kind != SplashLinear && kind != Pierce && kind != PierceDot) return;
@@ -51,8 +52,8 @@ void PreviewAttackArea::ShowMissileArea(const Node& attacker, const AttackCase& 
 }
 
 void PreviewAttackArea::PointFrom(Vec3 origin, Vec3 targetPos) {
-  node().SetPosition(origin);
-  node().LookAt(WithY(targetPos, origin.y));
+  node().SetPosition(origin + aboveShadows);
+  node().SetRotation(LookRotation(WithY(targetPos - origin, 0)));
 }
 
 void PreviewAttackArea::Grow(const Sprite& picture, float range) {
