@@ -65,7 +65,7 @@ void Journey::StopClient(const std::string& player) {
 void Journey::Run(const Step& step) {
   if (options.verbose) fmt::print(stderr, "{}: {}\n", step.place, fmt::join(step.words, " "));
   if (const auto* command = FindJourneyCommand(step)) return command->run(*this, step);
-  if (step.command() == "start") sandbox();
+  if (step.command() == "start") sandbox().ClearRecords();
   ClientOf(step.player).Run(step);
 }
 

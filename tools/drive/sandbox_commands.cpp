@@ -70,7 +70,6 @@ void ExpectFetched(Journey& journey, const Step& step) {
   const std::multiset<std::string> wanted(step.words.begin() + 1, step.words.end());
   const bool holds = only ? fetched == wanted : std::ranges::includes(fetched, wanted);
   if (!holds) throw Failure(fmt::format("these were fetched: {}", fmt::join(files, " ")));
-  journey.sandbox().ClearRecords();
 }
 
 }  // namespace
