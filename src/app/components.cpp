@@ -1,6 +1,8 @@
 #include "app/components.hpp"
 
 #include "app/global_ui.hpp"
+#include "battle/roster/components.hpp"
+#include "battle/units/components.hpp"
 #include "content/components.hpp"
 #include "engine/components.hpp"
 #include "engine/reflect/register.hpp"
@@ -12,5 +14,7 @@ void RegisterGameComponents() {
   RegisterNetComponents();
   RegisterContentComponents();
   RegisterSharedUiComponents();
+  RegisterUnitComponents();
+  RegisterRosterComponents();
   RegisterComponent<GlobalUI>();
 }

@@ -10,25 +10,17 @@
 #include "battle/units/components.hpp"
 #include "battle/units/monster_attack.hpp"
 #include "battle/units/monster_fsm.hpp"
-#include "content/components.hpp"
-#include "content/global_propertie.hpp"
-#include "content/tables/global_data.hpp"
-#include "net/server_message.hpp"
-#include "tests/support/world_test.hpp"
-#include "ui/components.hpp"
+#include "tests/support/game_test.hpp"
 
-class BattleTest : public WorldTest {
+class BattleTest : public GameTest {
  protected:
   using Unit = Ref<MonsterFSM>;
   using State = MonsterFSM::State;
 
   BattleTest() {
-    RegisterContentComponents();
-    RegisterSharedUiComponents();
     RegisterUnitComponents();
     RegisterRosterComponents();
     RegisterStageComponents();
-    GlobalData::Create(TablesInFolder("assets/tables"));
     OpenField();
   }
 
@@ -39,10 +31,11 @@ class BattleTest : public WorldTest {
     GlobalPropertie::sceneSwitching.Raise();
     world.emplace();
     Random::Seed(seed);
+    OpenGame();
     OpenField();
   }
 
-  static void SetMode(Definition::Mode mode) { GlobalPropertie::instance->mode = mode; }
+  static void SetMode(Definition::Mode mode) { context().mode = mode; }
 
   static int IdOf(std::string_view name) {
     const auto& rows = GlobalData::instance->monsterAttributes;
@@ -54,7 +47,7 @@ class BattleTest : public WorldTest {
   Unit Place(std::string_view name, const std::string& team, Vec3 at = Vec3(0), bool isBoss = false) {
     const int64_t uid = nextUid++;
     if (team == keys::MyTeam) {
-      ServerMessage::instance->heroInfoMap.try_emplace(uid, MsgStruct::HeroInfo{.uID = uid, .iD = IdOf(name), .lv = 1});
+      player().heroInfoMap.try_emplace(uid, MsgStruct::HeroInfo{.uID = uid, .iD = IdOf(name), .lv = 1});
     }
     return StagePropertie::instance->SpawnHero(IdOf(name), uid, at, team, isBoss);
   }
@@ -97,16 +90,15 @@ class BattleTest : public WorldTest {
 
   void OpenField() {
     nextUid = 1;
-    MountContent();
-    // Disabled, these hold their state but neither connect nor run a stage's intro.
-    Node::Create("ServerMessage")->Add<ServerMessage::Driver>();
-    Instantiate(Template{"GlobalPropertie"});
     SetMode(Definition::Mode::Stage);
     Make(R"(<NavGround size="60 60"/>
             <node name="Ground" tag="Ground" layer="Ground"><BoxCollider center="0 -0.5 0" size="60 1 60"/></node>
             <node name="WorldCanvas"><Canvas space="World"/></node>
-            <node><StagePropertie enabled="false"/><ControlManager enabled="false"/></node>
+            <node><StagePropertie/><ControlManager/></node>
             <battle-pools/>)");
+    // Disabled before their first frame, these hold the battle's state but run no intro.
+    StagePropertie::instance->SetEnabled(false);
+    ControlManager::instance->SetEnabled(false);
     ControlManager::instance->isStart = true;
   }
 };

@@ -27,8 +27,13 @@ class GameTest : public WorldTest {
     RegisterContentComponents();
     RegisterSharedUiComponents();
     WallClock::SetSource([this] { return clockStart.AddSeconds(Time::PreciseRealNow()); });
-    Assets::Mount(Content());
     GlobalData::Create(TablesInFolder("assets/tables"));
+    OpenGame();
+  }
+
+  // Fills an empty world.
+  void OpenGame() {
+    Assets::Mount(Content());
     MyLanguageSource::Create();
 
     Instantiate(Template{"GlobalMethod"});
