@@ -37,8 +37,9 @@ Vec2 ToCanvas(SDL_Window& window, int x, int y) {
 
 void OnKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : keys) {
-    if (code == event.keysym.scancode)
-      (event.state == SDL_PRESSED ? Input::Inject::KeyDown : Input::Inject::KeyUp)(key);
+    // Holding the back key must not close one window after another.
+    if (code != event.keysym.scancode || (key == Key::Escape && event.repeat != 0)) continue;
+    (event.state == SDL_PRESSED ? Input::Inject::KeyDown : Input::Inject::KeyUp)(key);
   }
 }
 

@@ -1,0 +1,113 @@
+#include "content/platform/app_info.hpp"
+#include "content/platform/google_test.hpp"
+#include "content/platform/info_log.hpp"
+#include "content/platform/resolution.hpp"
+#include "content/platform/sign_in.hpp"
+#include "content/platform/store_pages.hpp"
+#include "content/title_scene.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/services/opener.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/services/settings.hpp"
+#include "tests/support/game_test.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
+
+namespace {
+
+using namespace GlobalMethod;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Platform : public GameTest {
+ protected:
+  Platform() {
+    Opener::SetLauncher([this](const std::string& address) { opened.push_back(address); });
+  }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(Platform, SignInAsksAfterThreeFailuresAndNeverLogsItsToken) {
+  InitGoolgeConfig();
+  const RoutineHandle signIn = instance->Start(GetGoogleToken());
+  RunSeconds(1.5f);
+  EXPECT_FALSE(TempConfirmBox::IsInit());
+  RunSeconds(1);
+  ASSERT_TRUE(TempConfirmBox::IsInit());
+
+  Settings::Override("gameServiceToken", "secret-token");
+  TempConfirmBox::instance()->MessageYes();
+  RunFrames();
+  EXPECT_FALSE(signIn);
+  EXPECT_EQ(player().loginToken, "secret-token");
+  EXPECT_THAT(GetAddInfoText(), Not(HasSubstr("secret-token")));
+}
+
+TEST_F(Platform, TheTestScreenGivesUpOnTheFourthFailure) {
+  const Ref<Node> screen = Instantiate(Template{"GoogleTest"});
+  for (int i = 0; i < 4; ++i) screen->Get<GoogleTest>()->MessageStartLogin();
+  EXPECT_THAT(screen->Find<Label>("StatText")->text(),
+              testing::AllOf(HasSubstr("loginFailedCount : 2"), Not(HasSubstr("loginFailedCount : 3")),
+                             testing::EndsWith("Google Login failed!\n")));
+}
+
+TEST_F(Platform, TheReconnectPromptReturnsAfterTenFailedAttempts) {
+  ReConnectPopup();
+  ConfirmBox::instance->MessageYes();
+  Time::SetScale(10);
+  RunSeconds(7.3f);
+  ReConnectPopup();
+  EXPECT_EQ(DialogText(), "");
+  RunSeconds(0.5f);
+  EXPECT_THAT(DialogText(), HasSubstr("was lost"));
+}
+
+TEST_F(Platform, TheRatingPromptComesAtItsLevelsUntilItIsAccepted) {
+  const auto isAskedAt = [&](int level) {
+    instance->Start(RateGameCo(level));
+    RunSeconds(0.6f);
+    return !DialogText().empty();
+  };
+  EXPECT_FALSE(isAskedAt(12));
+  EXPECT_TRUE(isAskedAt(11));
+  ConfirmBox::instance->MessageYes();
+  EXPECT_FALSE(isAskedAt(15));
+
+  OpenInstallPage();
+  Preferences::SetInt("LoginType", 4);
+  OpenInstallPage();
+  const std::string store = Settings::Get("storePage");
+  EXPECT_THAT(opened, ElementsAre(store, Settings::Get("downloadPage"), store));
+}
+
+TEST_F(Platform, PresetsLimitTheLinesThatAreDrawn) {
+  Screen::SetWindowSize({2560, 1440});
+  for (const auto [preset, lines] : {std::pair(1, 640), {2, 1040}, {0, 640}, {3, 1440}}) {
+    ChangeResolution(preset);
+    EXPECT_EQ(Screen::Size().y, lines) << preset;
+  }
+  SetMaxHeight(1080);
+  EXPECT_EQ(MaxHeight(), 1440);
+  Screen::SetWindowSize({1280, 720});
+}
+
+TEST_F(Platform, TheLogShowsFiveLinesAndKeepsEachFirstRunLineOnce) {
+  Preferences::SetString("FirstExcuteLog0", "a");
+  SetFirstExcute(true);
+  for (const char* line : {"a", "b", "b", "c", "d", "e"}) AddInfoText(line);
+
+  EXPECT_EQ(instance->infoText->Get<Label>()->text(), "b\nb\nc\nd\ne\n");
+  EXPECT_THAT(GetAddInfoText(), testing::EndsWith("a\nb\nb\nc\nd\ne\n"));
+  EXPECT_EQ(Preferences::GetString("FirstExcuteLog2"), "c");
+  EXPECT_NE(GetAppInfo("bundleVersion"), "");
+}
+
+TEST(TitleScene, FileSizesAreRoundedToTheirUnit) {
+  EXPECT_EQ(TitleScene::GetFileSize(-1), "0 Bytes");
+  EXPECT_EQ(TitleScene::GetFileSize(1023), "1023 Bytes");
+  EXPECT_EQ(TitleScene::GetFileSize(2560), "3 KB");
+  EXPECT_EQ(TitleScene::GetFileSize(1 << 20), "1 MB");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "ui/player/wallet.hpp"
+
+#include "tests/support/game_test.hpp"
+#include "wire/messages/shops.hpp"
+
+namespace {
+
+using namespace GlobalMethod;
+
+class Wallet : public GameTest {
+ protected:
+  Wallet() { GlobalData::instance->accountLevelAttributes.front().maxStamina = 30; }
+
+  static DateTime SecondsAgo(int seconds) { return ServerMessage::Now().AddSeconds(-seconds); }
+
+  // Long enough for the clocks to notice.
+  void Skip(int seconds) {
+    clockStart = clockStart.AddSeconds(seconds - 1);
+    RunFrames(Time::framesPerSecond + 1);
+  }
+};
+
+TEST_F(Wallet, StaminaCatchesUpInWholePeriodsAndThenTicks) {
+  instance->lastStaminaChargeTime = SecondsAgo(1000);
+  SetStamina(10);
+  EXPECT_EQ(Stamina(), 12);
+  Skip(78);
+  EXPECT_EQ(Stamina(), 12);
+  Skip(3);
+  EXPECT_EQ(Stamina(), 13);
+  EXPECT_EQ(player().clientInfo.stamina, 13);
+}
+
+TEST_F(Wallet, NoClockOverfillsItsCounter) {
+  instance->lastStaminaChargeTime = SecondsAgo(7200);
+  SetStamina(29);
+  EXPECT_EQ(Stamina(), 30);
+
+  instance->lastStaminaChargeTime = instance->lastDefenderStaminaChargeTime = SecondsAgo(0);
+  SetStamina(29);
+  SetDefenderStamina(4);
+  SetStamina(30);
+  SetDefenderStamina(5);
+  Skip(700);
+  EXPECT_EQ(Stamina(), 30);
+  EXPECT_EQ(player().defenderInfo.stamina, 5);
+}
+
+TEST_F(Wallet, ALongAbsenceBringsOneArenaPoint) {
+  instance->lastArenaStaminaChargeTime = SecondsAgo(7200);
+  SetArenaStamina(2);
+  for (const int expected : {3, 4, 5, 5}) {
+    EXPECT_EQ(player().arenaInfo.Stamina, expected);
+    Skip(601);
+  }
+}
+
+TEST_F(Wallet, GoldIsBoughtOnlyWithEnoughCrystals) {
+  int shopOpened = 0;
+  const Subscription shop = cashShopWanted.Connect([&] { ++shopOpened; });
+  SetCrystal(49);
+  BuyGoldCB(QueryType::Yes);
+  RunFrames();
+  EXPECT_THAT(DialogText(), testing::HasSubstr("enough crystals"));
+  ConfirmBox::instance->MessageYes();
+  EXPECT_EQ(shopOpened, 1);
+
+  SetCrystal(50);
+  BuyGoldCB(QueryType::No);
+  EXPECT_THAT(Requests<MsgStruct::REQUEST_BUY_GOLD>(), testing::IsEmpty());
+  BuyGoldCB(QueryType::Yes);
+  EXPECT_THAT(Requests<MsgStruct::REQUEST_BUY_GOLD>(), testing::SizeIs(1));
+}
+
+}  // namespace
