@@ -66,6 +66,8 @@ std::string GlobalPropertie::ModeToScenename(Mode sceneMode) const {
     case Mode::EliteArena: return "maparena";
     case Mode::Raid: return raidAttribute ? raidAttribute->fileName : titleScene;
     case Mode::Mine: return mineAttribute ? mineAttribute->fileName : titleScene;
+    case Mode::DefendingChanmpion:
+      return defendingChampionAttribute ? defendingChampionAttribute->sceneFileName : titleScene;
     case Mode::Survival: return "survival01";
     case Mode::GuildWar: return guildWarTileAttribute ? guildWarTileAttribute->sceneName : titleScene;
     default: return titleScene;

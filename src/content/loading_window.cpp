@@ -64,7 +64,7 @@ void LoadingWindow::InitSceneLoading(bool showBlackBG) {
 
 void LoadingWindow::EndSceneLoading() {
   isSceneLoading = false;
-  if (node().IsShown()) CloseWindow();
+  CloseWindow();
 }
 
 void LoadingWindow::ResetColors(float darkness) {
@@ -96,5 +96,6 @@ Routine LoadingWindow::CloseCo() {
   bgBlack->takesPointer = false;  // the player need not sit out the fade
   Tween::Tint(uI, Colors::clear, fadeSeconds);
   co_await Seconds(fadeSeconds);
+  isInit = false;  // a show during the fade ends with it
   node().Hide();
 }

@@ -78,6 +78,16 @@ TEST_F(PlayContext, TheOverlayBlocksTapsOnlyWhileItIsSeen) {
   EXPECT_TRUE(Pointer::HitTest({0, 0}));
 }
 
+TEST_F(PlayContext, AShowDuringTheFadeEndsWithIt) {
+  overlay().Init(true);
+  overlay().CloseWindow();
+  RunSeconds(0.5f);
+  overlay().Init(true);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(IsOverlayVisible());
+  EXPECT_FALSE(overlay().isInit);
+}
+
 TEST_F(PlayContext, TheFirstWatchdogClosesTheOverlayOfALiveServer) {
   player().callBackGameIPEndPoint = closedPort;
   overlay().Init(true);

@@ -1,4 +1,5 @@
 // The answers of the server that count as quest actions.
+#include "base/log.hpp"
 #include "content/tables/global_data.hpp"
 #include "net/server_message.hpp"
 #include "ui/global_method.hpp"
@@ -16,7 +17,12 @@ using namespace MsgStruct;
 using Definition::StageType;
 using enum Definition::QuestActionType;
 
-void CountOnce(Definition::QuestActionType action, int key1 = 0, int key2 = 0) { QuestUpdate(action, key1, key2, 1); }
+void CountAction(Definition::QuestActionType action, int key1, int key2, int amount) {
+  Log::Info("QuestUpdateByProtocol end actionType: {} key: {} amount: {}", EnumName(action), key1, amount);
+  QuestUpdate(action, key1, key2, amount);
+}
+
+void CountOnce(Definition::QuestActionType action, int key1 = 0, int key2 = 0) { CountAction(action, key1, key2, 1); }
 
 int HeroID(int64_t heroUID) { return ServerMessage::HeroInfoMap(heroUID).iD; }
 
@@ -29,7 +35,7 @@ void Count(const RESULT_STAGE_RESULT& answer) {
 }
 
 void Count(const RESULT_USE_RAID_TICKET& answer) {
-  QuestUpdate(StageClear, answer.stageInfo.stageID, 0, answer.useTicketCount);
+  CountAction(StageClear, answer.stageInfo.stageID, 0, answer.useTicketCount);
 }
 
 void Count(const RESULT_ENCHANT_ITEM& answer) {
