@@ -96,6 +96,5 @@ Routine LoadingWindow::CloseCo() {
   bgBlack->takesPointer = false;  // the player need not sit out the fade
   Tween::Tint(uI, Colors::clear, fadeSeconds);
   co_await Seconds(fadeSeconds);
-  isInit = false;  // a show during the fade ends with it
   node().Hide();
 }

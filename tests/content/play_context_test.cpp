@@ -78,14 +78,14 @@ TEST_F(PlayContext, TheOverlayBlocksTapsOnlyWhileItIsSeen) {
   EXPECT_TRUE(Pointer::HitTest({0, 0}));
 }
 
-TEST_F(PlayContext, AShowDuringTheFadeEndsWithIt) {
+TEST_F(PlayContext, AShowDuringTheFadeOutlastsIt) {
   overlay().Init(true);
   overlay().CloseWindow();
   RunSeconds(0.5f);
   overlay().Init(true);
   RunSeconds(0.6f);
-  EXPECT_FALSE(IsOverlayVisible());
-  EXPECT_FALSE(overlay().isInit);
+  EXPECT_TRUE(IsOverlayVisible());
+  EXPECT_EQ(overlay().node().Find<Label>("UI/TipText")->color, Colors::white);
 }
 
 TEST_F(PlayContext, TheFirstWatchdogClosesTheOverlayOfALiveServer) {
