@@ -2,6 +2,7 @@
 
 #include "app/global_ui.hpp"
 #include "battle/roster/components.hpp"
+#include "battle/stage/components.hpp"
 #include "battle/units/components.hpp"
 #include "content/components.hpp"
 #include "engine/components.hpp"
@@ -16,5 +17,6 @@ void RegisterGameComponents() {
   RegisterSharedUiComponents();
   RegisterUnitComponents();
   RegisterRosterComponents();
+  RegisterStageComponents();
   RegisterComponent<GlobalUI>();
 }

@@ -59,9 +59,8 @@ void StopTimer() {
   Tween::CancelAll();
 }
 
-Routine ResultOpenCo(bool isSuccess) {
+Routine SlowMotionCo() {
   constexpr float slowScale = 0.1f, slowSeconds = 0.2f, recoveryPerFrame = 0.04f;
-  StopTimer();
   StagePropertie::instance->SetTimeScale(slowScale);
   co_await Seconds(slowSeconds);
   while (Time::Scale() < 1) {
@@ -69,6 +68,11 @@ Routine ResultOpenCo(bool isSuccess) {
     co_await NextFrame();
   }
   StagePropertie::instance->SetTimeScale(1);
+}
+
+Routine ResultOpenCo(bool isSuccess) {
+  StopTimer();
+  co_await SlowMotionCo();
   for (const auto& unit : MonsterFSM::All()) unit->nextState = UnitState::Idle;
   StageResult::instance->Init(isSuccess);
 }

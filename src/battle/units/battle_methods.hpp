@@ -24,7 +24,9 @@ void SpawnNavigationArrow(Ref<Node> targetTr);
 
 // Stops the routines of the helpers' host, and every tween.
 void StopTimer();
-// Slows the battle down, lets it recover and opens the result.
+// Slows the battle down, and lets it recover.
+Routine SlowMotionCo();
+// Opens the result after a slow motion.
 Routine ResultOpenCo(bool isSuccess);
 
 }  // namespace GlobalMethod

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/widgets/held_card.hpp"
-#include "wire/records/items.hpp"
+#include "wire/records/heroes.hpp"
 
 struct ItemAttribute;
 struct RuneAttribute;

@@ -37,7 +37,6 @@ class InGameCamara : public Component {
 
   void OnCreate() override;
   void OnLateFrame() override;
-  void ShowAreaLabel() const;
   void SetFieldOfView(float degrees);
   Routine FadeInCo(float animationTime);
   Routine SkillDirectionCo(Ref<Node> head, float directionTime);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/time/tween.hpp"
 #include "engine/ui/geometry.hpp"
 
 class Label;
@@ -33,7 +34,7 @@ class IngameGuideText : public NoticeLine {
  private:
   void OnAttach() override;
 
-  std::optional<Vec3> centerPosition;  // its resting place, once it has slid
+  Tween slide;
 };
 
 class IngameStartText : public NoticeLine {

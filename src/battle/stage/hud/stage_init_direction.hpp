@@ -17,7 +17,6 @@ class StageInitDirection : public Component {
  private:
   Routine StageDirectionCo();
   Routine ArenaDirectionCo();
-  void WriteTitle();
 
   Child<Label> stageName{this, "StageName"};
   Child<Label> stageNumber{this, "StageNumber"};

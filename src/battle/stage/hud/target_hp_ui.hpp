@@ -4,6 +4,7 @@
 #include "engine/assets/asset.hpp"
 #include "engine/scene/component.hpp"
 #include "wire/definition/combat.hpp"
+#include "wire/definition/modes.hpp"
 
 class DefenderFenceGroup;
 class Image;
@@ -18,13 +19,23 @@ class TargetHpUI : public Component {
 
   void SetInstance();
   void Init();
-  // Both kinds of hit are told before the damage is taken. `receiveObj` carries a unit or a mineral.
+  // Every kind of hit is told before its damage is taken.
   void Init(Node& receiveObj, int damage, Definition::RuneDamageType runeDamageType);
+  void ShowMineralHit(Node& mineral, Definition::MineralType type, int currentHp, int maxHp, int damage);
   void DefendeFenceInit(Ref<DefenderFenceGroup> fence);
   void DefendeFenceOnDamage(float damage);
   void OnDestory() { StopAllRoutines(); }
 
  private:
+  struct Target {
+    std::string name;
+    Sprite icon;
+    int currentHp;
+    int maxHp;
+  };
+
+  void ShowHit(Node& hit, const Target& target, int damage);
+  void Introduce(const Target& target);
   void ShowBadge(Definition::RuneDamageType runeDamageType);
   void ShowLoss(float ratio, bool isAutoHide);
   Routine RefreshSubHpBarCo(bool isAutoHide);

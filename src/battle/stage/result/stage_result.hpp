@@ -79,6 +79,8 @@ class StageResult : public Component {
   RunRewards rewards;
 
  private:
+  static constexpr int allTips = 6;
+
   void OnAttach() override;
   void OnHide() override { DestroyItemList(); }
   void ShowWaitingForm();
@@ -86,9 +88,11 @@ class StageResult : public Component {
   void ReportStageEnd();
   void ReportMineEnd();
   void ReportGuildWarEnd();
+  static void CountKillsForQuests();
   void LeaveIfAnswerIsLost();
 
   void ShowDefeat(int tipCount);
+  static std::string RandomTip(int tipCount);
   void OfferBossRaid(int openRaidID);
 
   void ShowPlayTime();
@@ -111,6 +115,7 @@ class StageResult : public Component {
   Child<> successWindow{this, "SuccessWindow"};
   Child<> victoryImage{this, "SuccessWindow/BackGround/VictoryImage"};
   Child<> defeatGroup{this, "SuccessWindow/BackGround/DefeatGroup"};
+  Child<Label> defeatReason{this, "SuccessWindow/BackGround/DefeatGroup/Reason"};
   Child<> stageQuestGroup{this, "SuccessWindow/StageQuest"};
   Child<> achieveQuestBox{this, "SuccessWindow/StageQuest/AchieveQuest"};
   Child<> heroIcon{this, "SuccessWindow/HeroGroupTr/HeroIcon"};

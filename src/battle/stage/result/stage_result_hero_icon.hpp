@@ -15,6 +15,7 @@ class StageResultHeroIcon : public Component {
   void Init(int64_t heroUID, int heroGetExp);
 
  private:
+  void OnAttach() override;
   void OnHide() override { Store(); }
   Routine UpdateExpCo(int heroGetExp);
   Routine FillBarCo(int gain);

@@ -1,0 +1,24 @@
+#include "battle/stage/camera/vyr_sound_listener.hpp"
+
+void VyrSoundListener::OnCreate() {
+  instance = this;
+  node().SetParent({});
+}
+
+void VyrSoundListener::SetParentTransform(Ref<Node> tr) {
+  targetTransform = tr;
+  node().SetLocalRotation(noRotation);
+}
+
+void VyrSoundListener::OnFrame() {
+  constexpr float earHeight = 1;
+  if (targetTransform) node().SetPosition(WithY(targetTransform->position(), earHeight));
+}
+
+bool VyrSoundListener::EnableDistance(Vec3 sourcePositin) const {
+  return Distance(node().position(), sourcePositin) <= enableDistance;
+}
+
+float VyrSoundListener::GetDistanceVolume(const Node& tr) const {
+  return std::max(0.f, 1 - Distance(node().position(), tr.position()) / enableDistance);
+}

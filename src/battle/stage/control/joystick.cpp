@@ -1,0 +1,73 @@
+#include "battle/stage/control/joystick.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/ui/rect.hpp"
+
+namespace {
+
+constexpr float defaultSize = 2.5f;
+constexpr Vec2 defaultSpacing{6, 10};
+constexpr float knobTravel = 0.36f;  // of the stick's width
+
+std::string HorizontalAxis(const std::string& stick) { return stick + "/Horizontal"; }
+std::string VerticalAxis(const std::string& stick) { return stick + "/Vertical"; }
+
+}  // namespace
+
+Vec2 Joystick::Axes(const std::string& joystickName) {
+  return {Input::AxisValue(HorizontalAxis(joystickName)), Input::AxisValue(VerticalAxis(joystickName))};
+}
+
+void Joystick::UpdatePositioning() {
+  Rect& rect = *Get<Rect>();
+  const float width = canvasSize.y * joystickSize / 10;
+  node().SetLocalScale(width / rect.size().x);
+  rect.SetAnchoredPosition((canvasSize - width) * customSpacing / 100.f + width / 2);
+}
+
+float Joystick::Reach() const { return Get<Rect>()->size().x * knobTravel; }
+
+void Joystick::OnPress(const PointerEvent& event) {
+  const Vec2 tilt = Vec2(node().ToLocal(Vec3(event.position, 0))) / Reach();
+  heldTilt = tilt / std::max(1.f, glm::length(tilt));
+}
+
+void Joystick::OnFrame() { Tilt(heldTilt.value_or(Input::KeyDirection())); }
+
+void Joystick::OnHide() {
+  heldTilt.reset();
+  Input::RemoveAxis(HorizontalAxis(joystickName));
+  Input::RemoveAxis(VerticalAxis(joystickName));
+}
+
+void Joystick::Tilt(Vec2 tilt) {
+  knob->SetLocalPosition(Vec3(tilt * Reach(), 0));
+  Input::SetAxis(HorizontalAxis(joystickName), tilt.x);
+  Input::SetAxis(VerticalAxis(joystickName), tilt.y);
+}
+
+void UJoystick::OnAttach() { instance = this; }
+
+void UJoystick::Show(bool isShow) {
+  node().SetShown(isShow);
+  if (!isShow) return;
+  SetSize(Preferences::GetFloat("UJoypadSize", defaultSize));
+  SetPositionX(Preferences::GetFloat("UJoypadX", defaultSpacing.x));
+  SetPositionY(Preferences::GetFloat("UJoypadY", defaultSpacing.y));
+}
+
+void UJoystick::SetSize(float size) {
+  joystick->joystickSize = size;
+  joystick->UpdatePositioning();
+}
+
+void UJoystick::SetPositionX(float pos) {
+  joystick->customSpacing.x = pos;
+  joystick->UpdatePositioning();
+}
+
+void UJoystick::SetPositionY(float pos) {
+  joystick->customSpacing.y = pos;
+  joystick->UpdatePositioning();
+}

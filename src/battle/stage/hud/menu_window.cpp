@@ -1,0 +1,81 @@
+#include "battle/stage/hud/menu_window.hpp"
+
+#include "battle/stage/result/stage_result.hpp"
+#include "battle/stage/state/stage_propertie.hpp"
+#include "content/global_propertie.hpp"
+#include "content/tables/global_data.hpp"
+#include "engine/ui/label.hpp"
+#include "net/requests/arena.hpp"
+#include "net/requests/chat.hpp"
+#include "net/requests/stages.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "ui/text/localization.hpp"
+
+using Definition::Mode;
+
+namespace {
+
+std::string BattleTitle() {
+  switch (GlobalPropertie::CurrentMode()) {
+    case Mode::Stage: {
+      const int number = GlobalData::instance->StageAttributeMap(GlobalPropertie::instance->stageId).stageNumber;
+      return Format("<color=#FFC300FF>{0} Stage\n</color>", number) +
+             Localization(Format("Stage/Stage{0}Title", number));
+    }
+    case Mode::Arena:
+    case Mode::EliteArena: return Localization("Basic/ARENA");
+    case Mode::Raid: return Localization("Basic/RAID");
+    case Mode::DefendingChanmpion: return Localization("Basic/DefendingChanpion");
+    case Mode::Defender: return Localization("Basic/Defeder");
+    case Mode::Mine: return Localization("Basic/Mine");
+    case Mode::GuildWar: return Localization("Basic/GuildWar");
+    default: return Localization("Basic/MENU");
+  }
+}
+
+void GiveUp() {
+  GlobalPropertie& context = *GlobalPropertie::instance;
+  switch (context.mode) {
+    case Mode::Stage:
+      ServerMessage::RequestGiveUpStage();
+      ServerMessage::chatLinePosted.Raise(Localization("Message/YouLose"), Definition::ChatType::System);
+      return context.LoadScene(Mode::MainScene, LobbyMenu::Hunt);
+    case Mode::Arena: return ServerMessage::EndArenaGame(false);
+    case Mode::EliteArena: return ServerMessage::EndEliteArenaGame(false);
+    case Mode::Raid:
+    case Mode::DefendingChanmpion:
+    case Mode::Survival:
+    case Mode::GuildWar: StageResult::instance->SetReasonFail(Localization("Basic/GiveUp")); [[fallthrough]];
+    case Mode::Mine: return StageResult::instance->Init(false);
+    default: return context.LoadScene(Mode::MainScene);
+  }
+}
+
+}  // namespace
+
+void MenuWindow::Init() {
+  node().Show();
+  StagePropertie::instance->SetTimeScale(0);
+  title->SetText(BattleTitle());
+}
+
+void MenuWindow::MessageClose() {
+  node().Hide();
+  StagePropertie::instance->SetTimeScale(1);
+}
+
+void MenuWindow::MessageOpenOptionWindow() { node().Find("../OptionWindow")->Send("Init", std::string("InGame")); }
+
+void MenuWindow::MessageGiveUp() {
+  GlobalPropertie::instance->lastStageID = GlobalPropertie::instance->stageId;
+  const auto answer = [menu = Ref<MenuWindow>(this)](QueryType queryType) {
+    if (menu) menu->GiveUpCB(queryType);
+  };
+  ConfirmBox::instance->Init(answer, BtnType::YesOrNo, Localization("ConfirmBox/항복"),
+                             Localization("ConfirmBox/항복질의_문장"));
+}
+
+void MenuWindow::GiveUpCB(QueryType queryType) {
+  MessageClose();
+  if (queryType == QueryType::Yes && !std::exchange(StagePropertie::instance->isSendEndBattle, true)) GiveUp();
+}

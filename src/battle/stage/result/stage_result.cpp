@@ -1,0 +1,158 @@
+#include "battle/stage/result/stage_result.hpp"
+
+#include "battle/stage/areas/fight_area.hpp"
+#include "battle/stage/hud/get_item_ui.hpp"
+#include "battle/stage/hud/play_time_group.hpp"
+#include "battle/stage/modes/gw_monster_spawner.hpp"
+#include "battle/stage/result/stage_quests.hpp"
+#include "battle/stage/state/battle_kinds.hpp"
+#include "battle/stage/state/stage_propertie.hpp"
+#include "content/global_propertie.hpp"
+#include "content/tables/global_data.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/ui/label.hpp"
+#include "net/connections.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/requests/arena.hpp"
+#include "net/requests/guild_war.hpp"
+#include "net/requests/modes.hpp"
+#include "net/requests/stages.hpp"
+#include "net/server_message.hpp"
+#include "ui/player/quests.hpp"
+
+using Definition::Mode;
+
+void StageResult::OnAttach() {
+  const auto onAnswer = [this]<class... Args>(Signal<Args...>& answered) {
+    Listen(answered, [this](Args...) { isAwaitingAnswer = false; });
+  };
+  const auto openOn = [&](auto& answered, auto open) {
+    onAnswer(answered);
+    Listen(answered, open);
+  };
+  openOn(ServerMessage::stageEnded, &StageResult::OpenStageResult);
+  openOn(ServerMessage::raidEnded, &StageResult::OpenRaidResult);
+  openOn(ServerMessage::defendingChampionEnded, &StageResult::OpenDefendingChampionResult);
+  openOn(ServerMessage::defenderEnded, &StageResult::OpenDefenderResult);
+  openOn(ServerMessage::survivalEnded, &StageResult::OpenSurvivalResult);
+  openOn(ServerMessage::mineEnded, &StageResult::OpenMineResult);
+
+  // These modes have result windows of their own, but can lose their answers just the same.
+  onAnswer(ServerMessage::arenaEnded);
+  onAnswer(ServerMessage::guildWarEnded);
+  Listen(ServerMessage::arenaEndReported, [this] { isAwaitingAnswer = true; });
+  Listen(ServerMessage::signedIn, &StageResult::LeaveIfAnswerIsLost);
+}
+
+void StageResult::SetInstance() {
+  instance = this;
+  successWindow->Hide();
+  failedWindow->Hide();
+  SetReasonFail("");
+}
+
+void StageResult::SetReasonFail(const std::string& reason) { reasonFail->SetText(reason); }
+
+void StageResult::Init(bool isWon) {
+  StagePropertie::instance->isSendEndBattle = true;
+  PlayTimeGroup::instance->StopClock();
+  isSuccess = isWon;
+  playTime = Time::Now() - StagePropertie::instance->startTime;
+  rewards = {};
+  mineInfo = {};
+  ShowWaitingForm();
+  isAwaitingAnswer = true;
+  ReportEnd();
+}
+
+void StageResult::ShowWaitingForm() {
+  node().Show();
+  for (const auto* part : {&heroIcon, &getItem, &achieveQuestBox, &crystalGroup, &goldGroup, &btnRePlay, &btnNextStage,
+                           &btnHelp, &btnWorldMap, &stageBtnGroup, &defeatGroup}) {
+    (*part)->Hide();
+  }
+  for (const auto* part : {&btnFailedConfirm, &victoryImage, &stageQuestGroup}) (*part)->Show();
+  getGoldText->SetText("");
+  addInfoText->SetText("");
+  DestroyItemList();
+}
+
+void StageResult::ReportEnd() {
+  const std::vector<int64_t>& deck = ServerMessage::instance->stageHeroUIDs;
+  switch (GlobalPropertie::CurrentMode()) {
+    case Mode::Stage: return ReportStageEnd();
+    // An arena that is won never ends here.
+    case Mode::Arena: return ServerMessage::EndArenaGame(false);
+    case Mode::EliteArena: return ServerMessage::EndEliteArenaGame(false);
+    case Mode::Raid: return ServerMessage::EndRaidGame(isSuccess, deck);
+    case Mode::DefendingChanmpion: return ServerMessage::EndDenfendingChampion(isSuccess, deck);
+    case Mode::Defender: return ServerMessage::EndDenfender(isSuccess, GetItemUI::instance->goldCount, deck);
+    case Mode::Mine: return ReportMineEnd();
+    case Mode::Survival:
+      return ServerMessage::RequestEndSurvival(isSuccess, StagePropertie::instance->survivalScoreMap);
+    case Mode::GuildWar: return ReportGuildWarEnd();
+    default: isAwaitingAnswer = false;
+  }
+}
+
+void StageResult::ReportStageEnd() {
+  GlobalPropertie& context = *GlobalPropertie::instance;
+  context.lastStageID = context.stageId;
+  stageAttribute = &GlobalData::instance->StageAttributeMap(context.stageId);
+  if (!IsTutorialBattle()) {
+    btnRePlay->Show();
+    btnNextStage->SetShown(isSuccess && stageAttribute->stageType == Definition::StageType::Stage);
+    btnHelp->SetShown(!isSuccess);
+    btnWorldMap->Show();
+  }
+  const std::vector<bool> flags = isSuccess ? CalculateStageQuest() : std::vector<bool>(StageAttribute::questCount);
+  ServerMessage::RequestEndStage(context.stageId, isSuccess, flags, FightArea::Current()->mapNumber);
+}
+
+std::vector<bool> StageResult::CalculateStageQuest() const {
+  const StageAttribute& row = GlobalData::instance->StageAttributeMap(GlobalPropertie::instance->stageId);
+  std::vector<bool> flags;
+  for (int i = 0; i < StageAttribute::questCount; ++i) {
+    flags.push_back(IsStageQuestMet(row.stageQuestTypes[i], row.stageQuestValues[i], playTime));
+  }
+  return flags;
+}
+
+void StageResult::ReportMineEnd() {
+  const GlobalPropertie& context = *GlobalPropertie::instance;
+  mineInfo = ServerMessage::MineInfoMap(context.mineID);
+  const MineAttribute* mine = context.mineAttribute;
+  btnRePlay->SetShown(mineInfo.stageID != 0 && mine && mine->maxPlayCount > mineInfo.todayPlayCount);
+  btnWorldMap->Show();
+
+  const GetItemUI& haul = *GetItemUI::instance;
+  ServerMessage::RequestMineEnd(context.mineID, isSuccess, haul.crystalCount, haul.mineralCount, haul.enchantStoneCount,
+                                haul.awakeStoneCount);
+}
+
+void StageResult::ReportGuildWarEnd() {
+  ServerMessage::RequestGuildWarEnd(isSuccess, StagePropertie::instance->MonsterKillCount());
+  CountKillsForQuests();
+  if (GwMonsterSpawner::instance) GwMonsterSpawner::instance->EndSpawn();
+}
+
+void StageResult::CountKillsForQuests() {
+  for (const auto& [monsterId, kills] : StagePropertie::instance->DeadMonsterMap) {
+    GlobalMethod::QuestUpdate(Definition::QuestActionType::MonsterKill, monsterId, 0, kills);
+  }
+}
+
+// The server may have acted on a request that went down with the connection, so it is not sent again; the sign-in has
+// brought whatever it granted. One that never left is sent now, and gets its answer.
+void StageResult::LeaveIfAnswerIsLost() {
+  using enum Definition::Protocol;
+  const auto isEndRequest = [](const SocketClient::SendPacket& packet) {
+    constexpr std::array requests{REQUEST_STAGE_RESULT, REQUEST_END_RAID_GAME,   REQUEST_END_DEFENDING_CHAMPION,
+                                  REQUEST_END_DEFENDER, REQUEST_MINE_END,        REQUEST_END_SURVIVAL,
+                                  REQUEST_END_ARENA,    REQUEST_END_ELITE_ARENA, REQUEST_END_GUILD_WAR};
+    return std::ranges::any_of(requests, [&](auto protocol) { return packet.SendMsgPacket.Is(protocol); });
+  };
+  if (!isAwaitingAnswer || std::ranges::any_of(GameSocket::instance().SendPacketList, isEndRequest)) return;
+  isAwaitingAnswer = false;
+  GlobalPropertie::instance->LoadScene(Mode::MainScene);
+}
