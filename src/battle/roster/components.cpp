@@ -1,5 +1,6 @@
 #include "battle/roster/components.hpp"
 
+#include "battle/roster/characters/components.hpp"
 #include "battle/roster/characters/danger_area.hpp"
 #include "battle/roster/effects/animations.hpp"
 #include "battle/roster/effects/boss_appearance.hpp"
@@ -28,6 +29,7 @@
 #include "engine/ui/label.hpp"
 
 void RegisterRosterComponents() {
+  RegisterCharacterComponents();
   RegisterComponent<LayerContacts>();
   RegisterComponent<ObjectPool>();
   RegisterComponent<ObjectPush>();

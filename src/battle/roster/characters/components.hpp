@@ -1,0 +1,4 @@
+// Makes the characters' own classes known to templates.
+#pragma once
+
+void RegisterCharacterComponents();
