@@ -94,8 +94,8 @@ class BattleTest : public GameTest {
     Make(R"(<NavGround size="60 60"/>
             <node name="Ground" tag="Ground" layer="Ground"><BoxCollider center="0 -0.5 0" size="60 1 60"/></node>
             <node name="WorldCanvas"><Canvas space="World"/></node>
-            <node><StagePropertie/><ControlManager/></node>
-            <battle-pools/>)");
+            <node><StagePropertie/><ControlManager/></node>)");
+    Instantiate(Template{"BattlePools"});
     // Disabled before their first frame, these hold the battle's state but run no intro.
     StagePropertie::instance->SetEnabled(false);
     ControlManager::instance->SetEnabled(false);
