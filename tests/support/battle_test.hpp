@@ -93,7 +93,7 @@ class BattleTest : public GameTest {
     SetMode(Definition::Mode::Stage);
     Make(R"(<NavGround size="60 60"/>
             <node name="Ground" tag="Ground" layer="Ground"><BoxCollider center="0 -0.5 0" size="60 1 60"/></node>
-            <node name="WorldCanvas"><Canvas space="World"/></node>
+            <node name="WorldCanvas" scale="0.015"><Canvas space="World"/></node>
             <node><StagePropertie/><ControlManager/></node>)");
     Instantiate(Template{"BattlePools"});
     // Disabled before their first frame, these hold the battle's state but run no intro.
