@@ -1,0 +1,218 @@
+#include "battle/roster/missiles/missile.hpp"
+#include "battle/units/monster_attack.hpp"
+#include "tests/support/battle_test.hpp"
+
+using testing::ElementsAre;
+
+namespace {
+
+// A hero at the origin, facing +z, whose first skill each test makes up. Every hit deals 100.
+class AttackTest : public BattleTest {
+ protected:
+  AttackTest() {
+    hero->node().SetRotation(noRotation);
+    *skill = {.attackIndex = AttackIndex::Skill1Attack, .clipName = "Skill1", .attackableRange = 12};
+  }
+
+  AttackAttribute& AddRecord() {
+    auto& record = *skill->attackAttributes.emplace_back(std::make_shared<AttackAttribute>());
+    record.damage = 100;
+    record.damageType = Definition::DamageType::Etc;
+    record.attacker = hero;
+    return record;
+  }
+
+  AttackAttribute& AddMissile(const std::string& component) {
+    const std::string name = "Shot" + std::to_string(skill->attackAttributes.size());
+    Mount("<template name='" + name + "'><SphereCollider radius='0.3'/>" + component + "</template>");
+    skill->attackType = AttackType::Missile;
+    AttackAttribute& record = AddRecord();
+    record.effectObject = {name};
+    record.effectPosition = ParentTransform::Spine;
+    record.attackRange = 1.5f;
+    record.lifeTime = 3;
+    return record;
+  }
+
+  // Stands still and takes what comes.
+  Unit Target(Vec3 at, const std::string& team = keys::EnemyTeam) {
+    const Unit unit = Dummy("Goblin", team, at);
+    unit->isSuperSkillAttacking = true;
+    targets.push_back(unit);
+    return unit;
+  }
+
+  void Shoot(const Unit& at) { hero->Start(hero->monsterAttack->GenerateEffect(skill, {at, {}, at->position()})); }
+
+  std::vector<int> Hits() const {
+    std::vector<int> hits;
+    for (const Unit& unit : targets) hits.push_back((dummyHp - unit->currentHP + 50) / 100);
+    return hits;
+  }
+
+  void Clear() {
+    for (const Unit& unit : std::exchange(targets, {})) {
+      unit->Unregister();
+      unit->ForceDestroy();
+    }
+    skill->attackAttributes.clear();
+    RunFrames();
+  }
+
+  Unit hero = Dummy("Leon", keys::MyTeam);
+  AttackCasePtr skill = hero->monsterAttack->attackCase.at(1);
+  std::vector<Unit> targets;
+};
+
+}  // namespace
+
+TEST_F(AttackTest, ASwingHitsItsFanAndWhoeverIsVeryClose) {
+  AddRecord().attackRange = 4;
+  for (const Vec3& at : {Vec3(0, 0, 3), Vec3(3, 0, 1), Vec3(0, 0, -1.1f), Vec3(0, 0, -3), Vec3(0, 0, 5)}) Target(at);
+  Target({1, 0, 2}, keys::MyTeam);
+  hero->monsterAttack->DamageToMonsters(Vec3(0), skill->attackAttributes[0], *skill);
+  EXPECT_THAT(Hits(), ElementsAre(1, 0, 1, 0, 0, 0));
+}
+
+TEST_F(AttackTest, DelaysAddUpAndTheEndOfTheClipCutsOffTheRest) {
+  for (const float delay : {0.2f, 0.3f, 5.f}) AddRecord().delayDamageTime = delay;
+  skill->needSp = 30;
+  hero->SetCurrentSp(50);
+  hero->nearestEnemy = Target({0, 0, 2});
+  Select(hero);
+  hero->attackIndex = AttackIndex::Skill1Attack;
+  hero->attackTargetType = AttackTargetType::Enemy;
+  hero->SetState(State::Attack);
+
+  RunSeconds(0.4f);
+  EXPECT_THAT(Hits(), ElementsAre(1));
+  EXPECT_FALSE(skill->enableAttack);
+  EXPECT_NEAR(hero->CurrentSp(), 20, 3);
+  RunSeconds(6);
+  EXPECT_THAT(Hits(), ElementsAre(2));
+  EXPECT_EQ(hero->state(), State::Idle);
+}
+
+TEST_F(AttackTest, ARestartedCoolDownCountsFromTheRestart) {
+  MonsterAttack& attack = *hero->monsterAttack;
+  const float coolTime = attack.monsterAttribute->attackCoolTimes[1];
+  EXPECT_LT(attack.RemainAttackCoolTime(1), 0);
+  attack.StartAttackCool(AttackIndex::Skill1Attack, true);
+  RunSeconds(1);
+  attack.StartAttackCool(AttackIndex::Skill1Attack, true);
+  RunSeconds(coolTime - 0.5f);
+  EXPECT_FALSE(skill->enableAttack);
+  EXPECT_EQ(attack.RemainAttackCoolTime(1), 0);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(skill->enableAttack);
+}
+
+TEST_F(AttackTest, AChargeIsReleasedByTheAiAndLapsesInAHandThatNeverLetsGo) {
+  AddRecord();
+  skill->skillUseKind = SkillUseKind::PointAreaCharge;
+  skill->chargeAttackClipName = "Attack1";
+  skill->needSp = 40;
+  const Unit target = Target({0, 0, 2});
+  const auto use = [&] {
+    hero->SetCurrentSp(40);
+    hero->EnterAttackState({Vec3(0), target->myIndex, skill->attackIndex, 0, false, {}, AttackTargetType::Enemy});
+  };
+
+  Select(hero);
+  ControlManager::instance->isDragMode = true;
+  use();
+  RunSeconds(3.1f);
+  EXPECT_THAT(Hits(), ElementsAre(0));
+  EXPECT_LT(hero->CurrentSp(), 10);
+
+  Select({});
+  use();
+  RunSeconds(0.9f);
+  EXPECT_THAT(Hits(), ElementsAre(0));
+  RunSeconds(0.3f);
+  EXPECT_THAT(Hits(), ElementsAre(1));
+}
+
+TEST_F(AttackTest, EachMissileKindHitsWhomItShould) {
+  // Aimed at the second of three in a row; the fourth stands beside the second.
+  const std::pair<std::string, std::vector<int>> kinds[] = {
+      {"<LinearMissile/>", {1, 0, 0, 0}},
+      {"<PierceMissile/>", {1, 1, 1, 0}},
+      {"<SplashLinearMissile/>", {1, 0, 0, 0}},
+      {"<MagicMissile/>", {0, 1, 0, 0}},
+      {"<FollowMissile/>", {0, 1, 0, 0}},
+      {"<SplashFollowMissile/>", {0, 1, 0, 0}},
+      {"<FollowChainMissile maxChainCount='2' chainDistance='3'/>", {0, 2, 0, 1}},
+      {"<FollowChainMissile maxChainCount='2' chainDistance='3' isAllowOverlap='false'/>", {0, 1, 0, 1}},
+      {"<MeteoMissile/>", {0, 1, 0, 1}},
+      {"<ArcMissile/>", {0, 1, 0, 1}},
+      {"<SplashToGroundMissile/>", {0, 1, 0, 1}},
+      {"<SummonAtGroundDelayDamage delayDamageTime='1'/>", {0, 1, 0, 1}},
+      {"<SummonAtGroundDotDamage delayDamageTime='1.2'/>", {0, 3, 0, 3}},
+  };
+  for (const auto& [component, hits] : kinds) {
+    for (const Vec3& at : {Vec3(0, 0, 3), Vec3(0, 0, 7), Vec3(0, 0, 11), Vec3(1.2f, 0, 7)}) Target(at);
+    AddMissile(component);
+    Shoot(targets[1]);
+    RunSeconds(3.2f);
+    EXPECT_EQ(Hits(), hits) << component;
+    EXPECT_FALSE(World::Find<Missile>()) << component;
+    Clear();
+  }
+}
+
+TEST_F(AttackTest, AMissileWhoseAttackerIsGoneHitsNobodyAndEndsWithItsLife) {
+  Target({0, 0, 6});
+  for (const char* kind : {"<LinearMissile/>", "<PierceMissile/>", "<PierceDotDamageMissile/>", "<LinearThenFollow/>",
+                           "<FollowChainMissile/>", "<SplashLinearMissile/>"}) {
+    AddMissile(kind).isDestroyOfAttackableRange = true;
+  }
+  Shoot(targets[0]);
+  RunFrames(8);
+  hero->node().Destroy();
+  RunSeconds(3.2f);
+  EXPECT_THAT(Hits(), ElementsAre(0));
+  EXPECT_FALSE(World::Find<Missile>());
+}
+
+TEST_F(AttackTest, SeveralMissilesFanOutAndALateOneCurvesToItsEnemy) {
+  AttackAttribute& record = AddMissile("<LinearMissile/>");
+  record.missileCount = 3;
+  record.missileSpreadAngle = 60;
+  for (const float yaw : {-30.f, 30.f, 60.f}) Target(FromYaw(yaw) * Vec3(0, 0, 6));
+  Shoot(targets[2]);
+  RunSeconds(3.2f);
+  EXPECT_THAT(Hits(), ElementsAre(1, 1, 0));
+
+  Clear();
+  AddMissile("<LinearThenFollow/>");
+  Shoot(Target({7, 0, 14}));
+  RunSeconds(3);
+  EXPECT_THAT(Hits(), ElementsAre(1));
+}
+
+TEST_F(AttackTest, AWallStopsAMissileUnlessItsAttackerLeansOnIt) {
+  const auto wall = Make("<node name='W' tag='Wall' layer='Wall'><BoxCollider size='4 4 0.2'/></node>")->Find("W");
+  AddMissile("<LinearMissile/>");
+  Target({0, 0, 8});
+  for (const float distance : {4.f, 1.2f}) {
+    wall->SetPosition({0, 0, distance});
+    Shoot(targets[0]);
+    RunSeconds(1.5f);
+    EXPECT_THAT(Hits(), ElementsAre(distance > 2 ? 0 : 1));
+  }
+}
+
+TEST_F(AttackTest, AShieldBlocksBasicShotsFromTheFront) {
+  AddMissile("<LinearMissile/>");
+  skill->isDefaultAttack = true;
+  const Unit guard = Target({0, 0, 6});
+  guard->haveShield = guard->isBoss = true;
+  guard->_state = State::Idle;
+  for (const float yaw : {180.f, 0.f}) {
+    guard->node().SetRotation(FromYaw(yaw));
+    Shoot(guard);
+    RunSeconds(1);
+    EXPECT_THAT(Hits(), ElementsAre(yaw == 0 ? 1 : 0));
+  }
+}
