@@ -6,12 +6,15 @@ using testing::ElementsAre;
 
 namespace {
 
-// A hero at the origin, facing +z, whose first skill each test makes up. Every hit deals 100.
+// A hero at the origin, facing +z, whose first skill each test makes up.
 class AttackTest : public BattleTest {
  protected:
   AttackTest() {
     hero->node().SetRotation(noRotation);
     *skill = {.attackIndex = AttackIndex::Skill1Attack, .clipName = "Skill1", .attackableRange = 12};
+    Strike(Target({9, 0, 9}), AddRecord());
+    perHit = dummyHp - targets[0]->currentHP;
+    Clear();
   }
 
   AttackAttribute& AddRecord() {
@@ -46,7 +49,7 @@ class AttackTest : public BattleTest {
 
   std::vector<int> Hits() const {
     std::vector<int> hits;
-    for (const Unit& unit : targets) hits.push_back((dummyHp - unit->currentHP + 50) / 100);
+    for (const Unit& unit : targets) hits.push_back((dummyHp - unit->currentHP) / perHit);
     return hits;
   }
 
@@ -62,6 +65,7 @@ class AttackTest : public BattleTest {
   Unit hero = Dummy("Leon", keys::MyTeam);
   AttackCasePtr skill = hero->monsterAttack->attackCase.at(1);
   std::vector<Unit> targets;
+  int perHit = 0;
 };
 
 }  // namespace
@@ -115,6 +119,7 @@ TEST_F(AttackTest, AChargeIsReleasedByTheAiAndLapsesInAHandThatNeverLetsGo) {
   const Unit target = Target({0, 0, 2});
   const auto use = [&] {
     hero->SetCurrentSp(40);
+    hero->SetNetState(State::Attack);
     hero->EnterAttackState({Vec3(0), target->myIndex, skill->attackIndex, 0, false, {}, AttackTargetType::Enemy});
   };
 
@@ -145,7 +150,7 @@ TEST_F(AttackTest, EachMissileKindHitsWhomItShould) {
       {"<FollowChainMissile maxChainCount='2' chainDistance='3'/>", {0, 2, 0, 1}},
       {"<FollowChainMissile maxChainCount='2' chainDistance='3' isAllowOverlap='false'/>", {0, 1, 0, 1}},
       {"<MeteoMissile/>", {0, 1, 0, 1}},
-      {"<ArcMissile/>", {0, 1, 0, 1}},
+      {"<ArcMissile moveTime='1.2'/>", {0, 1, 0, 1}},
       {"<SplashToGroundMissile/>", {0, 1, 0, 1}},
       {"<SummonAtGroundDelayDamage delayDamageTime='1'/>", {0, 1, 0, 1}},
       {"<SummonAtGroundDotDamage delayDamageTime='1.2'/>", {0, 3, 0, 3}},

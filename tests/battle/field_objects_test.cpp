@@ -33,8 +33,8 @@ class FieldObjectTest : public BattleTest {
 
 TEST_F(FieldObjectTest, WhatAContainerDropsDependsOnTheDraw) {
   const std::tuple<ObjectSpawner::ObjectType, int, DropItemType> cases[] = {
-      {SupplyBox, 29, DropItemType::FoodBig},     {SupplyBox, 30, DropItemType::FoodSmall},
-      {SupplyBox, 70, DropItemType::SpPotion},    {DrumDefault, 19, DropItemType::FoodSmall},
+      {SupplyBox, 29, DropItemType::FoodBig},  {SupplyBox, 30, DropItemType::FoodSmall},
+      {SupplyBox, 70, DropItemType::SpPotion}, {DrumDefault, 19, DropItemType::FoodSmall},
       {DrumDefault, 20, DropItemType::None},
   };
   for (const auto& [type, draw, dropped] : cases) {
@@ -72,7 +72,8 @@ TEST_F(FieldObjectTest, FoodHealsTheWholeTeamOnceItHasLandedAndSpoilsIfLeft) {
 
 TEST_F(FieldObjectTest, AnExplosiveDrumSparesThePlayerAndSetsOffItsNeighbour) {
   const Unit hero = Dummy("Leon", keys::MyTeam, {0, 0, 2});
-  const Unit nearSecond = Dummy("Goblin", keys::EnemyTeam, {5, 0, 0}), far = Dummy("Goblin", keys::EnemyTeam, {-3.5f, 0, 0});
+  const Unit nearSecond = Dummy("Goblin", keys::EnemyTeam, {5, 0, 0}),
+             far = Dummy("Goblin", keys::EnemyTeam, {-3.5f, 0, 0});
   const auto first = Put(DrumBomb), second = Put(DrumBomb, {2.5f, 0, 0});
   Knock(first);
   RunSeconds(0.15f);

@@ -36,7 +36,7 @@ class SupplyFood : public GetableItem, public TriggerListener {
   DataType::DropItemType dropItemType = DataType::DropItemType::FoodSmall;
 
  private:
-  void OnStart() override { Start(LifeCo()); }
+  void OnCreate() override { Start(LifeCo()); }
   void OnTriggerEnter(Collider& other) override;
   Routine LifeCo();
 

@@ -1,5 +1,7 @@
 #include "battle/stage/camera/vyr_sound_listener.hpp"
 
+#include "content/sound/sound_manager.hpp"
+
 void VyrSoundListener::OnCreate() {
   instance = this;
   node().SetParent({});
@@ -21,4 +23,9 @@ bool VyrSoundListener::EnableDistance(Vec3 sourcePositin) const {
 
 float VyrSoundListener::GetDistanceVolume(const Node& tr) const {
   return std::max(0.f, 1 - Distance(node().position(), tr.position()) / enableDistance);
+}
+
+void VyrSoundListener::Play(DataType::BattleClip clip, const Node& source, float volume) {
+  if (!SoundManager::instance) return;
+  SoundManager::instance->BattleSoundPlay(clip, instance ? instance->GetDistanceVolume(source) * volume : volume);
 }
