@@ -49,5 +49,4 @@ class SelectHeroItem : public Component {
   Child<Label> level;
   Child<> iconCheck{this, "IconCheck"};
   Ref<Node> copyBox;
-  bool isLeaving = false;
 };

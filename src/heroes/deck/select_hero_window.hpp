@@ -78,8 +78,8 @@ class SelectHeroWindow : public PopupWindow {
   void OnHide() override;
 
   HeroUIDs SavedDeckOf(Definition::Mode mode) const;
-  int StaminaCost() const;
-  void RequestEnter() const;
+  bool HasStamina() const;
+  void StartBattle() const;
   bool MayJoin(const MsgStruct::HeroInfo& hero) const;
   void AddListEntry(const MsgStruct::HeroInfo& hero, bool isUseable);
 

@@ -1,0 +1,118 @@
+#include "lobby/scene/main_scene.hpp"
+
+#include "base/format.hpp"
+#include "base/numbers.hpp"
+#include "content/bundles/asset_bundle_loader.hpp"
+#include "content/global_propertie.hpp"
+#include "content/loading_window.hpp"
+#include "content/platform/info_log.hpp"
+#include "content/tables/global_data.hpp"
+#include "engine/scene/world.hpp"
+#include "heroes/models/menu_model.hpp"
+#include "lobby/hud/main_scene_ui.hpp"
+#include "net/connections.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/requests/chat.hpp"
+#include "net/server_message.hpp"
+#include "ui/objects.hpp"
+#include "ui/player/quests.hpp"
+#include "ui/player/wallet.hpp"
+
+namespace {
+
+constexpr float modelScale = 1.2f;
+// The stands are two apart, so each hero fewer moves them by one to keep the deck centred.
+constexpr int emptyDeckOffset = 4;
+
+Routine SignInCo() {
+  const Ref<ServerMessage::Driver> server = ServerMessage::instance;
+  if (!server->callBackHostIPEndPoint) {
+    const ServerMessage::GetEndPointFn store = [server](const IPEndPoint& host) {
+      server->callBackHostIPEndPoint = host;
+    };
+    co_await ServerMessage::AsyncGetIpEndPoint(server->liveServerIP, server->hostServerPort, store);
+    co_await Until([server] { return server->callBackHostIPEndPoint.has_value(); });
+  }
+  if (!GameSocket::instance().IsLogin) GameSocket::instance().StartConnect();
+  co_await Until([] { return GameSocket::instance().IsLogin; });
+}
+
+void FaceTheCamera(Node& model) {
+  model.LookAt(World::Find("MainCamera")->position());
+  model.SetLocalAngles({0, model.angles().y, 0});
+}
+
+}  // namespace
+
+void MainScene::OnCreate() {
+  instance = this;
+  const Ref<Node> stands = World::Find("HeroSpawnPoint");
+  for (int slot = 0; slot < CountOf(heroSpawnPoints); ++slot) {
+    heroSpawnPoints[slot] = stands->Find(Format("InitPos/Point{0}", slot + 1));
+  }
+  initPos = stands->Find("InitPos");
+
+  if (!ServerMessage::instance) Instantiate(Template{"ServerMessage"});
+  if (!AssetBundleLoader::instance) Instantiate(Template{"AssetBundleLoader"});
+}
+
+void MainScene::OnStart() { Start(StartCo()); }
+
+// After the title scene none of this has to wait.
+Routine MainScene::StartCo() {
+  Time::SetScale(1);
+  co_await Until([] { return static_cast<bool>(ServerMessage::instance); });
+  co_await SignInCo();
+  co_await Until(AssetBundleLoader::IsReady);
+
+  if (!GlobalData::instance) GlobalMethod::ABInstantiate(AssetBundleLoader::LoadPrefab("GlobalData"));
+  if (!GlobalPropertie::instance) GlobalMethod::ABInstantiate(AssetBundleLoader::LoadPrefab("GlobalPropertie"));
+  co_await Until([] { return GlobalData::instance && GlobalPropertie::instance; });
+
+  Listen(ServerMessage::signedIn, &MainScene::RefreshInfo);
+  RefreshInfo();
+}
+
+void MainScene::RefreshInfo() {
+  MainSceneUI& hud = *MainSceneUI::instance;
+  GlobalPropertie::instance->mode = Definition::Mode::MainScene;
+  LoadHero(ServerMessage::instance->stageHeroUIDs);
+  hud.InitUserInfo();
+  GlobalMethod::InitDayQuest();
+  hud.RefreshNewIcon();
+  hud.RefreshTodoIcon();
+  if (LoadingWindow::instance) LoadingWindow::instance->EndSceneLoading();
+  GlobalMethod::ReChargeStamina();
+  ServerMessage::RequestLoadChat();
+  GlobalMethod::ShowInfoText(false);
+}
+
+void MainScene::LoadHero(const std::vector<int64_t>& stageHeroUIDs) { Restart(LoadHeroCo_, LoadHeroCo(stageHeroUIDs)); }
+
+void MainScene::Destroy3dMesh() {
+  for (const Ref<Node>& model : std::exchange(tempHero3DMeshs, {})) {
+    if (model) model->Destroy();
+  }
+}
+
+Routine MainScene::LoadHeroCo(std::vector<int64_t> stageHeroUIDs) {
+  Destroy3dMesh();
+  stageHeroUIDs.resize(heroSpawnPoints.size());
+  const auto count = std::ranges::count_if(stageHeroUIDs, [](int64_t uid) { return uid != 0; });
+  initPos->SetLocalPosition({emptyDeckOffset - count, 0, 0});
+
+  for (int slot = 0; slot < CountOf(heroSpawnPoints); ++slot) {
+    const int64_t uid = stageHeroUIDs[slot];
+    if (!ServerMessage::instance->heroInfoMap.contains(uid)) continue;
+    const MonsterAttribute& row = GlobalData::instance->MonsterAttributeMap(ServerMessage::HeroInfoMap(uid).iD);
+    co_await AssetBundleLoader::InitializePrefab(row.prefabName);
+
+    const Ref<Node> model = MakeDisplayModel(row, heroSpawnPoints[slot], uid, "MyTeam");
+    if (!model) co_return;
+    model->name = row.name;
+    model->tag = "MyTeam";
+    model->SetLocalScale(modelScale);
+    FaceTheCamera(*model);
+    tempHero3DMeshs.push_back(model);
+  }
+}
