@@ -7,6 +7,8 @@
 #include "content/components.hpp"
 #include "engine/components.hpp"
 #include "engine/reflect/register.hpp"
+#include "heroes/components.hpp"
+#include "lobby/components.hpp"
 #include "net/components.hpp"
 #include "ui/components.hpp"
 
@@ -18,5 +20,7 @@ void RegisterGameComponents() {
   RegisterUnitComponents();
   RegisterRosterComponents();
   RegisterStageComponents();
+  RegisterLobbyComponents();
+  RegisterHeroComponents();
   RegisterComponent<GlobalUI>();
 }

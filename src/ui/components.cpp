@@ -9,6 +9,8 @@
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/global_method.hpp"
 #include "ui/widgets/get_reward_window.hpp"
+#include "ui/widgets/item_slot.hpp"
+#include "ui/widgets/item_tool_tip.hpp"
 #include "ui/widgets/reward_boxes.hpp"
 #include "ui/widgets/set_up.hpp"
 #include "ui/widgets/text_tool_tip.hpp"
@@ -26,5 +28,7 @@ void RegisterSharedUiComponents() {
   RegisterComponent<GeneralItemBox>();
   RegisterComponent<GetRewardWindow>();
   RegisterComponent<IconBox>();
+  RegisterComponent<ItemSlot>();
+  RegisterComponent<ItemToolTip>();
   RegisterComponent<TextToolTip>();
 }

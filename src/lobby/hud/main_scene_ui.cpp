@@ -8,6 +8,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/services/game_service.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/ui/image.hpp"

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr float modelScale = 1.2f;
-// The stands are two apart, so each hero fewer moves them by one to keep the deck centred.
+// Each hero fewer moves the stands to the right, which keeps the deck in the middle.
 constexpr int emptyDeckOffset = 4;
 
 Routine SignInCo() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/widgets/held_card.hpp"
+#include "wire/definition/items.hpp"
 #include "wire/records/heroes.hpp"
 
 struct ItemAttribute;
