@@ -36,7 +36,8 @@ void SelectHeroItem::Init(Mode newMode, const MonsterAttribute& monsterAttribute
   heroUID = heroInfo.uID;
   node().Show();
   level->SetText(std::to_string(heroInfo.lv));
-  icon->SetSprite(AssetBundleLoader::LoadSprite(Format("HeroIcon{0}0{1}", monsterAttribute.name, heroInfo.enchantLv + 1)));
+  icon->SetSprite(
+      AssetBundleLoader::LoadSprite(Format("HeroIcon{0}0{1}", monsterAttribute.name, heroInfo.enchantLv + 1)));
   Refresh(isUseable);
 }
 

@@ -130,7 +130,8 @@ void StageInfoWindow::MessageBuyPlayCount() {
   if (!allowance) return;
   const int resets = ServerMessage::StageInfoMap(stageAttribute->id).todayResetCount;
   if (resets >= allowance->resetStageChange) {
-    return ConfirmBox::Ask(Localization("ConfirmBox/도전기회_초기화횟수_모두사용", resets), GlobalMethod::OpenCashShopCB);
+    return ConfirmBox::Ask(Localization("ConfirmBox/도전기회_초기화횟수_모두사용", resets),
+                           GlobalMethod::OpenCashShopCB);
   }
 
   std::string question = Localization("ConfirmBox/도전기회_초기화_하시겠습니까", ResetPrice(resets));

@@ -66,7 +66,8 @@ void ItemToolTip::ShowRuneInfo(std::string& itemName, std::string& equipClass, s
   const std::string element = Localization("Basic/" + EnumName(row.runeType)) + " " + Localization("Basic/Element");
   itemName = stat + " " + Localization("Basic/Rune");
   equipClass = Format("<color={0}>{1}</color>", GlobalMethod::GetRuneColor(row.runeType), element);
-  statInfo = stat + " +" + GlobalMethod::StatValueByType(row.valueType, row.baseValue * static_cast<float>(runeInfo.lv));
+  statInfo =
+      stat + " +" + GlobalMethod::StatValueByType(row.valueType, row.baseValue * static_cast<float>(runeInfo.lv));
 }
 
 Template ItemToolTip::CardTemplate() const { return GlobalPropertie::instance->itemToolTip; }
