@@ -57,6 +57,14 @@ class GameTest : public WorldTest {
   static ServerMessage::Driver& player() { return *ServerMessage::instance; }
   static GlobalPropertie& context() { return *GlobalPropertie::instance; }
 
+  // As `Make`, for content that uses the game's own parts.
+  static Ref<Node> MakeWithParts(const std::string& content) {
+    static int count = 0;
+    const std::string name = "MadeWithParts" + std::to_string(++count);
+    Content()->AddXml("<library><template name='" + name + "'>" + content + "</template></library>", "test.xml");
+    return Instantiate(Template{name});
+  }
+
   // The requests of one kind that the game has tried to send, oldest first. They stay parked on the connection.
   template <class Request>
   static std::vector<Request> Requests() {

@@ -1,0 +1,209 @@
+#include "battle/roster/field/attackable.hpp"
+#include "battle/roster/field/defender_fence.hpp"
+#include "battle/stage/areas/monster_list_spawner.hpp"
+#include "battle/stage/areas/next_area_gate.hpp"
+#include "battle/stage/areas/spawning.hpp"
+#include "battle/stage/buttons/btn_hero.hpp"
+#include "battle/stage/camera/in_game_camara.hpp"
+#include "battle/stage/hud/get_item_ui.hpp"
+#include "battle/stage/hud/menu_window.hpp"
+#include "engine/platform/screen.hpp"
+#include "net/requests/modes.hpp"
+#include "tests/support/stage_test.hpp"
+#include "ui/dialogs/continue_window.hpp"
+#include "wire/messages/arena.hpp"
+#include "wire/messages/modes.hpp"
+#include "wire/messages/stages.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* openField = R"(
+    <node name="FightArea1">
+      <FightArea groundMode="Arena"/>
+      <battle-ground width="90" depth="20"/>
+      <node name="HeroSpawnPoint">
+        <repeat count="6" from="1" as="i"><node name="HeroSpawnPoint$i" pos="${i * 12 - 42} 0 0"/></repeat>
+      </node>
+    </node>)";
+
+class StageFlow : public StageTest {
+ protected:
+  template <class Request>
+  Request AwaitRequest() {
+    EXPECT_TRUE(RunUntil([] { return !Requests<Request>().empty(); }));
+    RunSeconds(1);
+    EXPECT_THAT(Requests<Request>(), SizeIs(1));
+    return Requests<Request>().at(0);
+  }
+
+  void GiveUp() {
+    IngameUI::instance->MessageMenuWindowOpen();
+    MenuWindow::instance->MessageGiveUp();
+    ConfirmBox::instance->MessageYes();
+  }
+};
+
+TEST_F(StageFlow, IntroRunsTheDeckInAndThenHandsOverTheControls) {
+  SetDeck({7, 0, 9});
+  Load(Mode::Stage);
+  RunSeconds(0.5f);
+  EXPECT_EQ(HudText("StageInitDirection/StageNumber"), "STAGE 1");
+  EXPECT_LT(MonsterFSM::Registered(7)->position().x, -20);
+  EXPECT_FALSE(Hud("BtnSkillGroup").IsShown());
+
+  SitOutIntro();
+  EXPECT_EQ(hero()->myIndex, 7);
+  EXPECT_EQ(hero()->node().name, "Leon(MyTeam)");
+  EXPECT_LT(FlatDistance(hero()->position(), {-5.41f, 0, 1.84f}), 0.2f);
+  EXPECT_EQ(BtnHero::HeroOf(2)->myIndex, 9);
+  EXPECT_FALSE(Hud("BtnHeroGroup/BtnHero3").IsShown());
+  EXPECT_EQ(Enemies().at(0)->node().layer, Layer("EnemyTeam"));
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 1 / 2");
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/PlayTimeText"), "02:59");
+}
+
+TEST_F(StageFlow, GateLeadsToTheBossWhoseDeathIsReportedOnce) {
+  Begin();
+  const Ref<FightArea> first = FightArea::Current();
+  const Ref<Attackable> drum = Attackable::All().at(0);
+  EXPECT_FALSE(first->nextAreaGate->node().IsShown());
+  KillEnemies();
+  ASSERT_TRUE(RunUntil([] { return Hud("BtnRegen").IsShown(); }));
+
+  Input::Inject::KeyDown(Key::D);
+  ASSERT_TRUE(RunUntil([] { return Hud("BgBlack").IsShown(); }));
+  Input::Inject::KeyUp(Key::D);
+  // As a pick-up during the fade would.
+  first->CheckGoToNextArea();
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
+  first->nextAreaGate->MoveNextArea();
+  RunSeconds(2.5f);
+
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 2 / 2");
+  EXPECT_NEAR(hero()->position().x, 44.6f, 0.2f);
+  EXPECT_FALSE(drum);
+  ASSERT_THAT(Enemies(), SizeIs(1));
+
+  KillEnemies();
+  const auto request = AwaitRequest<REQUEST_STAGE_RESULT>();
+  EXPECT_TRUE(request.isSuccess);
+  EXPECT_THAT(request.isCompleteQuests, ElementsAre(true, true, true));
+  EXPECT_EQ(stage().MonsterKillCount(), 2);
+}
+
+TEST_F(StageFlow, ClockStandsStillInThePauseMenuAndLosesTheBattleAtZero) {
+  Begin();
+  stage().maxPlayTime = 3.2f;
+  TapHud("InGameMenuBtnGroup/BtnMenu");
+  RunSeconds(5);
+  EXPECT_FALSE(stage().isSendEndBattle);
+
+  PressKey(Key::Escape);
+  const auto request = AwaitRequest<REQUEST_STAGE_RESULT>();
+  EXPECT_FALSE(request.isSuccess);
+  EXPECT_THAT(request.isCompleteQuests, ElementsAre(false, false, false));
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/PlayTimeText"), "00:00");
+  EXPECT_EQ(HudText("StageResult/FailedWindow/ReasonFail"), "Time is up.");
+}
+
+TEST_F(StageFlow, GivingUpEndsOnceAndKeepsItsReason) {
+  context().SetDefendingChampionDayOfWeek(1);
+  Begin(Mode::DefendingChanmpion);
+  stage().maxPlayTime = 2;
+  GiveUp();
+  GiveUp();
+  RunSeconds(3);
+  EXPECT_THAT(Requests<REQUEST_END_DEFENDING_CHAMPION>(), SizeIs(1));
+  EXPECT_EQ(HudText("StageResult/FailedWindow/ReasonFail"), "You gave up.");
+}
+
+TEST_F(StageFlow, ArenaDecksFaceEachOtherAndATimeOutIsALoss) {
+  player().vsHeroInfoMap[50] = {};
+  player().vsHeroInfoMap[51] = {.uID = 51, .iD = leon, .lv = 1};
+  Load(Mode::Arena, openField);
+  ASSERT_THAT(Enemies(), SizeIs(1));
+  EXPECT_NEAR(Enemies()[0]->position().x, 6, 0.1f);
+  EXPECT_NEAR(Enemies()[0]->node().angles().y, 225, 0.1f);
+  EXPECT_NEAR(MonsterFSM::Registered(1)->node().angles().y, 45, 0.1f);
+
+  SitOutIntro();
+  stage().maxPlayTime = 1;
+  EXPECT_FALSE(AwaitRequest<REQUEST_END_ARENA>().isWin);
+}
+
+TEST_F(StageFlow, SurvivalOffersOneContinue) {
+  context().survivalHeroUID = 1;
+  player().clientInfo.crystal = 1000;
+  Begin(Mode::Survival, openField);
+  const Vec3 grave = hero()->position();
+  hero()->SetState(UnitState::Die);
+  ASSERT_TRUE(RunUntil([] { return ContinueWindow::instance->node().IsShown(); }));
+  EXPECT_EQ(stage().TimeScale(), 0);
+
+  ContinueWindow::instance->MessageYes();
+  EXPECT_THAT(Requests<REQUEST_CONTINUE_SURVIVAL>(), SizeIs(1));
+  ServerMessage::survivalContinued.Raise();
+  RunSeconds(1);
+  EXPECT_FALSE(hero()->IsDead());
+  EXPECT_LT(FlatDistance(hero()->position(), grave), 0.5f);
+
+  hero()->SetState(UnitState::Die);
+  EXPECT_FALSE(AwaitRequest<REQUEST_END_SURVIVAL>().isWin);
+  EXPECT_FALSE(ContinueWindow::instance->node().IsShown());
+}
+
+TEST_F(StageFlow, DefenderWavesPayGoldUntilTheFenceFalls) {
+  context().SetDefenderStageID(GlobalData::instance->defenderAttributes.at(0).stageID);
+  Begin(Mode::Defender, std::string(openField) +
+                            R"(<node pos="30 0 0"><MonsterListSpawner/></node><node><DefenderFenceGroup/></node>)");
+  ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }));
+  KillEnemies();
+  const int gold = GetItemUI::instance->goldCount;
+  EXPECT_EQ(gold, stage().MonsterKillCount() * MonsterListSpawner::instance->goldPerMonster);
+  EXPECT_GT(gold, 0);
+
+  DefenderFenceGroup::instance->OnDamage(1'000'000);
+  const int lastUid = MonsterListSpawner::instance->monsterUID;
+  EXPECT_EQ(AwaitRequest<REQUEST_END_DEFENDER>().getGold, gold);
+  RunSeconds(5);
+  EXPECT_EQ(MonsterListSpawner::instance->monsterUID, lastUid);
+}
+
+TEST_F(StageFlow, SpawnersNeverReuseAUid) {
+  SetDeck({100});
+  Begin();
+  stage().DeadMonsterUIDList.push_back(5001);
+  int counter = 100;
+  EXPECT_NE(SpawnEnemy(11001, counter, {15, 0, 0}, false)->myIndex, 100);
+  EXPECT_EQ(MonsterFSM::Registered(100), hero());
+  counter = 5001;
+  EXPECT_EQ(SpawnEnemy(11001, counter, {15, 0, 0}, false)->myIndex, 5002);
+  EXPECT_FALSE(SpawnEnemy(0, counter, Vec3(0), false));
+}
+
+TEST_F(StageFlow, CameraStaysWithinItsAreaAndRecoversFromACutIn) {
+  Begin();
+  InGameCamara& camera = *InGameCamara::instance;
+  camera.FollowHero(Enemies().at(0));
+  RunSeconds(1);
+  EXPECT_NEAR(camera.node().position().x, 13, 0.05f);
+
+  const Quat resting = camera.node().rotation();
+  camera.SkillDirection(Enemies().at(0), 0.5f);
+  Enemies().at(0)->ForceDestroy();
+  ASSERT_TRUE(RunUntil([&] { return !camera.isSkillDirection; }));
+  EXPECT_EQ(camera.mainCamera->fieldOfView, 5);
+  EXPECT_NEAR(glm::dot(camera.node().rotation(), resting), 1, 1e-6f);
+
+  // At 16:9, the limits of a fixed view cross.
+  camera.SetCameraArea(FightArea::MapSize::Size2);
+  EXPECT_NEAR(camera.node().position().x, 0, 0.05f);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "battle/stage/result/stage_result.hpp"
+
+#include "battle/stage/result/stage_quests.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/requests/modes.hpp"
+#include "net/requests/stages.hpp"
+#include "tests/support/stage_test.hpp"
+#include "ui/player/wallet.hpp"
+#include "wire/messages/modes.hpp"
+#include "wire/messages/stages.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class StageResults : public StageTest {
+ protected:
+  static RESULT_STAGE_RESULT Answer(int heroGetExp = 0) {
+    RESULT_STAGE_RESULT answer{.accountLevel = 1, .heroGetExp = heroGetExp};
+    answer.stageInfo.stageID = firstStage;
+    return answer;
+  }
+
+  static void End(bool isWon, const RESULT_STAGE_RESULT& answer) {
+    StageResult::instance->Init(isWon);
+    ServerMessage::stageEnded.Raise(answer);
+  }
+
+  static Node& Panel(const std::string& path) { return Hud("StageResult/SuccessWindow/" + path); }
+  static int Need(int level) { return GlobalData::instance->HeroLevelAttributeMap(level).exp; }
+};
+
+TEST_F(StageResults, QuestsAreJudgedOnTheDeckAsItStands) {
+  using enum Definition::StageQuestType;
+  SetDeck({1, 0, 2});
+  Begin();
+  stage().myTeamOnDamageCount = 5;
+  hero()->maxHp = 100;
+  hero()->currentHP = 30;
+  const int rune = static_cast<int>(hero()->monsterAttribute->runeType);
+
+  const std::vector<std::tuple<Definition::StageQuestType, int, bool>> cases{
+      {TimeAttack, 60, true},    {TimeAttack, 59, false}, {MinHit, 6, true},         {MinHit, 5, false},
+      {RemainHp, 30, true},      {RemainHp, 31, false},   {UseHeroCount, 2, true},   {UseHeroCount, 1, false},
+      {MustUseHero, leon, true}, {MustUseHero, 1, false}, {UseRuneType, rune, true}, {UseRuneType, rune + 1, false},
+      {None, 0, false}};
+  for (const auto& [type, value, isMet] : cases) {
+    EXPECT_EQ(IsStageQuestMet(type, value, 60), isMet) << EnumName(type) << " " << value;
+  }
+
+  MonsterFSM::Registered(2)->Unregister();
+  EXPECT_FALSE(IsStageQuestMet(RemainHp, 1, 0));
+  EXPECT_TRUE(IsStageQuestMet(UseRuneType, rune, 0));
+}
+
+TEST_F(StageResults, VictoryShowsAndStoresItsRewards) {
+  Begin();
+  RESULT_STAGE_RESULT answer = Answer(Need(1) + 3);
+  answer.getGold = 119;
+  answer.isFirstClear = true;
+  answer.stageInfo.isCompleteQuests = {1, 0, 1};
+  answer.thisTImeFirstClearItemInfo = answer.finalFirstClearItemInfo = ItemInfo(21101, 1);
+  answer.finalFirstClearItemInfo.uID = 77;
+  End(true, answer);
+  EXPECT_FALSE(Panel("StageQuest/Star1").IsShown());
+  RunSeconds(1.5f);
+
+  EXPECT_EQ(Panel("ItemGroupTr/Gold/GoldCount").Get<Label>()->text(), "119");
+  EXPECT_TRUE(Panel("StageQuest/Star1").IsShown());
+  EXPECT_FALSE(Panel("StageQuest/Star2").IsShown());
+  EXPECT_TRUE(Panel("ItemGroupTr").Search("FirstReward"));
+  EXPECT_EQ(GlobalMethod::Gold(), 119);
+  EXPECT_EQ(ServerMessage::ItemInfoMap(77).iD, 21101);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).lv, 2);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).exp, 3);
+  EXPECT_EQ(context().newStageID, firstStage + 1);
+}
+
+TEST_F(StageResults, HeroStopsAtTheAccountsCapEvenWhenTheResultIsLeftAtOnce) {
+  Begin();
+  End(true, Answer(100'000'000));
+  GlobalPropertie::sceneSwitching.Raise();
+
+  const int cap = GlobalData::instance->AccountLevelAttributeMap(1).maxHeroLevel;
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).lv, cap);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).exp, Need(cap));
+}
+
+TEST_F(StageResults, DefeatOffersAReplayToThoseWithStamina) {
+  Begin();
+  End(false, Answer());
+  EXPECT_FALSE(Panel("BackGround/VictoryImage").IsShown());
+  EXPECT_FALSE(Panel("BtnGroup/BtnNextStage").IsShown());
+
+  GlobalMethod::SetStamina(5);
+  TapHud("StageResult/SuccessWindow/BtnGroup/BtnRePlay");
+  EXPECT_THAT(DialogText(), HasSubstr("tamina"));
+  EXPECT_THAT(Requests<REQUEST_ENTER_STAGE>(), IsEmpty());
+
+  GlobalMethod::SetStamina(6);
+  StageResult::instance->MessageReplay();
+  EXPECT_THAT(Requests<REQUEST_ENTER_STAGE>(), SizeIs(1));
+}
+
+TEST_F(StageResults, SurvivalSharesItsGoldByPlace) {
+  context().survivalHeroUID = 1;
+  player().clientInfo.nickName = "Me";
+  player().vsUserNameMap[8] = {"Rival", "#3BB4CCFF"};
+  Begin(Mode::Survival);
+  stage().survivalScoreMap[8] = 300;
+  StageResult::instance->Init(true);
+  ServerMessage::survivalEnded.Raise({.isWin = true, .accountLevel = 1, .rewardGold = 1000, .rank = 2});
+
+  EXPECT_EQ(GlobalMethod::Gold(), 500);
+  EXPECT_EQ(Panel("AddInfoText").Get<Label>()->text(),
+            "1. <color=#3BB4CCFF>Rival</color><color=#F7BE29FF> 1000Gold</color>\n"
+            "2. <color=#FFFFFFFF>Me</color><color=#F7BE29FF> 500Gold</color>\n");
+}
+
+}  // namespace
