@@ -60,7 +60,7 @@ TEST_F(StageFlow, IntroRunsTheDeckInAndThenHandsOverTheControls) {
   SitOutIntro();
   EXPECT_EQ(hero()->myIndex, 7);
   EXPECT_EQ(hero()->node().name, "Leon(MyTeam)");
-  EXPECT_LT(FlatDistance(hero()->position(), {-5.41f, 0, 1.84f}), 0.2f);
+  EXPECT_LT(FlatDistance(hero()->position(), FightArea::Current()->HeroSpawnPoints[0]->position()), 0.2f);
   EXPECT_EQ(BtnHero::HeroOf(2)->myIndex, 9);
   EXPECT_FALSE(Hud("BtnHeroGroup/BtnHero3").IsShown());
   EXPECT_EQ(Enemies().at(0)->node().layer, Layer("EnemyTeam"));
@@ -86,7 +86,7 @@ TEST_F(StageFlow, GateLeadsToTheBossWhoseDeathIsReportedOnce) {
   RunSeconds(2.5f);
 
   EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 2 / 2");
-  EXPECT_NEAR(hero()->position().x, 44.6f, 0.2f);
+  EXPECT_NEAR(hero()->position().x, FightArea::Current()->HeroSpawnPoints[0]->position().x, 0.2f);
   EXPECT_FALSE(drum);
   ASSERT_THAT(Enemies(), SizeIs(1));
 

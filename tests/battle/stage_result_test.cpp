@@ -95,6 +95,7 @@ TEST_F(StageResults, DefeatOffersAReplayToThoseWithStamina) {
   EXPECT_FALSE(Panel("BackGround/VictoryImage").IsShown());
   EXPECT_FALSE(Panel("BtnGroup/BtnNextStage").IsShown());
 
+  GlobalMethod::instance->lastStaminaChargeTime = ServerMessage::Now();
   GlobalMethod::SetStamina(5);
   TapHud("StageResult/SuccessWindow/BtnGroup/BtnRePlay");
   EXPECT_THAT(DialogText(), HasSubstr("tamina"));

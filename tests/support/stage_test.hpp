@@ -71,7 +71,9 @@ class StageTest : public GameTest {
   }
 
   void KillEnemies() {
-    for (const auto& enemy : Enemies()) enemy->SetState(UnitState::Die);
+    const auto blow =
+        std::make_shared<AttackAttribute>(AttackAttribute{.attacker = hero(), .currentRealDamage = 10'000'000});
+    for (const auto& enemy : Enemies()) enemy->OnDirectDamage(blow);
     ASSERT_TRUE(RunUntil([] { return Enemies().empty(); }));
   }
 
