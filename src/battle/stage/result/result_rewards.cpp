@@ -96,6 +96,9 @@ void StageResult::ShowGains() {
     SetRewardItem(rewards.slots[i].thisTimeRewardItemInfo, i == 1 && rewards.isFirstClear);
   }
   SetRewardRune(rewards.finalRewardRuneInfo);
+
+  noReward->Hide();
+  noReward->SetShown(std::ranges::none_of(noReward->parent()->Children(), &Node::IsSelfShown));
 }
 
 void StageResult::StoreRewards() const {

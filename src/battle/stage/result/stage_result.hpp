@@ -120,6 +120,7 @@ class StageResult : public Component {
   Child<> achieveQuestBox{this, "SuccessWindow/StageQuest/AchieveQuest"};
   Child<> heroIcon{this, "SuccessWindow/HeroGroupTr/HeroIcon"};
   Child<> getItem{this, "SuccessWindow/ItemGroupTr/GetItem"};
+  Child<> noReward{this, "SuccessWindow/ItemGroupTr/NoReward"};
   Child<> goldGroup{this, "SuccessWindow/ItemGroupTr/Gold"};
   Child<Label> getGoldText{this, "SuccessWindow/ItemGroupTr/Gold/GoldCount"};
   Child<> crystalGroup{this, "SuccessWindow/ItemGroupTr/CrystalGroup"};
