@@ -1,11 +1,11 @@
 // What an interrupting hit does to a unit: flinches, shoves, ice, pulls and pins. Also freezing and shield blocks.
 #include "battle/roster/jobs/object_pool.hpp"
 #include "battle/roster/jobs/preview_attack_area.hpp"
+#include "battle/units/clip_overlay.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "battle/units/monster_movement.hpp"
 #include "battle/units/rules/damage.hpp"
 #include "content/tables/global_data.hpp"
-#include "engine/animation/animator.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/time/random.hpp"
 
@@ -198,16 +198,8 @@ void MonsterFSM::ShiledDefence() { Restart(DefenceAniCo_, DefenceAniCo()); }
 Routine MonsterFSM::DefenceAniCo() {
   constexpr Vec3 shieldHeight{0, 1.5f, 0};
   constexpr float slowSeconds = 0.5f, recoveryPerFrame = 0.06f;
-  if (animator) animator->PlayOver("Defence");
   DuplicatePoolObject(Pools::DefenceShieldEffect, position() + node().forward() + shieldHeight);
   PlaySound(DataType::BattleClip::DefenseShield);
   monsterMovement->ReductionSpeed(slowSeconds, recoveryPerFrame);
-
-  const float length = ClipLength("Defence");
-  const float endTime = Time::Now() + length;
-  while (animator && Time::Now() < endTime) {
-    const float remainder = (endTime - Time::Now()) / length;
-    animator->overWeight = remainder > 0.5f ? 1 : remainder;
-    co_await NextFrame();
-  }
+  co_await PlayOverlay(animator, "Defence");
 }

@@ -112,7 +112,7 @@ void LinearThenFollow::OnFrame() {
   if (!isMove) return;
   const float followedFor = Time::Now() - (startTime + delayTime);
   if (followedFor > 0 && !TargetMonster) FindTarget();
-  if (isFollowMode && TargetMonster && !TargetMonster->isDie) Steer(followedFor);
+  if (isFollowMode && TargetMonster && !TargetMonster->isDie) CurveToward(ChestOf(TargetMonster->node()), followedFor);
   FlyForward(speed);
 
   if (followedFor > 0 && attacker() && position().y < ChestOf(attacker()->node()).y) {
@@ -131,11 +131,4 @@ void LinearThenFollow::FindTarget() {
   TargetMonster = Nearest(MonsterFSM::All(), position(), MonsterFSM::unlimited,
                           [this](const MonsterFSM& unit) { return IsEnemy(unit) && !unit.IsDead(); });
   if (TargetMonster) isFollowMode = true;
-}
-
-void LinearThenFollow::Steer(float followedFor) {
-  constexpr float firstGrip = 0.01f, gripPerSecond = 0.1f;
-  const Vec3 wanted = Normalized(ChestOf(TargetMonster->node()) - position());
-  if (wanted == Vec3(0)) return;
-  node().SetRotation(Slerp(node().rotation(), LookRotation(wanted), firstGrip + gripPerSecond * followedFor));
 }

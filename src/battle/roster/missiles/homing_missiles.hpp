@@ -65,7 +65,6 @@ class LinearThenFollow : public Missile {
  private:
   void OnFrame() override;
   void FindTarget();
-  void Steer(float followedFor);
 
   float startTime = 0;
   bool isFollowMode = false;

@@ -59,8 +59,10 @@ void Missile::OnEnter(Collider& other) {
   if (attackCase && !(attacker() && &attacker()->node() == &touched)) DamageToTarget(touched);
 }
 
+Ref<Node> Missile::Shooter() const { return attacker() ? &attacker()->node() : nullptr; }
+
 void Missile::TouchWall(const Node& other, float leeway) {
-  if (other.tag != "Wall" || (attacker() && Distance(attacker()->position(), position()) <= leeway)) return;
+  if (other.tag != "Wall" || (Shooter() && Distance(Shooter()->position(), position()) <= leeway)) return;
   MonsterFSM::DuplicatePoolObject(Pools::DefenceShieldEffect, position());
   Stop();
 }
@@ -127,6 +129,13 @@ void Missile::ShowAttackRange(Vec3 arrivalPosition) {
 }
 
 void Missile::FlyForward(float atSpeed) { node().Move(node().forward() * atSpeed * Time::Delta()); }
+
+void Missile::CurveToward(Vec3 point, float secondsTurning) {
+  constexpr float firstGrip = 0.01f, gripPerSecond = 0.1f;
+  const Vec3 wanted = Normalized(point - position());
+  if (wanted == Vec3(0)) return;
+  node().SetRotation(Slerp(node().rotation(), LookRotation(wanted), firstGrip + gripPerSecond * secondsTurning));
+}
 
 void Missile::KeepLevel() { node().SetRotation(FromYaw(node().angles().y)); }
 

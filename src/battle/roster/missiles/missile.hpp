@@ -64,7 +64,11 @@ class Missile : public AttackObject, public TriggerListener {
   void LiftTo(float height);
   // Whether the record limits it to its case's range, and it has left that.
   bool IsOutOfRange() const;
-  // Shatters on a wall, unless its attacker stands within `leeway` and so may shoot through.
+  // Turns toward the point, the more sharply the longer it has been turning.
+  void CurveToward(Vec3 point, float secondsTurning);
+  // Absent once it is gone.
+  virtual Ref<Node> Shooter() const;
+  // Shatters on a wall, unless its shooter stands within `leeway` and so may shoot through.
   void TouchWall(const Node& other, float leeway);
   // Hits the living unit and the unbroken object on the node, and stops at either, living or not.
   void HitAndStop(Node& target, const std::function<void(MonsterFSM&)>& hitUnit = {});
