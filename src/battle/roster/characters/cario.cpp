@@ -21,7 +21,8 @@ void CarioBoomerang::OnFrame() {
   if (!isMove) return;
   const float returningFor = Time::Now() - (startTime + delayTime);
   if (returningFor > 0) isFollowMode = true;
-  if (isFollowMode && TargetMonster && !TargetMonster->isDie) CurveToward(TargetMonster->position() + Axis::up, returningFor);
+  if (isFollowMode && TargetMonster && !TargetMonster->isDie)
+    CurveToward(TargetMonster->position() + Axis::up, returningFor);
   FlyForward(speed);
   if (TargetMonster) LiftTo(TargetMonster->position().y + 1);
   previousPosition = position();

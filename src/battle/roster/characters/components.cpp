@@ -5,6 +5,7 @@
 #include "battle/roster/characters/demon_elza.hpp"
 #include "battle/roster/characters/dryad.hpp"
 #include "battle/roster/characters/dryad_flower.hpp"
+#include "battle/roster/characters/ellin.hpp"
 #include "battle/roster/characters/fanta.hpp"
 #include "battle/roster/characters/julien.hpp"
 #include "battle/roster/characters/karman.hpp"
@@ -14,9 +15,8 @@
 #include "battle/roster/characters/odis.hpp"
 #include "battle/roster/characters/pardoner.hpp"
 #include "battle/roster/characters/sean.hpp"
-#include "battle/roster/characters/woods.hpp"
-#include "battle/roster/characters/ellin.hpp"
 #include "battle/roster/characters/sope.hpp"
+#include "battle/roster/characters/woods.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace {

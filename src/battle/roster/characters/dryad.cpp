@@ -29,7 +29,8 @@ void Dryad::OverideAttack(AttackCasePtr& used, Ref<MonsterFSM>, Vec3) {
   const float throwTime = used->attackAttributes.front()->delayEffectTime;
   const float clipTime = ClipLength(used->clipName);
   if (used->attackIndex == AttackIndex::DefaultAttack) Restart(_DefaultAttackCo, DefaultAttackCo(throwTime, clipTime));
-  if (used->attackIndex == AttackIndex::Skill1Attack) Restart(_EnergyBallCo, EnergyBallCo(clipTime - throwTime + afterClip));
+  if (used->attackIndex == AttackIndex::Skill1Attack)
+    Restart(_EnergyBallCo, EnergyBallCo(clipTime - throwTime + afterClip));
 }
 
 Routine Dryad::DefaultAttackCo(float throwTime, float clipTime) {

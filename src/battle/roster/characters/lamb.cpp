@@ -80,5 +80,6 @@ void Lamb::Halt() {
 
 void Lamb::MoveUnit(Vec3 desPos, float seconds, Ease ease) {
   moveId.Cancel();
-  moveId = Tween::Move(monsterFsm->node(), desPos, seconds).Eased(ease).Then([unit = monsterFsm] { unit->StopMoving(); });
+  moveId =
+      Tween::Move(monsterFsm->node(), desPos, seconds).Eased(ease).Then([unit = monsterFsm] { unit->StopMoving(); });
 }

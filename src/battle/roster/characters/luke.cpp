@@ -37,7 +37,8 @@ void Luke::CallBeforDie() {
 }
 
 Routine Luke::AroundLightningAttackCo() {
-  const AttackAttributePtr bolt = monsterAttack->attackCase.at(SlotOf(AttackIndex::Skill2Attack))->attackAttributes.at(0);
+  const AttackAttributePtr bolt =
+      monsterAttack->attackCase.at(SlotOf(AttackIndex::Skill2Attack))->attackAttributes.at(0);
   bolt->onDamageEffectObject = lightAttackOndamageEffect;
   bolt->attacker = this;
   while (state() != State::Die) {
@@ -100,9 +101,10 @@ void LukeWeaponGroup::Init(const Ref<MonsterFSM>& attackerHero, const AttackCase
   Tween::Turn(node(), Axis::up * turn, spinSeconds);
   node().SetLocalScale(drawnIn);
   Tween::Scale(node(), Vec3(1), swingSeconds).Eased(Ease::OutCubic);
-  Tween::Scale(node(), Vec3(drawnIn), swingSeconds).Delayed(spinSeconds - swingSeconds).Eased(Ease::InCubic).Then([this] {
-    node().Destroy();
-  });
+  Tween::Scale(node(), Vec3(drawnIn), swingSeconds)
+      .Delayed(spinSeconds - swingSeconds)
+      .Eased(Ease::InCubic)
+      .Then([this] { node().Destroy(); });
 }
 
 void LukeWeapon::OnStart() {

@@ -21,7 +21,8 @@ Routine Odis::SplashArrowBombCo(AttackAttributePtr volley) {
 
   if (chargeEffect) chargeEffect->Hide();
   const Ref<Node> bow = GlobalMethod::ToEffectPosition(node(), volley->effectPosition, volley->effectPositionAddress);
-  GlobalMethod::ABInstantiate(toSkyArrow, bow ? bow->position() : position(), FromAngles({skyward, node().angles().y, 0}));
+  GlobalMethod::ABInstantiate(toSkyArrow, bow ? bow->position() : position(),
+                              FromAngles({skyward, node().angles().y, 0}));
 }
 
 void OdisAttack2toSkyArrow::OnFrame() {
