@@ -12,7 +12,7 @@ class MineralSpawner : public Component {
 
   void Init();
   void SpawnMineralList();
-  // Distinct numbers from the range, in ascending order.
+  // Distinct numbers from the range, in ascending order; fewer when the range has no more.
   static std::vector<int> SuffleRandom(int startNum, int endNum, int count);
   void SpawnObejct(const MsgStruct::Mineral& mineralInfo, Vec3 spawnPoint);
   void SetTestModeMineralList();
@@ -24,4 +24,5 @@ class MineralSpawner : public Component {
 
  private:
   void OnCreate() override;
+  void TakeShare(const std::vector<MsgStruct::Mineral>& all);
 };

@@ -25,4 +25,7 @@ class SurvivalMonsterSpawner : public Component {
 
  private:
   void OnCreate() override;
+  Routine BossRoomCo();
+  Routine DelaySpawnMonster();
+  void SpawnSupplyBox() const;
 };

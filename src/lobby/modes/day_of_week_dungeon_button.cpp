@@ -1,0 +1,43 @@
+#include "lobby/modes/day_of_week_dungeon_button.hpp"
+
+#include "content/bundles/asset_bundle_loader.hpp"
+#include "content/tables/global_data.hpp"
+#include "lobby/map/hunt_window.hpp"
+#include "lobby/stages/stage_info_window.hpp"
+#include "net/server_message.hpp"
+#include "ui/dialogs/restricted_content.hpp"
+#include "ui/text/localization.hpp"
+#include "ui/text/vocabulary.hpp"
+
+using namespace Definition;
+
+namespace {
+
+StageType StageTypeOf(DateTime day) {
+  return day.DayOfWeek() == 0 ? StageType::Sunday : static_cast<StageType>(day.DayOfWeek());
+}
+
+}  // namespace
+
+void DayOfWeekDungeonButton::OnAttach() {
+  instance = this;
+  Listen(HuntWindow::buttonsRefreshed, [this] { Init(HuntWindow::instance->difficulty); });
+}
+
+void DayOfWeekDungeonButton::Init(Difficulty difficulty) {
+  const StageType today = StageTypeOf(ServerMessage::Now());
+  for (const StageAttribute& row : GlobalData::instance->stageAttributes) {
+    if (row.stageType == today && row.difficulty == difficulty) stageAttribute = &row;
+  }
+  node().SetShown(stageAttribute != nullptr);
+  if (!stageAttribute) return;
+
+  const std::string title = Localization(Format("Stage/Stage{0}Title", stageAttribute->stageNumber));
+  titleText->SetText(Format("{0}\n-{1}-", title, GlobalMethod::DifficultToString(difficulty)));
+  buttonImage->SetSprite(AssetBundleLoader::LoadSprite(stageAttribute->bubbleIcon));
+}
+
+void DayOfWeekDungeonButton::MessageOpen() {
+  if (!stageAttribute || !PassesContentSwitch("EnableDayofweekDungeon")) return;
+  StageInfoWindow::instance->Init(stageAttribute->id, true);
+}
