@@ -5,14 +5,18 @@ namespace Sandbox {
 
 class Routes;
 
+void AddArenaRoutes(Routes& routes);
 void AddChatRoutes(Routes& routes);
+void AddModeRoutes(Routes& routes);
 void AddProfileRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddSessionRoutes(Routes& routes);
 void AddStageRoutes(Routes& routes);
 
 inline void AddAllRoutes(Routes& routes) {
+  AddArenaRoutes(routes);
   AddChatRoutes(routes);
+  AddModeRoutes(routes);
   AddProfileRoutes(routes);
   AddQuestRoutes(routes);
   AddSessionRoutes(routes);

@@ -32,6 +32,11 @@
 #include "battle/stage/hud/play_time_group.hpp"
 #include "battle/stage/hud/stage_init_direction.hpp"
 #include "battle/stage/hud/target_hp_ui.hpp"
+#include "battle/stage/modes/mineral.hpp"
+#include "battle/stage/modes/mineral_spawner.hpp"
+#include "battle/stage/modes/survival_monster_spawner.hpp"
+#include "battle/stage/modes/user_score_ui.hpp"
+#include "battle/stage/result/arena_result_window.hpp"
 #include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/result/stage_result_hero_icon.hpp"
 #include "battle/stage/state/spawn_point.hpp"
@@ -85,6 +90,13 @@ void RegisterStageComponents() {
   RegisterComponent<PlayTimeGroup>();
   RegisterComponent<StageInitDirection>();
   RegisterComponent<TargetHpUI>();
+  RegisterComponent<MineDropItem>();
+  RegisterComponent<Mineral>();
+  RegisterComponent<MineralSpawner>();
+  RegisterComponent<SurvivalMonsterSpawner>();
+  RegisterComponent<UserScoreBox>();
+  RegisterComponent<UserScoreUI>();
+  RegisterComponent<ArenaResultWindow>();
   RegisterComponent<StageResult>();
   RegisterComponent<StageResultHeroIcon>();
   RegisterComponent<SpawnPoint>();

@@ -34,7 +34,7 @@ void OpenPlaceOf(const QuestAttribute& quest) {
     case HeroLevelUp:
     case AccountLevelUp:
     case DailyDungeonClear: return open(LobbyMenu::Hunt);
-    case RaidClear: return open(LobbyMenu::Raid);
+    case RaidClear: return menuWanted.Raise(LobbyMenu::Raid, ServerMessage::instance->opendBossRaidID, "");
     case ArenaPlay: return open(LobbyMenu::Arena);
     case MonsterKill:
       return menuWanted.Raise(LobbyMenu::Hunt, StageIdByMonsterID(quest.targetKey1),

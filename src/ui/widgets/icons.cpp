@@ -1,5 +1,6 @@
 #include "ui/widgets/icons.hpp"
 
+#include "base/format.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/tables/global_data.hpp"
 #include "wire/records/heroes.hpp"
@@ -44,6 +45,11 @@ Sprite SpriteByItemType(RewardType rewardType, int rewardID, bool isTransparent)
 }
 
 Sprite ItemGradeSprite(int itemGrade) { return Interface("ItemGradeBg" + std::to_string(itemGrade)); }
+
+Sprite HeroFace(int heroID, int enchantLv) {
+  const std::string& iconName = GlobalData::instance->MonsterAttributeMap(heroID).iconName;
+  return AssetBundleLoader::LoadSprite(Format("{0}0{1}", iconName, int64_t{enchantLv} + 1));
+}
 
 std::string IconBorderByEnchant(const MsgStruct::HeroInfo& hero) {
   const int level = hero.enchantLv;

@@ -18,6 +18,8 @@ namespace GlobalMethod {
 Sprite SpriteByItemType(Definition::RewardType rewardType, int rewardID, bool isTransparent = false);
 // The frame of an equipment's grade.
 Sprite ItemGradeSprite(int itemGrade);
+// A hero as it looks at that enchant level.
+Sprite HeroFace(int heroID, int enchantLv);
 // The name of the sprite that borders a hero's portrait.
 std::string IconBorderByEnchant(const MsgStruct::HeroInfo& hero);
 Sprite IconFromMailType(Definition::MailType mailType);

@@ -4,6 +4,14 @@
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/monster_fsm.hpp"
 
+std::vector<Ref<Node>> PointsNamed(const Node& spawner, std::string_view prefix) {
+  std::vector<Ref<Node>> points;
+  spawner.Walk(Among::All, [&](Node& node) {
+    if (node.name.starts_with(prefix)) points.emplace_back(node);
+  });
+  return points;
+}
+
 Ref<MonsterFSM> SpawnEnemy(int monsterID, int& uidCounter, Vec3 position, bool isBoss) {
   StagePropertie& stage = *StagePropertie::instance;
   // The spawners' ranges overlap. A dead unit's uid is no good either, since its kill would not count again.

@@ -73,7 +73,7 @@ void Mineral::ShowDamage(const AttackAttribute& hit) const {
   const Ref<Node> text = DuplicatePoolObject(Pools::InGameText, headEffectTr->position());
   if (!text) return;
   text->Get<InGameText>()->Init(ToText(hit.currentRealDamage), tag(), InGameText::TextType::Damage, damageTextSeconds,
-                                hit.isCritical);
+                                hit.currentIsCritical);
 }
 
 Routine Mineral::BreakCo() {

@@ -1,0 +1,356 @@
+// The two ladders. A season lasts a day, and is settled by the first request after its end.
+#include "base/numbers.hpp"
+#include "sandbox/handlers/features.hpp"
+#include "sandbox/rivals.hpp"
+#include "sandbox/routes.hpp"
+#include "wire/messages/arena.hpp"
+#include "wire/messages/elite_arena.hpp"
+
+namespace Sandbox {
+namespace {
+
+// What tells the ladders apart.
+struct Arena {
+  using Opponent = ArenaUserInfo;
+  static constexpr Mode mode = Mode::Arena;
+  static constexpr auto standing = &Account::arenaInfo;
+  static constexpr auto opponentStanding = &Opponent::arenaInfo;
+  static constexpr char feature[] = "EnableArena";
+  static constexpr char levelKey[] = "LimitLevelArena";
+  static constexpr MailType steward = MailType::ArenaAdmin;
+  static constexpr int maxPlays = MAX_ARENA_STAMINA;
+  static constexpr int stakes = 1;  // multiplies the season's rewards
+  static constexpr int prizeItemID = ENCHANT_STONE_ID;
+};
+
+struct EliteArena {
+  using Opponent = EliteArenaUserInfo;
+  static constexpr Mode mode = Mode::EliteArena;
+  static constexpr auto standing = &Account::eliteArenaInfo;
+  static constexpr auto opponentStanding = &Opponent::eliteArenaInfo;
+  static constexpr char feature[] = "EnableEliteArena";
+  static constexpr char levelKey[] = "LimitLevelEliteArena";
+  static constexpr MailType steward = MailType::EliteArenaAdmin;
+  static constexpr int maxPlays = MAX_ELITE_ARENA_STAMINA;
+  static constexpr int stakes = 2;
+  static constexpr int prizeItemID = AWAKE_PIECE_ID;
+};
+
+constexpr int offeredOpponents = 5;
+constexpr int rankListLength = 100;
+constexpr int logLength = 20;
+constexpr int minutesPerPlay = 10;
+// The client waits five minutes, by a clock that can be a little ahead.
+constexpr int pauseSeconds = 295;
+
+constexpr int winScore = 20;
+constexpr int streakBonus = 2;
+constexpr int longestPaidStreak = 5;
+constexpr int lossScore = 10;
+constexpr int winExp = 20;
+constexpr int lossExp = 5;
+constexpr int prizeItemCount = 2;
+constexpr int botScorePerLevel = 6;
+constexpr int64_t defenceHeldEvent = 2;
+
+struct Band {
+  int lastRank;
+  int crystals;
+  int medals;
+};
+constexpr Band bands[] = {{1, 100, 500}, {3, 70, 350}, {10, 40, 200}, {50, 20, 100}, {100, 0, 50}};
+
+// One for each ladder.
+struct Season {
+  static constexpr char kind[] = "ladder-season";
+  DateTime end;
+  int32_t sumChargePrice = 0;
+  WIRE_FIELDS(end, sumChargePrice)
+};
+
+// One for each player.
+struct Career {
+  static constexpr char kind[] = "ladder-career";
+  int64_t opponentUID = 0;
+  WireMap<int32_t, WireList<VsUserInfo>> logs;  // by mode, oldest first
+  WIRE_FIELDS(opponentUID, logs)
+};
+
+template <class Ladder>
+WireList<VsUserInfo>& LogOf(Player& player) {
+  return player.State<Career>().logs[static_cast<int>(Ladder::mode)];
+}
+
+// Those who have scored this season, the best first.
+template <class Ladder>
+std::vector<Player*> Ranking(Realm& realm) {
+  const auto score = [](const Player* player) { return (player->*Ladder::standing).SeasonScore; };
+  std::vector<Player*> players = realm.Players();
+  std::erase_if(players, [&](const Player* player) { return score(player) <= 0; });
+  std::ranges::stable_sort(players, std::greater(), score);
+  return players;
+}
+
+// The client announces these by the same rule.
+int PoolPrize(int rank, int sumChargePrice) {
+  constexpr int prizedPlaces = 10;
+  constexpr double sharePassedOn = 0.7;
+  int pool = sumChargePrice + ARENA_ADD_CHARGE_PRICE;
+  for (int place = 1; place < rank; ++place) pool = Truncate(pool * sharePassedOn);
+  return rank <= prizedPlaces ? pool - Truncate(pool * sharePassedOn) : 0;
+}
+
+template <class Ladder>
+void MailRewards(Player& player, const char* term, std::vector<Reward> rewards) {
+  std::erase_if(rewards, [](const Reward& reward) { return reward.count <= 0; });
+  player.ReceiveMail({.mailType = Ladder::steward, .titleText = term, .contentsText = std::string(term) + "Text"}, rewards);
+}
+
+template <class Ladder>
+void PaySeason(Realm& realm, const Season& season) {
+  int rank = 0;
+  for (Player* player : Ranking<Ladder>(realm)) {
+    const Band* band = std::ranges::lower_bound(bands, ++rank, {}, &Band::lastRank);
+    if (player->isBot || band == std::end(bands)) continue;
+    const int prize = Ladder::mode == Mode::Arena ? PoolPrize(rank, season.sumChargePrice) : 0;
+    MailRewards<Ladder>(*player, "Arena/SeasonMail",
+                        {{RewardType::Crystal, 0, band->crystals * Ladder::stakes + prize},
+                         {RewardType::ArenaMedal, 0, band->medals * Ladder::stakes}});
+  }
+}
+
+template <class Ladder>
+Season& CurrentSeason(Realm& realm) {
+  Season& season = realm.State<Season>(static_cast<int>(Ladder::mode));
+  if (realm.now < season.end) return season;
+
+  PaySeason<Ladder>(realm, season);
+  for (Player* player : realm.Players()) {
+    auto& standing = player->*Ladder::standing;
+    const int level = player->clientInfo.accountLevel;
+    standing.SeasonScore = player->isBot ? level * botScorePerLevel + realm.Random(winScore) : 0;
+    standing.SeasonWinningstreak = 0;
+    standing.Stamina = Ladder::maxPlays;
+  }
+  return season = {.end = realm.now.Date().AddDays(1)};
+}
+
+void RechargePlays(ArenaInfo& standing, DateTime now) {
+  const DateTime lastCharge = standing.LastStaminaChargeTime.GetDateTime();
+  const int plays = std::clamp(Truncate((now - lastCharge).TotalMinutes() / minutesPerPlay), 0, MAX_ARENA_STAMINA);
+  standing.Stamina = std::min(standing.Stamina + plays, MAX_ARENA_STAMINA);
+  standing.LastStaminaChargeTime =
+      standing.Stamina == MAX_ARENA_STAMINA ? now : lastCharge.AddMinutes(plays * minutesPerPlay);
+}
+
+// Lets the player in, and brings the season and the plays up to date.
+template <class Ladder>
+Season& Admit(Player& player) {
+  player.realm.RequireFeature(Ladder::feature);
+  Require(player.clientInfo.accountLevel >= player.realm.Config(Ladder::levelKey), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
+  Season& season = CurrentSeason<Ladder>(player.realm);
+  if (Ladder::mode == Mode::Arena) RechargePlays(player.arenaInfo, player.realm.now);
+  return season;
+}
+
+template <class Ladder>
+Ladder::Opponent AsOpponent(const Player& player) {
+  typename Ladder::Opponent opponent(true);
+  opponent.userUID = player.UID();
+  opponent.nickName = player.clientInfo.nickName;
+  opponent.emblem = player.clientInfo.emblem;
+  opponent.userLevel = player.clientInfo.accountLevel;
+  opponent.*Ladder::opponentStanding = player.*Ladder::standing;
+  for (int64_t heroUID : (player.*Ladder::standing).UidDeployHeros) Field(player, heroUID, opponent);
+  return opponent;
+}
+
+template <class Ladder, class Answer>
+Answer SeasonInfo(Player& player) {
+  Answer answer{.endTime = Admit<Ladder>(player).end};
+  const std::vector<Player*> ranking = Ranking<Ladder>(player.realm);
+  const auto place = std::ranges::find(ranking, &player);
+  answer.myRank = place == ranking.end() ? 0 : place - ranking.begin() + 1;
+  answer.allUserCount = CountOf(ranking);
+  return answer;
+}
+
+RESULT_ARENA_INFO ShowArena(Player& player, const REQUEST_ARENA_INFO&) {
+  auto answer = SeasonInfo<Arena, RESULT_ARENA_INFO>(player);
+  answer.arenaInfo = player.arenaInfo;
+  answer.arenaSumChargePrice = CurrentSeason<Arena>(player.realm).sumChargePrice;
+  answer.arenaStaminaRefreshTime = minutesPerPlay;
+  for (Player* rival : DrawRivals(player, offeredOpponents)) answer.arenaUserList.push_back(AsOpponent<Arena>(*rival));
+  return answer;
+}
+
+RESULT_ELITE_ARENA_INFO ShowEliteArena(Player& player, const REQUEST_ELITE_ARENA_INFO&) {
+  auto answer = SeasonInfo<EliteArena, RESULT_ELITE_ARENA_INFO>(player);
+  answer.eliteArenaInfo = player.eliteArenaInfo;
+  return answer;
+}
+
+RESULT_CHARGE_ARENA_STAMINA BuyPlays(Player& player, const REQUEST_CHARGE_ARENA_STAMINA&) {
+  Season& season = Admit<Arena>(player);
+  player.SpendCrystal(ARENA_CHARGE_PRICE);
+  season.sumChargePrice += ARENA_CHARGE_PRICE;
+  player.arenaInfo.Stamina = MAX_ARENA_STAMINA;
+  return {.arenaInfo = player.arenaInfo,
+          .remainCrystal = player.clientInfo.crystal,
+          .arenaSumChargePrice = season.sumChargePrice};
+}
+
+template <class Ladder, class Answer, class Request>
+Answer ChangeDeck(Player& player, const Request& request) {
+  player.RequireDeck(request.arenaDeckUids);
+  (player.*Ladder::standing).UidDeployHeros = request.arenaDeckUids;
+  return {.isSuccess = true, .arenaDeckUids = request.arenaDeckUids};
+}
+
+template <class Ladder, class Answer, class Request>
+Answer ListRanks(Player& player, const Request&) {
+  Admit<Ladder>(player);
+  Answer answer{.rankUserList = wireEmpty};
+  for (const Player* ranked : Ranking<Ladder>(player.realm)) {
+    if (CountOf(answer.rankUserList) == rankListLength) break;
+    const ClientInfo& who = ranked->clientInfo;
+    answer.rankUserList.push_back(
+        {who.uID, (ranked->*Ladder::standing).SeasonScore, who.nickName, who.emblem, who.accountLevel});
+  }
+  return answer;
+}
+
+template <class Ladder, class Answer, class Request>
+Answer ListBattles(Player& player, const Request&) {
+  return {.latestBattleInfoList = LogOf<Ladder>(player)};
+}
+
+template <class Ladder, class Answer, class Request>
+Answer ListRewards(Player&, const Request& request) {
+  Answer answer{.myRank = request.myRank};
+  for (const Band& band : bands) {
+    answer.arenaRewardInfoList.push_back({.rank = band.lastRank,
+                                          .reward1Type = RewardType::ArenaMedal,
+                                          .reward1Count = band.medals * Ladder::stakes,
+                                          .reward2Type = band.crystals > 0 ? RewardType::Crystal : RewardType::None,
+                                          .reward2Count = band.crystals * Ladder::stakes});
+  }
+  return answer;
+}
+
+template <class Ladder>
+void BeginFight(Player& player, const Player* opponent) {
+  Admit<Ladder>(player);
+  auto& standing = player.*Ladder::standing;
+  Require(opponent && opponent != &player, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
+  Require(standing.LastPlayTime.GetDateTime().AddSeconds(pauseSeconds) <= player.realm.now, ErrorCode::INVALID_TIME);
+  Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
+  player.BeginRun(Ladder::mode, 0);
+  player.State<Career>().opponentUID = opponent->UID();
+}
+
+RESULT_ENTER_ARENA EnterArena(Player& player, const REQUEST_ENTER_ARENA& request) {
+  BeginFight<Arena>(player, player.realm.FindPlayer(request.arenaUserInfo.userUID));
+  return {.isSuccess = true,
+          .LastStaminaChargeTime = player.arenaInfo.LastStaminaChargeTime,
+          .Stamina = player.arenaInfo.Stamina};
+}
+
+RESULT_ENTER_ELITE_ARENA EnterEliteArena(Player& player, const REQUEST_ENTER_ELITE_ARENA&) {
+  const std::vector<Player*> drawn = DrawRivals(player, 1);
+  BeginFight<EliteArena>(player, drawn.empty() ? nullptr : drawn.front());
+  return {.isSuccess = true,
+          .Stamina = player.eliteArenaInfo.Stamina,
+          .eliteArenaUserInfo = AsOpponent<EliteArena>(*drawn.front())};
+}
+
+template <class Ladder>
+void Log(Player& player, VsResult result, const Player& other, std::span<const int64_t> otherDeck) {
+  VsUserInfo line{other.UID(), other.clientInfo.nickName, other.clientInfo.emblem, result, wireEmpty, player.realm.now};
+  for (int64_t uid : otherDeck) {
+    const HeroInfo hero = ValueOr(other.heroes, uid);
+    if (hero.uID != 0) line.vsUserHeroInfoList.push_back({hero.iD, hero.lv, hero.enchantLv});
+  }
+  WireList<VsUserInfo>& log = LogOf<Ladder>(player);
+  log.push_back(line);
+  if (CountOf(log) > logLength) log.erase(log.begin());
+}
+
+template <class Ladder>
+void AddGradeExp(Player& player, int exp) {
+  auto& standing = player.*Ladder::standing;
+  const ArenaGradeAttribute* grade = player.tables.ArenaGradeAttributeMap(standing.Grade);
+  const ArenaGradeAttribute* next = player.tables.ArenaGradeAttributeMap(standing.Grade + 1);
+  if (!grade || !next || (standing.Exp += exp) < grade->exp) return;
+  standing.Exp -= grade->exp;
+  standing.Grade = next->grade;
+  MailRewards<Ladder>(player, "Arena/GradeMail", {{next->rewardType, next->rewardID, next->rewardCount}});
+}
+
+// Gives the change of the score, which never falls below 0.
+int Score(auto& standing, bool isWin) {
+  const int change = isWin ? winScore + streakBonus * std::min(standing.SeasonWinningstreak, longestPaidStreak)
+                           : -std::min(lossScore, standing.SeasonScore);
+  ++(isWin ? standing.WinCount : standing.LoseCount);
+  standing.SeasonWinningstreak = isWin ? standing.SeasonWinningstreak + 1 : 0;
+  standing.SeasonScore += change;
+  standing.TotalScore += change;
+  return change;
+}
+
+template <class Ladder>
+void CreditDefence(Player& defender, const Player& attacker) {
+  ++(defender.*Ladder::standing).Defense;
+  Log<Ladder>(defender, VsResult::Defense, attacker, attacker.clientInfo.deployHeroUIDs);
+  if (defender.isBot) return;
+  defender.ReceiveMail({.mailType = Ladder::steward,
+                        .evenID = defenceHeldEvent,
+                        .titleText = "Arena/DefenceMail",
+                        .contentsText = attacker.clientInfo.nickName});
+}
+
+template <class Ladder, class Answer, class Request>
+Answer EndFight(Player& player, const Request& request) {
+  player.EndRun(Ladder::mode);
+  CurrentSeason<Ladder>(player.realm);
+  Player* defender = player.realm.FindPlayer(player.State<Career>().opponentUID);
+  Require(defender && defender->UID() == request.defenderUid, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
+
+  const bool isWin = request.isWin != 0;
+  auto& standing = player.*Ladder::standing;
+  standing.LastPlayTime = player.realm.now;
+  const int score = Score(standing, isWin);
+  AddGradeExp<Ladder>(player, isWin ? winExp : lossExp);
+  Log<Ladder>(player, isWin ? VsResult::Win : VsResult::Defeat, *defender, (defender->*Ladder::standing).UidDeployHeros);
+  if (!isWin) CreditDefence<Ladder>(*defender, player);
+
+  const ItemGain prize = isWin ? player.AddItem(Ladder::prizeItemID, prizeItemCount) : ItemGain();
+  return {.isWin = isWin,
+          .getScore = score,
+          .arenaInfo = standing,
+          .thisTimeRewardItemInfo = prize.gained,
+          .finalRewardItemInfo = prize.held};
+}
+
+}  // namespace
+
+void AddArenaRoutes(Routes& routes) {
+  routes.Add(ShowArena);
+  routes.Add(BuyPlays);
+  routes.Add(ChangeDeck<Arena, RESULT_CHANGE_ARENA_DECK, REQUEST_CHANGE_ARENA_DECK>);
+  routes.Add(ListRanks<Arena, RESULT_ARENA_RANK_LIST, REQUEST_ARENA_RANK_LIST>);
+  routes.Add(ListBattles<Arena, RESULT_ARENA_BATTLE_LOG, REQUEST_ARENA_BATTLE_LOG>);
+  routes.Add(ListRewards<Arena, RESULT_ARENA_REWARD_LIST, REQUEST_ARENA_REWARD_LIST>);
+  routes.Add(EnterArena);
+  routes.Add(EndFight<Arena, RESULT_END_ARENA, REQUEST_END_ARENA>);
+
+  routes.Add(ShowEliteArena);
+  routes.Add(ChangeDeck<EliteArena, RESULT_CHANGE_ELITE_ARENA_DECK, REQUEST_CHANGE_ELITE_ARENA_DECK>);
+  routes.Add(ListRanks<EliteArena, RESULT_ELITE_ARENA_RANK_LIST, REQUEST_ELITE_ARENA_RANK_LIST>);
+  routes.Add(ListBattles<EliteArena, RESULT_ELITE_ARENA_BATTLE_LOG, REQUEST_ELITE_ARENA_BATTLE_LOG>);
+  routes.Add(ListRewards<EliteArena, RESULT_ELITE_ARENA_REWARD_LIST, REQUEST_ELITE_ARENA_REWARD_LIST>);
+  routes.Add(EnterEliteArena);
+  routes.Add(EndFight<EliteArena, RESULT_END_ELITE_ARENA, REQUEST_END_ELITE_ARENA>);
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,18 @@
+#include "sandbox/rivals.hpp"
+
+#include "base/numbers.hpp"
+
+namespace Sandbox {
+
+std::vector<Player*> DrawRivals(Player& player, int count) {
+  std::vector<Player*> nearest = player.realm.Players();
+  std::erase(nearest, &player);
+  std::ranges::stable_sort(nearest, {}, [&](const Player* other) {
+    return std::abs(other->clientInfo.accountLevel - player.clientInfo.accountLevel);
+  });
+  nearest.resize(std::min(CountOf(nearest), 2 * count));
+  while (CountOf(nearest) > count) nearest.erase(nearest.begin() + player.realm.Random(CountOf(nearest)));
+  return nearest;
+}
+
+}  // namespace Sandbox
