@@ -7,8 +7,8 @@ namespace Sandbox {
 std::vector<Player*> DrawRivals(Player& player, int count) {
   std::vector<Player*> nearest = player.realm.Players();
   std::erase(nearest, &player);
-  std::ranges::stable_sort(nearest, {}, [&](const Player* other) {
-    return std::abs(other->clientInfo.accountLevel - player.clientInfo.accountLevel);
+  std::ranges::sort(nearest, {}, [&](const Player* other) {
+    return std::pair(std::abs(other->clientInfo.accountLevel - player.clientInfo.accountLevel), other->UID());
   });
   nearest.resize(std::min(CountOf(nearest), 2 * count));
   while (CountOf(nearest) > count) nearest.erase(nearest.begin() + player.realm.Random(CountOf(nearest)));

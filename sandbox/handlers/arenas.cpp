@@ -87,7 +87,7 @@ std::vector<Player*> Ranking(Realm& realm) {
   const auto score = [](const Player* player) { return (player->*Ladder::standing).SeasonScore; };
   std::vector<Player*> players = realm.Players();
   std::erase_if(players, [&](const Player* player) { return score(player) <= 0; });
-  std::ranges::stable_sort(players, std::greater(), score);
+  std::ranges::sort(players, {}, [&](const Player* player) { return std::pair(-score(player), player->UID()); });
   return players;
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/map/hunt_window.hpp"
 #include "lobby/map/map_markers.hpp"
 #include "lobby/map/stage_button.hpp"
+#include "lobby/modes/components.hpp"
 #include "lobby/scene/main_scene.hpp"
 #include "lobby/stages/monster_tool_tip.hpp"
 #include "lobby/stages/raid_ticket_result_window.hpp"
@@ -39,4 +40,5 @@ void RegisterWorldMap() {
 void RegisterLobbyComponents() {
   RegisterScene();
   RegisterWorldMap();
+  RegisterModeEntryComponents();
 }

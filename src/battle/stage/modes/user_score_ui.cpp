@@ -53,7 +53,7 @@ void UserScoreUI::RefreshUserScore(int64_t heroUID, int score) {
   scores[heroUID] += score;
 
   auto lowestFirst = scores.values_container();
-  std::ranges::stable_sort(lowestFirst, {}, [](const auto& entry) { return entry.second; });
+  std::ranges::sort(lowestFirst, {}, [](const auto& entry) { return std::pair(entry.second, entry.first); });
   for (const auto& [uid, points] : lowestFirst) {
     const Ref<UserScoreBox> box = ValueOr(userScoreBoxMap, uid);
     if (!box) continue;
