@@ -103,7 +103,8 @@ int PoolPrize(int rank, int sumChargePrice) {
 template <class Ladder>
 void MailRewards(Player& player, const char* term, std::vector<Reward> rewards) {
   std::erase_if(rewards, [](const Reward& reward) { return reward.count <= 0; });
-  player.ReceiveMail({.mailType = Ladder::steward, .titleText = term, .contentsText = std::string(term) + "Text"}, rewards);
+  player.ReceiveMail({.mailType = Ladder::steward, .titleText = term, .contentsText = std::string(term) + "Text"},
+                     rewards);
 }
 
 template <class Ladder>
@@ -321,7 +322,8 @@ Answer EndFight(Player& player, const Request& request) {
   standing.LastPlayTime = player.realm.now;
   const int score = Score(standing, isWin);
   AddGradeExp<Ladder>(player, isWin ? winExp : lossExp);
-  Log<Ladder>(player, isWin ? VsResult::Win : VsResult::Defeat, *defender, (defender->*Ladder::standing).UidDeployHeros);
+  Log<Ladder>(player, isWin ? VsResult::Win : VsResult::Defeat, *defender,
+              (defender->*Ladder::standing).UidDeployHeros);
   if (!isWin) CreditDefence<Ladder>(*defender, player);
 
   const ItemGain prize = isWin ? player.AddItem(Ladder::prizeItemID, prizeItemCount) : ItemGain();

@@ -182,7 +182,8 @@ int ShareOfPurse(int rank, int purse) {
   return purse / (rank >= 1 && rank <= CountOf(divisors) ? divisors[rank - 1] : 10);
 }
 
-WireList<ItemInfo> GiveSoulStones(Player& player, std::vector<int32_t> offeredHeroIDs, std::span<const int32_t> claimed) {
+WireList<ItemInfo> GiveSoulStones(Player& player, std::vector<int32_t> offeredHeroIDs,
+                                  std::span<const int32_t> claimed) {
   WireList<ItemInfo> stacks = wireEmpty;
   for (int itemID : claimed) {
     const ItemAttribute& stone = player.tables.ItemAttributeMap(itemID);

@@ -109,12 +109,14 @@ Routine ArenaInfoWindow::FindUserCo() {
   }
   opponentListGo->Show();
   refreshGo->Hide();
-  arenaOpponentBoxList.Fill(arenaUserList, [](ArenaOpponentBox& row, const auto& user) { row.Init(Mode::Arena, user); });
+  arenaOpponentBoxList.Fill(arenaUserList,
+                            [](ArenaOpponentBox& row, const auto& user) { row.Init(Mode::Arena, user); });
 }
 
 void ArenaInfoWindow::MessageChargeStamina() {
-  const std::string question = Format("{0}({1})", Localization("ConfirmBox/도전기회_초기화_하시겠습니까", ARENA_CHARGE_PRICE),
-                                      Localization("ConfirmBox/아레나충전비용지급"));
+  const std::string question =
+      Format("{0}({1})", Localization("ConfirmBox/도전기회_초기화_하시겠습니까", ARENA_CHARGE_PRICE),
+             Localization("ConfirmBox/아레나충전비용지급"));
   ConfirmBox::Ask(question, [self = Ref<ArenaInfoWindow>(this)](QueryType answer) {
     if (self) self->ChargeStaminaCB(answer);
   });
