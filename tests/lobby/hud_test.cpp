@@ -1,0 +1,182 @@
+#include "engine/render/camera.hpp"
+#include "engine/ui/image.hpp"
+#include "heroes/models/main_scene_hero.hpp"
+#include "lobby/hud/money_amount.hpp"
+#include "net/lobby_signals.hpp"
+#include "tests/support/lobby_test.hpp"
+#include "ui/text/localization.hpp"
+#include "ui/windows/lobby_menus.hpp"
+
+using Menu = MainSceneUI::Menu;
+using testing::HasSubstr;
+
+namespace {
+
+class Hud : public LobbyTest {
+ protected:
+  static Node& Model(int index) { return *MainScene::instance->tempHero3DMeshs.at(index); }
+  static Vec2 PointOn(const Node& model) { return Camera::Main()->WorldToScreen(model.position() + Vec3(0, 1, 0)); }
+};
+
+TEST_F(Hud, AMenuThatIsSwitchedOffShowsOnlyTheDialog) {
+  const std::pair<Menu, const char*> gates[] = {{Menu::Hunt, "EnableStage"},   {Menu::Raid, "EnableBossRaid"},
+                                                {Menu::Hero, "EnableHero"},    {Menu::Inventory, "EnableItem"},
+                                                {Menu::Mail, "EnableMail"},    {Menu::Chat, "EnableChatting"},
+                                                {Menu::Shop, "EnableShop"},    {Menu::UserInfo, "EnableUserInfo"}};
+  for (const auto& [menu, key] : gates) {
+    const Subscription window = Lobby::Opened(menu).Connect([key](int) { ADD_FAILURE() << key; });
+    player().enableContentMap = {{key, false}};
+    hud().OpenWindow(menu);
+    EXPECT_EQ(DialogText(), Localization("ConfirmBox/제한된컨텐츠_문장")) << key;
+    EXPECT_FALSE(hud().isWindowOn || IsShown("HuntWindow")) << key;
+    ConfirmBox::instance->MessageYes();
+  }
+}
+
+TEST_F(Hud, MoreThanAThousandItemsLeadToTheInventoryInPlaceOfTheMap) {
+  for (int uid = 1; uid <= 1000; ++uid) OwnItem(uid, 21101, 1);
+  Tap("BtnHunter");
+  EXPECT_TRUE(IsShown("HuntWindow"));
+  PressKey(Key::Escape);
+
+  OwnItem(1001, 21101, 1);
+  Tap("BtnHunter");
+  EXPECT_FALSE(IsShown("HuntWindow"));
+  EXPECT_THAT(DialogText(), HasSubstr("1000"));
+
+  player().itemInfoMap.clear();
+  int opened = 0;
+  const Subscription inventory = Lobby::Opened(Menu::Inventory).Connect([&](int) { ++opened; });
+  ConfirmBox::instance->MessageYes();
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(Hud, TheMenuOfAReturningBattleOpensOnce) {
+  context().initMenuOnLoadMainScene = Menu::Hunt;
+  context().initStageIDOnLoadMainScene = 31025;
+  EnterLobby();
+  EXPECT_EQ(TextOf("HuntWindow/Title/ChapterText"), "The Dark Land");
+  PressKey(Key::Escape);
+
+  player().clientInfo.nickName = "Renamed";
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(TextOf("AccountId"), "Renamed");
+  EXPECT_FALSE(IsShown("HuntWindow"));
+}
+
+TEST_F(Hud, TheNoticeIsOfferedOnceInAProcess) {
+  int offers = 0;
+  const Subscription page = Lobby::noticeWanted.Connect([&] { ++offers; });
+  MainSceneUI::isOpenNaverCafe = false;
+  player().enableContentMap["EnableCafe"] = false;
+  EnterLobby();
+  EXPECT_FALSE(IsShown("BtnCafe"));
+  EXPECT_EQ(offers, 0);
+
+  player().enableContentMap.clear();
+  EnterLobby();
+  EnterLobby();
+  EXPECT_EQ(offers, 1);
+}
+
+TEST_F(Hud, BadgesFollowThePlayerState) {
+  const auto refresh = [] {
+    ServerMessage::newMarksChanged.Raise();
+    ServerMessage::todoMarksChanged.Raise();
+  };
+  const QuestAttribute& quest = GlobalData::instance->dayQuestAttributes.front();
+  player().dayQuestMap[quest.id] = {.QuestID = quest.id, .TargetValue = quest.targetValue};
+  player().mailInfoMap[7] = {};
+  OwnItem(1, 26001, 1);
+  refresh();
+  refresh();
+  const char* badges[] = {"BtnMail/NewIcon", "BtnMenuQuest/NewIcon", "BtnHunter/NewIcon", "BtnMenuShop/ToDoIcon"};
+  for (const char* badge : badges) EXPECT_TRUE(IsShown(badge)) << badge;
+
+  player().dayQuestMap[quest.id].IsReward = 1;
+  player().mailInfoMap[7].isDelete = 1;
+  player().stageInfoMap[31001] = {.stageID = 31001};
+  OwnItem(1, 26001, 0);
+  refresh();
+  for (const char* badge : badges) EXPECT_FALSE(IsShown(badge)) << badge;
+}
+
+TEST_F(Hud, TheLeaderBoardScoreSumsPassedLevelsAndExperience) {
+  player().heroInfoMap[leon].lv = 3;
+  player().heroInfoMap[ellin].exp = 5;
+  const auto& levels = GlobalData::instance->heroLevelAttributes;
+  EXPECT_EQ(MainSceneUI::GetAllHerosExp(), levels[0].exp + levels[1].exp + 5);
+}
+
+TEST_F(Hud, CurrenciesFollowTheWalletAndStaminaCountsDown) {
+  GlobalMethod::SetGold(1234567);
+  EXPECT_EQ(TextOf("Gold/Text"), "1,234,567");
+  Tap("Stamina");
+  EXPECT_EQ(TextOf("StaminaInfo/InfoText"), "Stamina is full");
+
+  GlobalMethod::instance->lastStaminaChargeTime = ServerMessage::Now().AddSeconds(61.6 - 360);
+  GlobalMethod::SetStamina(35);
+  EXPECT_EQ(TextOf("Stamina/Text"), "35/60");
+  EXPECT_FALSE(IsShown("StaminaInfo"));
+  Tap("Stamina");
+  EXPECT_EQ(TextOf("StaminaInfo/InfoText"), "Next point in 1m 1s");
+  RunSeconds(3);
+  EXPECT_EQ(TextOf("StaminaInfo/InfoText"), "Next point in 58s");
+}
+
+TEST_F(Hud, GoldIsOfferedWithinTheVipAllowance) {
+  MoneyAmount& gold = *World::Find("Gold")->Get<MoneyAmount>();
+  player().vipInfo = {.lv = 999, .LastChargeTime = ServerMessage::Now()};
+  gold.MessageBuy();
+  EXPECT_EQ(DialogText(), "");
+
+  player().vipInfo.lv = 0;
+  player().vipInfo.buyGoldCount = 1;
+  gold.MessageBuy();
+  EXPECT_EQ(DialogText(), "Spend 50 crystals on 5,500 gold?\n(Bought today: 1)");
+
+  player().vipInfo.buyGoldCount = 2;
+  gold.MessageBuy();
+  EXPECT_THAT(DialogText(), HasSubstr("used all 2"));
+}
+
+TEST_F(Hud, EachHeroStandsOnItsSlotAndStrangersAreSkipped) {
+  MainScene& scene = *MainScene::instance;
+  scene.LoadHero({0, 99, ellin});
+  ASSERT_EQ(scene.tempHero3DMeshs.size(), 1u);
+  EXPECT_EQ(Model(0).name, "Ellin");
+  EXPECT_EQ(Model(0).parent(), scene.heroSpawnPoints[2]);
+  EXPECT_EQ(scene.initPos->localPosition().x, 2);
+  EXPECT_FALSE(IsShown("Leon"));
+}
+
+TEST_F(Hud, OnlyAQuickSecondTapOnTheSameHeroPlaysItsAttack) {
+  const MainSceneHero& hero = *Model(0).Get<MainSceneHero>();
+  hud().OpenWindow(Menu::TeamBattle);  // opens nothing, which must not leave the taps to the windows' camera
+  TapAt(PointOn(Model(1)));
+  TapAt(PointOn(Model(0)));
+  RunSeconds(1.1f);
+  TapAt(PointOn(Model(0)));
+  EXPECT_FALSE(hero.isPlayIng);
+  RunSeconds(0.9f);
+  TapAt(PointOn(Model(0)));
+  EXPECT_TRUE(hero.isPlayIng);
+}
+
+TEST_F(Hud, DraggingTurnsAHeroUnlessAWindowCoversIt) {
+  const auto turnedByDrag = [this] {
+    const float before = Model(1).angles().y;
+    const Vec2 start = PointOn(Model(1));
+    Input::Inject::PointerDown(start);
+    Input::Inject::PointerMove(start - Vec2(30, 0));
+    RunFrames(3);
+    Input::Inject::PointerUp(start - Vec2(30, 0));
+    RunFrames(2);
+    return std::remainder(Model(1).angles().y - before, 360.f);
+  };
+  EXPECT_NEAR(turnedByDrag(), 30, 0.1);
+  Tap("BtnHunter");
+  EXPECT_NEAR(turnedByDrag(), 0, 0.1);
+}
+
+}  // namespace
