@@ -45,8 +45,9 @@ TEST(EntryConditions, EachAdmitsItsHeroes) {
   using enum EntryCondition;
   // A man who is a warrior, a woman who is an archer, and a wizard without a gender.
   const std::pair<EntryCondition, std::string> cases[] = {
-      {None, "+++"},       {OnlyMan, "+-+"},      {OnlyWoman, "-++"},   {OnlyWarrior, "+--"}, {OnlyArcher, "-+-"},
-      {OnlyWizard, "--+"}, {LimitWarrior, "-++"}, {LimitArcher, "+-+"}, {LimitWizard, "++-"}, {EntryCondition{42}, "+++"}};
+      {None, "+++"},        {OnlyMan, "+-+"},           {OnlyWoman, "-++"},    {OnlyWarrior, "+--"},
+      {OnlyArcher, "-+-"},  {OnlyWizard, "--+"},        {LimitWarrior, "-++"}, {LimitArcher, "+-+"},
+      {LimitWizard, "++-"}, {EntryCondition{42}, "+++"}};
   const std::pair<Gender, ClassType> heroes[] = {
       {Gender::Man, ClassType::Warrior}, {Gender::Woman, ClassType::Archer}, {Gender::None, ClassType::Wizard}};
   for (const auto& [condition, expected] : cases) {

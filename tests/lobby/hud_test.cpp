@@ -19,10 +19,10 @@ class Hud : public LobbyTest {
 };
 
 TEST_F(Hud, AMenuThatIsSwitchedOffShowsOnlyTheDialog) {
-  const std::pair<Menu, const char*> gates[] = {{Menu::Hunt, "EnableStage"},   {Menu::Raid, "EnableBossRaid"},
-                                                {Menu::Hero, "EnableHero"},    {Menu::Inventory, "EnableItem"},
-                                                {Menu::Mail, "EnableMail"},    {Menu::Chat, "EnableChatting"},
-                                                {Menu::Shop, "EnableShop"},    {Menu::UserInfo, "EnableUserInfo"}};
+  const std::pair<Menu, const char*> gates[] = {{Menu::Hunt, "EnableStage"}, {Menu::Raid, "EnableBossRaid"},
+                                                {Menu::Hero, "EnableHero"},  {Menu::Inventory, "EnableItem"},
+                                                {Menu::Mail, "EnableMail"},  {Menu::Chat, "EnableChatting"},
+                                                {Menu::Shop, "EnableShop"},  {Menu::UserInfo, "EnableUserInfo"}};
   for (const auto& [menu, key] : gates) {
     const Subscription window = Lobby::Opened(menu).Connect([key](int) { ADD_FAILURE() << key; });
     player().enableContentMap = {{key, false}};

@@ -160,8 +160,9 @@ TEST_F(StageWindow, AnEnemyShowsItsCardWhileItIsHeld) {
   Open(normalStage);
   Hold("Enemy1");
   EXPECT_EQ(TextOf("MonsterToolTip/MonsterName"), "Goblin");
-  EXPECT_LT(glm::distance(World::Find("MonsterToolTip")->position(), World::Find("Enemy1")->position() + Vec3(185, 60, 0)),
-            0.1f);
+  EXPECT_LT(
+      glm::distance(World::Find("MonsterToolTip")->position(), World::Find("Enemy1")->position() + Vec3(185, 60, 0)),
+      0.1f);
   Input::Inject::PointerUp({0, 0});
   RunFrames(2);
   EXPECT_FALSE(IsShown("MonsterToolTip"));
@@ -186,7 +187,8 @@ TEST_F(StageWindow, AnItemCardListsBaseAndBonusStatsAndARuneCardItsLevel) {
   rune.lv = 3;
   tip.SetRuneInfo(rune);
   tip.OpenToolTip();
-  EXPECT_THAT(TextOf("StatInfo"), testing::EndsWith("+" + GlobalMethod::StatValueByType(row.valueType, row.baseValue * 3)));
+  EXPECT_THAT(TextOf("StatInfo"),
+              testing::EndsWith("+" + GlobalMethod::StatValueByType(row.valueType, row.baseValue * 3)));
 }
 
 }  // namespace
