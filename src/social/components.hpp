@@ -1,0 +1,4 @@
+// Makes the components of chat, mail and guilds known to templates.
+#pragma once
+
+void RegisterSocialComponents();

@@ -1,0 +1,142 @@
+#include "social/dungeon/guild_dungeon_window.hpp"
+
+#include "content/bundles/asset_bundle_loader.hpp"
+#include "content/global_propertie.hpp"
+#include "content/tables/global_data.hpp"
+#include "engine/services/preferences.hpp"
+#include "heroes/deck/select_hero_window.hpp"
+#include "heroes/models/menu_model.hpp"
+#include "net/requests/guild_dungeon.hpp"
+#include "net/server_message.hpp"
+#include "social/guild/flags.hpp"
+#include "ui/text/localization.hpp"
+#include "ui/text/vocabulary.hpp"
+#include "ui/widgets/icons.hpp"
+#include "ui/widgets/looks.hpp"
+#include "ui/windows/lobby_menus.hpp"
+
+namespace {
+
+using Definition::Difficulty;
+
+constexpr int lockMinutes = 5;
+constexpr int levelsPerDifficulty = 10;
+
+Difficulty ToDifficulty(int value) {
+  return static_cast<Difficulty>(std::clamp(value, 0, static_cast<int>(Difficulty::Ellite)));
+}
+
+}  // namespace
+
+void GuildDungeonRankItem::Init(const MsgStruct::GuildDungeonRankInfo& info, int rank) {
+  guildNameText->SetText(info.guildName);
+  pointText->SetText(ToText(info.point));
+  rankText->SetText(ToText(rank));
+  if (info.guildName == ServerMessage::instance->guildInfo.nickname) bgIamge->color = Colors::black;
+}
+
+void GuildDungeonWindow::OnAttach() {
+  SetInstance();
+  Listen(Lobby::Opened(LobbyMenu::GuildDungeon),
+         [](int) { ServerMessage::RequestGuildDungeonInfo(GlobalPropertie::instance->guildDungeonID); });
+  Listen(ServerMessage::guildDungeonInfoReceived, &GuildDungeonWindow::Init);
+}
+
+void GuildDungeonWindow::Init(const MsgStruct::RESULT_GUILD_DUNGEON_INFO& info) {
+  guildDungeonInfo = info;
+  guildDungeonAttribute = GlobalData::instance->GuildDungeonAttributeMap(info.mapID);
+  difficulty = ToDifficulty(Preferences::GetInt(DifficultyKey()));
+  node().Show();
+
+  ShowPrize();
+  RefreshDifficulty();
+  ShowOwnGuild();
+  RefreshWorldRank(info.worldRankList);
+  RefreshEnterButton(info.lastPlayTime);
+  Restart(EndTimeCo_, EndTimeCo(info.endTime));
+  if (!guildDungeonAttribute) return;
+  bossTitleText->SetText(guildDungeonAttribute->title);
+  SpawnBoss(guildDungeonAttribute->bossID);
+}
+
+void GuildDungeonWindow::ShowPrize() {
+  rewardIcon->SetSprite(GlobalMethod::SpriteByItemType(guildDungeonInfo.rewardType, guildDungeonInfo.rewardID, true));
+  rewardCount->SetText(ToText(guildDungeonInfo.rewardCount));
+}
+
+void GuildDungeonWindow::ShowOwnGuild() {
+  const MsgStruct::GuildInfo& guild = ServerMessage::instance->guildInfo;
+  DrawFlag(*flagImage, guild.flagID);
+  guildNameText->SetText(guild.nickname);
+  pointText->SetText(ToText(guildDungeonInfo.myGuildDPoint));
+}
+
+std::string GuildDungeonWindow::DifficultyKey() const { return "GuilDDungeonDif/" + ToText(guildDungeonInfo.mapID); }
+
+void GuildDungeonWindow::StepDifficulty(int step) {
+  difficulty = ToDifficulty(static_cast<int>(difficulty) + step);
+  RefreshDifficulty();
+}
+
+void GuildDungeonWindow::RefreshDifficulty() {
+  const int step = static_cast<int>(difficulty);
+  Preferences::SetInt(DifficultyKey(), step);
+  btnDifficultyDown->SetShown(difficulty > Difficulty::Normal);
+  btnDifficultyUp->SetShown(difficulty < Difficulty::Ellite);
+  difficultyText->SetText(GlobalMethod::DifficultToString(difficulty));
+  if (!guildDungeonAttribute) return;
+  const int level = guildDungeonAttribute->baseLevel + step * levelsPerDifficulty;
+  monsterLevelText->SetText(Format("{0}: {1}Level", Localization("Basic/RecommendLevel"), level));
+}
+
+void GuildDungeonWindow::RefreshWorldRank(const std::vector<MsgStruct::GuildDungeonRankInfo>& worldRankList) {
+  DestoryWorldRankItem();
+  int rank = 0;
+  for (const auto& guild : worldRankList) guildDungeonRankItemList.Add().Init(guild, ++rank);
+}
+
+void GuildDungeonWindow::RefreshEnterButton(DateTime lastPlayTime) {
+  Restart(NextBattleCo_, NextBattleCo(lastPlayTime.AddMinutes(lockMinutes)));
+}
+
+void GuildDungeonWindow::LockEnterButton(bool isLocked) {
+  GlobalMethod::EnableButton(*btnNext, !isLocked, true);
+  nextText->SetShown(!isLocked);
+  nextBattleText->node().SetShown(isLocked);
+}
+
+Routine GuildDungeonWindow::NextBattleCo(DateTime nextBattleTime) {
+  while (nextBattleTime > ServerMessage::Now()) {
+    const TimeSpan left = nextBattleTime - ServerMessage::Now();
+    LockEnterButton(true);
+    nextBattleText->SetText(
+        Format("{0}\n{1:00}:{2:00}", Localization("Code/ArenaInfoWindow_NextBattle"), left.Minutes(), left.Seconds()));
+    co_await Seconds(1);
+  }
+  LockEnterButton(false);
+}
+
+Routine GuildDungeonWindow::EndTimeCo(DateTime endTime) {
+  while (endTime > ServerMessage::Now()) {
+    const TimeSpan left = endTime - ServerMessage::Now();
+    endTimeText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+    co_await Seconds(1);
+  }
+  endTimeText->SetText("");
+}
+
+void GuildDungeonWindow::SpawnBoss(int bossID) {
+  if (boss3dMesh) std::exchange(boss3dMesh, {})->Destroy();
+  Restart(bossLoad, SpawnBossCo(bossID));
+}
+
+Routine GuildDungeonWindow::SpawnBossCo(int bossID) {
+  const MonsterAttribute& boss = GlobalData::instance->MonsterAttributeMap(bossID);
+  co_await AssetBundleLoader::InitializePrefab(boss.prefabName);
+  GlobalMethod::LoadHeroMeshInMenu(boss3dMesh, boss, spawnPoint, "EnemyTeam", 0, "UI", 0);
+}
+
+void GuildDungeonWindow::MessageNext() {
+  SelectHeroWindow::instance()->Init(Definition::Mode::GuildDungeon, guildDungeonInfo.mapID,
+                                     Definition::EntryCondition::None);
+}
