@@ -6,13 +6,13 @@
 #include "base/strings.hpp"
 #include "base/utf16.hpp"
 #include "sandbox/handlers/features.hpp"
+#include "sandbox/names.hpp"
 #include "sandbox/routes.hpp"
 
 namespace Sandbox {
 namespace {
 
 constexpr int nicknamePrice = 20;
-constexpr std::string_view forbiddenInNames = "~!@#$%^&*()=+|\\/:;?\"<>'\t\r\n";
 constexpr int recommendedEvent = 1;
 
 enum RecommendResult { AlreadyRecommended = -1, NoSuchPlayer = 0, Recommended = 1 };
@@ -42,7 +42,7 @@ RESULT_CHANGE_NICKNAME ChangeNickname(Player& player, const REQUEST_CHANGE_NICKN
   const std::string name(Trim(request.changeNickname));
   const int length = Utf16Length(name);
   Require(length >= NICKNAME_MIN_LENGTH && length <= NICKNAME_MAX_LENGTH, ErrorCode::NICKNAME_LENGTH);
-  Require(name.find_first_of(forbiddenInNames) == std::string::npos, ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+  Require(IsPlainName(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
   if (player.realm.FindPlayerNamed(name)) return {.existNickName = 1, .remainCrystal = player.clientInfo.crystal};
 
   player.SpendCrystal(nicknamePrice);

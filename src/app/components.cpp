@@ -10,6 +10,7 @@
 #include "heroes/components.hpp"
 #include "lobby/components.hpp"
 #include "net/components.hpp"
+#include "social/components.hpp"
 #include "ui/components.hpp"
 
 void RegisterGameComponents() {
@@ -22,5 +23,6 @@ void RegisterGameComponents() {
   RegisterStageComponents();
   RegisterLobbyComponents();
   RegisterHeroComponents();
+  RegisterSocialComponents();
   RegisterComponent<GlobalUI>();
 }

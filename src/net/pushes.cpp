@@ -44,7 +44,13 @@ void ResultKick(const RESULT_KICK&) {
             Localization("ErrorCode/SERVER_DISCONNECT"));
 }
 
-void SendGuildPermission(const SEND_GUILD_PERMISSION& push) { instance->guildUserInfo = push.guildUserInfo; }
+void SendGuildPermission(const SEND_GUILD_PERMISSION& push) {
+  const bool wasMember = IsGuildMember();
+  instance->guildUserInfo = push.guildUserInfo;
+  // The guild's chat room follows the membership.
+  if (IsGuildMember() && !wasMember) RequestGuildChattingRoomEnter();
+  if (wasMember && !IsGuildMember()) GuildChattingSocket::instance().CloseSocket();
+}
 
 void RefreshEnableContents(const REFRESH_ENABLE_CONTENTS& push) { instance->enableContentMap = push.enableContentMap; }
 

@@ -37,6 +37,8 @@
 #include "battle/stage/modes/survival_monster_spawner.hpp"
 #include "battle/stage/modes/user_score_ui.hpp"
 #include "battle/stage/result/arena_result_window.hpp"
+#include "battle/stage/modes/gw_monster_spawner.hpp"
+#include "battle/stage/result/guild_war_result_window.hpp"
 #include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/result/stage_result_hero_icon.hpp"
 #include "battle/stage/state/spawn_point.hpp"
@@ -97,6 +99,8 @@ void RegisterStageComponents() {
   RegisterComponent<UserScoreBox>();
   RegisterComponent<UserScoreUI>();
   RegisterComponent<ArenaResultWindow>();
+  RegisterComponent<GwMonsterSpawner>();
+  RegisterComponent<GuildWarResultWindow>();
   RegisterComponent<StageResult>();
   RegisterComponent<StageResultHeroIcon>();
   RegisterComponent<SpawnPoint>();

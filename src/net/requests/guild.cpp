@@ -27,16 +27,12 @@ constexpr int32_t kEditedNameIsTaken = -2;
 // The server matches either the id or the name, so a search sends the text as both.
 int64_t AsID(const std::string& nameOrID) { return ParseNumber<int64_t>(nameOrID).value_or(0); }
 
-// Unlike a plain notice, this acts however the dialog is closed.
-void NotifyAndThen(const std::string& text, AnswerFn then) {
-  ConfirmBox::instance->Init(std::move(then), BtnType::Confirm, Localization("ConfirmBox/안내"), text);
-}
-
 void ResultGuildCreate(const RESULT_GUILD_CREATE& answer) {
   GlobalMethod::SetGold(answer.remainGold);
   if (answer.isSuccess == kFounded) {
     instance->guildUserInfo.guildUID = answer.guildUID;
     instance->guildUserInfo.guildMemberPermission = GuildMemberPermission::GuildMaster;
+    RequestGuildChattingRoomEnter();
   }
   guildCreated.Raise(answer.isSuccess);
 }
@@ -79,7 +75,7 @@ void ResultGuildJoin(const RESULT_GUILD_JOIN& answer) {
 
 void LeaveGuild() {
   instance->guildUserInfo = {};
-  NotifyAndThen(Localization("ConfirmBox/GuildCPUnJoin"), [](QueryType) {
+  ConfirmBox::NotifyAndThen(Localization("ConfirmBox/GuildCPUnJoin"), [](QueryType) {
     GuildChattingSocket::instance().CloseSocket();
     guildLeft.Raise();
   });
@@ -105,7 +101,7 @@ void ResultGuildPermission(const RESULT_GUILD_PERMISSION& answer) {
     instance->guildUserInfo.guildMemberPermission = GuildMemberPermission::Normal;
   }
   if (const char* term = RankChangeTerm(answer.changePermissionType)) {
-    NotifyAndThen(Localization(term, answer.targetUserNickname), ResultGuildPermissionCB);
+    ConfirmBox::NotifyAndThen(Localization(term, answer.targetUserNickname), ResultGuildPermissionCB);
   }
 }
 
@@ -113,7 +109,7 @@ void ResultGuildInvite(const RESULT_GUILD_INVITE&) { ConfirmBox::Notify(Localiza
 
 void ResultGuildEditInfo(const RESULT_GUILD_EDIT_INFO& answer) {
   if (answer.result == kEdited) {
-    return NotifyAndThen(Localization("ConfirmBox/GuildEditInfoSuccess"), [](QueryType) { guildEdited.Raise(); });
+    return ConfirmBox::NotifyAndThen(Localization("ConfirmBox/GuildEditInfoSuccess"), [](QueryType) { guildEdited.Raise(); });
   }
   ConfirmBox::Notify(answer.result == kEditedNameIsTaken
                          ? Localization("ConfirmBox/존재하는닉네임_다른닉네임으로변경해주세요")

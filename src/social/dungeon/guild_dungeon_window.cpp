@@ -1,7 +1,6 @@
 #include "social/dungeon/guild_dungeon_window.hpp"
 
 #include "content/bundles/asset_bundle_loader.hpp"
-#include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/services/preferences.hpp"
 #include "heroes/deck/select_hero_window.hpp"
@@ -13,7 +12,6 @@
 #include "ui/text/vocabulary.hpp"
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/looks.hpp"
-#include "ui/windows/lobby_menus.hpp"
 
 namespace {
 
@@ -37,8 +35,6 @@ void GuildDungeonRankItem::Init(const MsgStruct::GuildDungeonRankInfo& info, int
 
 void GuildDungeonWindow::OnAttach() {
   SetInstance();
-  Listen(Lobby::Opened(LobbyMenu::GuildDungeon),
-         [](int) { ServerMessage::RequestGuildDungeonInfo(GlobalPropertie::instance->guildDungeonID); });
   Listen(ServerMessage::guildDungeonInfoReceived, &GuildDungeonWindow::Init);
 }
 

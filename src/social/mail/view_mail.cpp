@@ -37,7 +37,7 @@ void FillSlot(const Node& slot, RewardType type, int id, int count) {
   const bool isEquipment = item && item->itemType == Definition::ItemType::Equipment;
   const Ref<Image> gradeBg = slot.Find<Image>("GradeBg");
   gradeBg->node().SetShown(isEquipment);
-  if (isEquipment) gradeBg->SetSprite(GlobalMethod::ItemGradeSprite(item->grade));
+  if (isEquipment) gradeBg->SetSprite(GlobalMethod::ItemGradeSprite(item->itemGrade));
 }
 
 void AcceptInvitation(int64_t guildUID) {

@@ -16,7 +16,11 @@ ConfirmBox::ConfirmBox()
                                    .confirm = "Window/Button/BtnConfirm"}) {}
 
 void ConfirmBox::Notify(const std::string& text, std::function<void()> onConfirm) {
-  instance->Init(onConfirm ? OnYes(std::move(onConfirm)) : nullptr, BtnType::Confirm, Localization(commonTitle), text);
+  NotifyAndThen(text, onConfirm ? OnYes(std::move(onConfirm)) : nullptr);
+}
+
+void ConfirmBox::NotifyAndThen(const std::string& text, ExcuteFn then) {
+  instance->Init(std::move(then), BtnType::Confirm, Localization(commonTitle), text);
 }
 
 void ConfirmBox::Ask(const std::string& text, std::function<void()> onYes) { Ask(text, OnYes(std::move(onYes))); }

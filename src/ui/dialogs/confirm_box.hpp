@@ -13,6 +13,8 @@ class ConfirmBox : public QuestionBox {
 
   // The two everyday forms, under the common title "ConfirmBox/안내". The text is already localised.
   static void Notify(const std::string& text, std::function<void()> onConfirm = {});
+  // Unlike `Notify`, this acts however the box is closed.
+  static void NotifyAndThen(const std::string& text, ExcuteFn then);
   static void Ask(const std::string& text, std::function<void()> onYes);
   static void Ask(const std::string& text, ExcuteFn excuteFn);
 };

@@ -7,12 +7,13 @@ struct MonsterSpawnListAttribute;
 
 class GwMonsterSpawner : public Component {
  public:
+  using Rows = std::vector<const MonsterSpawnListAttribute*>;
   VYR_COMPONENT(GwMonsterSpawner, Component, monsterListID);
   static inline Ref<GwMonsterSpawner> instance;
 
   void Init();
-  // Places the first five rows, and takes them off the list.
-  void InitMonsterList(std::vector<const MonsterSpawnListAttribute*>& spawnMonsterList);
+  // Places the first five rows, or as many as there are rows and points, and takes them off the list.
+  void InitMonsterList(Rows& spawnMonsterList);
   void EndSpawn() { SpawnMonsterListCo.Stop(); }
 
   int monsterListID = 0;  // authored for test mode; otherwise the tile's
@@ -22,4 +23,5 @@ class GwMonsterSpawner : public Component {
 
  private:
   void OnCreate() override;
+  Routine ReinforceCo(Rows rows);
 };

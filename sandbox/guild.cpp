@@ -1,0 +1,74 @@
+#include "sandbox/guild.hpp"
+
+#include "base/numbers.hpp"
+
+namespace Sandbox {
+
+std::vector<Guild*> Guilds(Realm& realm) {
+  std::vector<Guild*> guilds;
+  for (int64_t uid : realm.Ids<Guild>()) guilds.push_back(&realm.State<Guild>(uid));
+  return guilds;
+}
+
+Guild* FindGuild(Realm& realm, int64_t uid) { return realm.Has<Guild>(uid) ? &realm.State<Guild>(uid) : nullptr; }
+
+Guild& GuildOf(Player& player, GuildMemberPermission leastRank) {
+  Guild* guild = FindGuild(player.realm, player.guildUserInfo.guildUID);
+  Require(guild != nullptr, ErrorCode::INVALID_GUILD_INFO);
+  Require(player.guildUserInfo.guildMemberPermission >= leastRank, ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  return *guild;
+}
+
+std::vector<Player*> MembersOf(Realm& realm, const Guild& guild) {
+  std::vector<Player*> members;
+  for (int64_t uid : guild.rosterUIDs) {
+    Player* player = realm.FindPlayer(uid);
+    if (player->guildUserInfo.guildMemberPermission >= GuildMemberPermission::Normal) members.push_back(player);
+  }
+  return members;
+}
+
+Player& MasterOf(Realm& realm, const Guild& guild) {
+  const auto rankOf = [](const Player* member) { return member->guildUserInfo.guildMemberPermission; };
+  return *std::ranges::max(MembersOf(realm, guild), {}, rankOf);
+}
+
+bool IsFull(const Realm& realm, const Guild& guild) {
+  return guild.info.memberCount >= realm.Config("GuildMaxMemberCount");
+}
+
+bool IsLedByBots(Realm& realm, const Guild& guild) { return MasterOf(realm, guild).isBot; }
+
+void SetRank(Guild& guild, Player& player, GuildMemberPermission rank) {
+  GuildUserInfo& membership = player.guildUserInfo;
+  if (rank == GuildMemberPermission::UnJoin) {
+    std::erase(guild.rosterUIDs, player.UID());
+    membership = {};
+  } else {
+    if (std::exchange(membership.guildUID, guild.info.uid) != guild.info.uid) guild.rosterUIDs.push_back(player.UID());
+    membership.guildMemberPermission = rank;
+  }
+  guild.info.memberCount = CountOf(MembersOf(player.realm, guild));
+}
+
+void AddGuildPoints(Player& player, int points) {
+  GuildOf(player).info.point += points;
+  player.guildUserInfo.point += points;
+}
+
+std::vector<Guild*> BotGuilds(Realm& realm) {
+  std::vector<Guild*> guilds = Guilds(realm);
+  std::erase_if(guilds, [&](const Guild* guild) { return !IsLedByBots(realm, *guild); });
+  return guilds;
+}
+
+std::vector<std::pair<Guild*, int32_t>> Standings::Ranking(Realm& realm) const {
+  std::vector<std::pair<Guild*, int32_t>> ranking;
+  for (const auto& [uid, score] : scores) {
+    if (Guild* guild = FindGuild(realm, uid)) ranking.emplace_back(guild, score);
+  }
+  std::ranges::stable_sort(ranking, std::greater(), &std::pair<Guild*, int32_t>::second);
+  return ranking;
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,50 @@
+// A guild, and the changes of membership that its features share.
+#pragma once
+
+#include "sandbox/player.hpp"
+
+namespace Sandbox {
+
+// Stored under its uid. Each member's rank is in their account.
+struct Guild {
+  static constexpr char kind[] = "guild";
+
+  GuildInfo info;
+  WireList<int64_t> rosterUIDs = wireEmpty;  // members and applicants, longest-standing first
+  WireList<int64_t> invitedUIDs = wireEmpty;
+  WIRE_FIELDS(info, rosterUIDs, invitedUIDs)
+};
+
+// Oldest first.
+std::vector<Guild*> Guilds(Realm& realm);
+// Null when there is none.
+Guild* FindGuild(Realm& realm, int64_t uid);
+// The guild in which the player has at least that rank. Refuses the request when there is none.
+Guild& GuildOf(Player& player, GuildMemberPermission leastRank = GuildMemberPermission::Normal);
+// Without the applicants.
+std::vector<Player*> MembersOf(Realm& realm, const Guild& guild);
+// The first member of the highest rank.
+Player& MasterOf(Realm& realm, const Guild& guild);
+bool IsFull(const Realm& realm, const Guild& guild);
+bool IsLedByBots(Realm& realm, const Guild& guild);
+
+// Enrols the player, changes their rank or, with `UnJoin`, strikes them off. It does not tell them.
+void SetRank(Guild& guild, Player& player, GuildMemberPermission rank);
+// Points count for the guild and for the member who won them.
+void AddGuildPoints(Player& player, int points);
+
+// The guild dungeons and the war are fought anew each day.
+inline DateTime EndOfRound(const Realm& realm) { return realm.now.Date().AddDays(1); }
+// The guilds that bots lead, which score a little in every round.
+std::vector<Guild*> BotGuilds(Realm& realm);
+
+// The guilds' scores in one contest.
+struct Standings {
+  // Best first; of equals, the one that scored first. Guilds that have been dissolved are left out.
+  std::vector<std::pair<Guild*, int32_t>> Ranking(Realm& realm) const;
+
+  WireMap<int64_t, int32_t> scores = wireEmpty;
+  WIRE_FIELDS(scores)
+};
+
+}  // namespace Sandbox

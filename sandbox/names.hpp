@@ -1,0 +1,23 @@
+// What players and guilds may be called, and how they are searched for.
+#pragma once
+
+#include "base/strings.hpp"
+
+namespace Sandbox {
+
+inline constexpr size_t maxSearchResults = 30;
+
+inline bool IsPlainText(std::string_view text) {
+  return text.find_first_of("~!@#$%^&*()=+|\\/:;?\"<>'") == std::string_view::npos;
+}
+
+inline bool IsPlainName(std::string_view name) {
+  return IsPlainText(name) && name.find_first_of("\t\r\n") == std::string_view::npos;
+}
+
+// Any part of a name finds it, in any case.
+inline bool IsFoundBy(std::string_view name, std::string_view search) {
+  return ToLower(name).find(ToLower(Trim(search))) != std::string::npos;
+}
+
+}  // namespace Sandbox
