@@ -65,9 +65,9 @@ std::vector<Guild*> BotGuilds(Realm& realm) {
 std::vector<std::pair<Guild*, int32_t>> Standings::Ranking(Realm& realm) const {
   std::vector<std::pair<Guild*, int32_t>> ranking;
   for (const auto& [uid, score] : scores) {
-    if (Guild* guild = FindGuild(realm, uid)) ranking.emplace_back(guild, score);
+    const auto place = std::ranges::upper_bound(ranking, score, std::greater(), &std::pair<Guild*, int32_t>::second);
+    if (Guild* guild = FindGuild(realm, uid)) ranking.emplace(place, guild, score);
   }
-  std::ranges::stable_sort(ranking, std::greater(), &std::pair<Guild*, int32_t>::second);
   return ranking;
 }
 

@@ -2,6 +2,8 @@
 // members can then claim its reward.
 #include "wire/messages/guild_war.hpp"
 
+#include <charconv>
+
 #include "base/numbers.hpp"
 #include "sandbox/guild.hpp"
 #include "sandbox/handlers/features.hpp"

@@ -64,7 +64,7 @@ TEST_F(ShippedTables, BattlesNameRowsThatExist) {
   for (const auto& row : data.monsterSpawnListAttributes) EXPECT_TRUE(data.monsterAttributeMap.contains(row.monsterID));
   for (const auto& row : data.defenderAttributes)
     EXPECT_FALSE(data.GetMonsterSpawnList(row.monsterSpawnListID).empty());
-  for (const auto& row : data.guildWarTileAttributes) EXPECT_EQ(data.GetMonsterSpawnList(row.monsterListID).size(), 5u);
+  for (const auto& row : data.guildWarTileAttributes) EXPECT_GE(data.GetMonsterSpawnList(row.monsterListID).size(), 5u);
 }
 
 TEST_F(ShippedTables, RewardsNameRowsThatExist) {

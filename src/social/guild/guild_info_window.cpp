@@ -14,7 +14,7 @@ namespace {
 using Definition::GuildMemberPermission;
 
 GuildInfoWindow::Users HighestRankFirst(GuildInfoWindow::Users users) {
-  std::ranges::stable_sort(users, std::greater(), &MsgStruct::GuildUserDetailInfo2::permission);
+  std::ranges::sort(users, std::greater(), &MsgStruct::GuildUserDetailInfo2::permission);
   return users;
 }
 

@@ -131,7 +131,7 @@ void GuildWarTileInfoWindow::MessageTopGuild() {
 
 void GuildWarTileInfoWindow::ResultGuildWarRank(const OrderedMap<int64_t, GuildWarGuild>& scores) {
   std::vector<GuildWarGuild> guilds = ValuesOf(scores);
-  std::ranges::stable_sort(guilds, std::greater(), &GuildWarGuild::score);
+  std::ranges::sort(guilds, std::greater(), &GuildWarGuild::score);
   int rank = 0;
   rankBoxes.Fill(guilds, [&rank](const Node& box, const GuildWarGuild& guild) {
     box.Find<Label>("Rank")->SetText(ToText(++rank));
@@ -146,7 +146,7 @@ void GuildWarTileInfoWindow::MessageRecentLog() {
 
 void GuildWarTileInfoWindow::ResultGuildWarLog(const std::vector<GuildWarUser>& battles) {
   std::vector<GuildWarUser> latestFirst = battles;
-  std::ranges::stable_sort(latestFirst, std::greater(), &GuildWarUser::battleNumber);
+  std::ranges::sort(latestFirst, std::greater(), &GuildWarUser::battleNumber);
   logBoxes.Fill(latestFirst, [](const Node& box, const GuildWarUser& battle) {
     FillScoreBox(box, Format("{0}({1})", battle.userName, battle.guildName), battle.score, battle.guildFlagID);
   });
