@@ -53,7 +53,8 @@ RESULT_GUILD_JOIN Join(Player& player, const REQUEST_GUILD_JOIN& request) {
   const Rank rank = RankOnJoining(*guild, player, request.isInvited);
   if (rank == Rank::UnJoin) return {.result = Refused};
 
-  if (Guild* appliedTo = FindGuild(player.realm, player.guildUserInfo.guildUID)) SetRank(*appliedTo, player, Rank::UnJoin);
+  if (Guild* appliedTo = FindGuild(player.realm, player.guildUserInfo.guildUID))
+    SetRank(*appliedTo, player, Rank::UnJoin);
   SetRank(*guild, player, rank);
   return {.result = rank == Rank::Normal ? Joined : Applied,
           .guildNickName = guild->info.nickname,
@@ -118,7 +119,8 @@ RESULT_GUILD_PERMISSION ChangeRank(Player& player, const REQUEST_GUILD_PERMISSIO
   Guild& guild = GuildOf(player);
   Player* target = player.realm.FindPlayer(request.targetUserUID);
   Require(target && target->guildUserInfo.guildUID == guild.info.uid, ErrorCode::ACCOUNT_NOT_VALID);
-  const auto rank = RankAfter(change, player.guildUserInfo.guildMemberPermission, target->guildUserInfo.guildMemberPermission);
+  const auto rank =
+      RankAfter(change, player.guildUserInfo.guildMemberPermission, target->guildUserInfo.guildMemberPermission);
   Require(rank && !(change == Change::AllowJoin && IsFull(player.realm, guild)), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
   if (rank == Rank::GuildMaster) SetRank(guild, player, Rank::Normal);
   Impose(guild, *target, change, *rank);

@@ -176,7 +176,8 @@ RESULT_GUILD_WAR_LOG TellLog(Player& player, const REQUEST_GUILD_WAR_LOG& reques
 
 RESULT_ENTER_GUILD_WAR Enter(Player& player, const REQUEST_ENTER_GUILD_WAR& request) {
   GuildOf(player);
-  Require(player.clientInfo.accountLevel >= player.realm.Config("LimitLevelGuildWar"), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
+  Require(player.clientInfo.accountLevel >= player.realm.Config("LimitLevelGuildWar"),
+          ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   const GuildWarTileInfo tile = TileOf(player, request.tileUID).info;
   player.RequireDeck(player.clientInfo.deployHeroUIDs, TileRow(player, tile.tileID).entryCondition);
   const int playCount = ++player.State<Duty>().playCount;

@@ -57,7 +57,8 @@ RESULT_GUILD_CREATE Found(Player& player, const REQUEST_GUILD_CREATE& request) {
   if (IsTaken(player.realm, name)) return {.isSuccess = foundedNameIsTaken, .remainGold = player.clientInfo.gold};
 
   player.SpendGold(player.realm.Config("GuildCreatePrice"));
-  const Guild& guild = AddGuild(player, {.nickname = name, .introduce = request.guildIntroduce, .flagID = request.flagID});
+  const Guild& guild =
+      AddGuild(player, {.nickname = name, .introduce = request.guildIntroduce, .flagID = request.flagID});
   return {.remainGold = player.clientInfo.gold, .guildUID = guild.info.uid};
 }
 
@@ -95,7 +96,8 @@ WireList<GuildInfo> GuildsThat(Realm& realm, const std::function<bool(const Guil
 }
 
 RESULT_GUILD_RECOMMEND Recommend(Player& player, const REQUEST_GUILD_RECOMMEND&) {
-  return {.recommendGuildList = GuildsThat(player.realm, [&](const Guild& guild) { return !IsFull(player.realm, guild); })};
+  return {.recommendGuildList =
+              GuildsThat(player.realm, [&](const Guild& guild) { return !IsFull(player.realm, guild); })};
 }
 
 RESULT_GUILD_SEARCH Search(Player& player, const REQUEST_GUILD_SEARCH& request) {

@@ -109,7 +109,8 @@ void ResultGuildInvite(const RESULT_GUILD_INVITE&) { ConfirmBox::Notify(Localiza
 
 void ResultGuildEditInfo(const RESULT_GUILD_EDIT_INFO& answer) {
   if (answer.result == kEdited) {
-    return ConfirmBox::NotifyAndThen(Localization("ConfirmBox/GuildEditInfoSuccess"), [](QueryType) { guildEdited.Raise(); });
+    return ConfirmBox::NotifyAndThen(Localization("ConfirmBox/GuildEditInfoSuccess"),
+                                     [](QueryType) { guildEdited.Raise(); });
   }
   ConfirmBox::Notify(answer.result == kEditedNameIsTaken
                          ? Localization("ConfirmBox/존재하는닉네임_다른닉네임으로변경해주세요")

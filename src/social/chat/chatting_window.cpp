@@ -97,14 +97,15 @@ void ChattingWindow::MessageSendChatMessage() {
 
 void ChattingWindow::MessageChangeChannel() {
   InputBox::instance->Init([self = Ref<ChattingWindow>(this)](const std::string& text) { self->ChangeChannel(text); },
-                           Localization("ConfirmBox/채팅_채녈_변경_제목"), Localization("ConfirmBox/채팅_채녈_변경_내용"),
-                           TextInput::Kind::Integer);
+                           Localization("ConfirmBox/채팅_채녈_변경_제목"),
+                           Localization("ConfirmBox/채팅_채녈_변경_내용"), TextInput::Kind::Integer);
 }
 
 void ChattingWindow::ChangeChannel(const std::string& text) {
   const uint32_t room = ParseNumber<uint32_t>(text).value_or(0);
   if (room >= firstRoom && room <= lastRoom) return ServerMessage::RequestChattingRoomEnter(room);
-  ConfirmBox::Notify(Localization("ConfirmBox/Chat_InvalidChannel"), [self = Ref<ChattingWindow>(this)] { self->MessageChangeChannel(); });
+  ConfirmBox::Notify(Localization("ConfirmBox/Chat_InvalidChannel"),
+                     [self = Ref<ChattingWindow>(this)] { self->MessageChangeChannel(); });
 }
 
 void ChattingWindow::ChangeChannelComplete(uint32_t roomNumber) {

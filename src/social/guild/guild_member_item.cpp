@@ -116,6 +116,7 @@ void GuildMemberItem::Request(Change change, Rank target) const {
   ServerMessage::RequestGuildPermission(guildUserDetailInfo.userUID, guildUserDetailInfo.nickName, change, target);
 }
 
-void GuildMemberItem::ChangePermissionConfirm(const MsgStruct::GuildUserDetailInfo& member, Change change, Rank target) {
+void GuildMemberItem::ChangePermissionConfirm(const MsgStruct::GuildUserDetailInfo& member, Change change,
+                                              Rank target) {
   ServerMessage::RequestGuildPermission(member.userUID, member.nickName, change, target);
 }

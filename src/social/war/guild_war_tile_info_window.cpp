@@ -62,7 +62,8 @@ void GuildWarTileInfoWindow::RefreshInfo() {
 
   const int plays = ServerMessage::instance->guildWarInfo.playCount;
   const int maxPlays = GlobalData::instance->ConfigAttributeMapToInt("GuildWarMaxPlayCount", 10);
-  playCount->SetText(Format("{0} <color=#E3AF4CFF>{1} / {2}</color>", Localization("Basic/남은_기회"), plays, maxPlays));
+  playCount->SetText(
+      Format("{0} <color=#E3AF4CFF>{1} / {2}</color>", Localization("Basic/남은_기회"), plays, maxPlays));
   GlobalMethod::EnableButton(*btnStart, plays < maxPlays && ServerMessage::instance->guildInfo.uid != 0, true);
 }
 
@@ -120,7 +121,8 @@ Node& GuildWarTileInfoWindow::AddEnemyBox(const MonsterSpawnListAttribute& spawn
   Node& box = enemyBoxes.Add();
   box.Find<Image>("Face/Mask/Icon")->SetSprite(AssetBundleLoader::LoadSprite(monster.iconName));
   box.Find<Image>("Element")->SetSprite(GlobalMethod::GetRuneTypeIcon(monster.runeType));
-  box.Find<Label>("Name")->SetText(Format(pattern, guildWarTileAttribute->monsterLv, Localization("Hero/" + monster.name)));
+  box.Find<Label>("Name")->SetText(
+      Format(pattern, guildWarTileAttribute->monsterLv, Localization("Hero/" + monster.name)));
   return box;
 }
 
