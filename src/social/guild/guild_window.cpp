@@ -9,7 +9,9 @@ int GuildWindow::MaxMemberCount() { return GlobalData::instance->ConfigAttribute
 void GuildWindow::OnShow() {
   LobbyWindow::OnShow();
   for (const Ref<Node>& tab : itemListBg->parent()->Children()) {
-    if (tab != itemListBg) GlobalMethod::SetColor(*tab, DataType::colorBlack70);
+    if (tab == itemListBg) continue;
+    GlobalMethod::TabChange(*tab, false);
+    GlobalMethod::SetColor(*tab, DataType::colorBlack70);
   }
 }
 

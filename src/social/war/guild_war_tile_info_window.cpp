@@ -59,6 +59,7 @@ void GuildWarTileInfoWindow::RefreshInfo() {
   rewardIcon->SetSprite(GlobalMethod::SpriteByItemType(tile.rewardType, tile.rewardID, true));
   rewardCount->SetText(ToText(tile.rewardCount, "n0"));
   entryCondition->SetText(GlobalMethod::EntryConditionToString(tile.entryCondition));
+  entryCondition->node().parent()->SetShown(!entryCondition->text().empty());
 
   const int plays = ServerMessage::instance->guildWarInfo.playCount;
   const int maxPlays = GlobalData::instance->ConfigAttributeMapToInt("GuildWarMaxPlayCount", 10);

@@ -65,6 +65,7 @@ void GuildWarWindow::Init() {
 
 void GuildWarWindow::MessageClose() {
   PopupWindow::MessageClose();
+  layout.Stop();
   DestroyTileList();
   Lobby::Opened(LobbyMenu::Battle).Raise(0);
 }
