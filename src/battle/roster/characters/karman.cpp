@@ -30,7 +30,7 @@ Routine Karman::PowerBodyCo() {
   constexpr float growSeconds = 0.05f;
   co_await NextFrame();
   SetEnhanced(true, growSeconds);
-  monsterAttack->StartAttackCool(AttackIndex::Skill2Attack, true);
+  monsterAttack->StartAttackCool(AttackIndex::Skill2Attack, false);
   co_await NextFrame();
   monsterAttack->ResetCoolTime();
 }
