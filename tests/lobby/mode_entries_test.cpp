@@ -1,0 +1,85 @@
+#include "content/tables/global_data.hpp"
+#include "lobby/modes/battle_window.hpp"
+#include "lobby/modes/boss_raid.hpp"
+#include "lobby/modes/day_of_week_dungeon_button.hpp"
+#include "lobby/modes/mine_entry.hpp"
+#include "tests/support/lobby_test.hpp"
+#include "ui/player/quests.hpp"
+#include "ui/windows/lobby_menus.hpp"
+
+namespace {
+
+using namespace Definition;
+using testing::HasSubstr;
+using ModeEntries = LobbyTest;
+
+TEST_F(ModeEntries, TheBattleMenuUnlocksWithTheLevel) {
+  for (const auto [level, locks] : {std::pair(4, 3), {5, 2}, {14, 1}, {15, 0}}) {
+    player().clientInfo.accountLevel = level;
+    hud().MessageOpenBattle();
+    int locked = 0;
+    for (const char* name : {"BtnArena", "BtnEliteArena", "BtnGuildWar"}) {
+      const Node& button = *BattleWindow::instance->node().Find(name);
+      EXPECT_EQ(button.Get<Button>()->IsEnabled(), !button.Find("IconLock"));
+      locked += !button.Get<Button>()->IsEnabled();
+    }
+    EXPECT_EQ(locked, locks) << level;
+  }
+}
+
+TEST_F(ModeEntries, SwitchesAndMembershipGuardTheBattleMenusEntries) {
+  player().enableContentMap["EnableArena"] = false;
+  hud().OpenWindow(LobbyMenu::Arena);
+  EXPECT_THAT(DialogText(), HasSubstr("arena is closed"));
+  EXPECT_FALSE(IsShown("ArenaInfoWindow"));
+
+  int guildMenus = 0;
+  const Subscription counting = Lobby::Opened(LobbyMenu::Guild).Connect([&](int) { ++guildMenus; });
+  BattleWindow::instance->MessageEnterGuildWar();
+  EXPECT_THAT(DialogText(), HasSubstr("members of a guild"));
+  RunSeconds(0.5f);
+  PressKey(Key::Escape);
+  EXPECT_EQ(guildMenus, 1);
+}
+
+TEST_F(ModeEntries, TheRaidQuestLeadsToTheOpenRaidOrOnlyToTheMap) {
+  QuestAttribute quest;
+  quest.actionType = QuestActionType::RaidClear;
+  for (const int openRaid : {0, 3}) {
+    player().opendBossRaidID = openRaid;
+    GlobalMethod::QuestShortcuts(quest);
+    RunSeconds(2);
+    EXPECT_TRUE(IsShown("HuntWindow"));
+    EXPECT_EQ(IsShown("BossRaidInfoWindow"), openRaid != 0);
+  }
+  EXPECT_EQ(BossRaidInfoWindow::instance->stageID, 3);
+}
+
+TEST_F(ModeEntries, TheDungeonFollowsTheServersWeekday) {
+  DayOfWeekDungeonButton& button = *DayOfWeekDungeonButton::instance;
+  for (const auto [day, stageID] : {std::pair(10, 34107), {11, 34101}, {16, 34106}}) {
+    ServerMessage::SetServerTime(DateTime(2024, 3, day, 12).Ticks());
+    button.Init(Difficulty::Hard);
+    EXPECT_EQ(button.stageAttribute->id, stageID);
+  }
+}
+
+TEST_F(ModeEntries, AMineCountsOnlyTodaysPlays) {
+  GlobalMethod::SetStamina(60);
+  hud().MessageOpenHuntWindow();
+  EXPECT_FALSE(World::Find("Mine1")->Get<Button>()->IsEnabled());
+
+  player().mineInfoMap[1] = {.stageID = 1, .todayPlayCount = 2, .lastEnterDate = ServerMessage::Now()};
+  MineInfoWindow::instance->Init(1);
+  MineInfoWindow::instance->MessageNext();
+  EXPECT_NE(DialogText(), "");
+  EXPECT_FALSE(IsShown("SelectHeroWindow"));
+
+  player().mineInfoMap[1].lastEnterDate = ServerMessage::Now().AddDays(-1);
+  MineInfoWindow::instance->Init(1);
+  MineInfoWindow::instance->MessageNext();
+  EXPECT_EQ(player().mineInfoMap[1].todayPlayCount, 0);
+  EXPECT_TRUE(IsShown("SelectHeroWindow"));
+}
+
+}  // namespace

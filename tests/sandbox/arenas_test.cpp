@@ -1,0 +1,84 @@
+#include "tests/sandbox/sandbox_test.hpp"
+#include "wire/messages/arena.hpp"
+#include "wire/messages/elite_arena.hpp"
+#include "wire/messages/mail.hpp"
+
+namespace Sandbox {
+namespace {
+
+class Arenas : public SandboxTest<Profile::Veteran> {
+ protected:
+  RESULT_ARENA_INFO Info() { return client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}); }
+  void Pass(int minutes) { sandbox.SetClock(now = now.AddMinutes(minutes)); }
+
+  RESULT_END_ARENA Fight(bool isWin) {
+    client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = rival});
+    return client.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = isWin, .defenderUid = rival.userUID});
+  }
+
+  DateTime now = mondayNoon;
+  const ArenaUserInfo rival = Info().arenaUserList.at(0);
+};
+
+using StarterArenas = SandboxTest<Profile::Starter>;
+
+TEST_F(StarterArenas, AreClosedBelowTheirLevel) {
+  EXPECT_EQ(client.RefusalOf(REQUEST_ARENA_INFO{}), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_ELITE_ARENA{}), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
+}
+
+TEST_F(Arenas, ABattleEndsOnceAndIsFollowedByAPause) {
+  EXPECT_EQ(Info().myRank, 0);
+  EXPECT_EQ(Fight(true).getScore, 20);
+  EXPECT_EQ(client.RefusalOf(REQUEST_END_ARENA{.isWin = true, .defenderUid = rival.userUID}),
+            ErrorCode::NO_PLAYING_CONTENTS);
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_ARENA{.arenaUserInfo = rival}), ErrorCode::INVALID_TIME);
+  EXPECT_GT(Info().myRank, 0);
+
+  Pass(5);
+  EXPECT_EQ(Fight(false).arenaInfo.SeasonScore, 10);
+  const auto log = client.Ask<RESULT_ARENA_BATTLE_LOG>(REQUEST_ARENA_BATTLE_LOG{}).latestBattleInfoList;
+  EXPECT_THAT(log, testing::ElementsAre(testing::Field(&VsUserInfo::vsResult, VsResult::Win),
+                                        testing::Field(&VsUserInfo::vsResult, VsResult::Defeat)));
+  EXPECT_TRUE(client.Ask<RESULT_ELITE_ARENA_BATTLE_LOG>(REQUEST_ELITE_ARENA_BATTLE_LOG{}).latestBattleInfoList.empty());
+}
+
+TEST_F(Arenas, PlaysComeBackWithTimeOrForCrystalsThatFeedThePool) {
+  Fight(false);
+  Pass(5);
+  EXPECT_EQ(Fight(false).arenaInfo.Stamina, 3);
+  Pass(5);
+  EXPECT_EQ(Info().arenaInfo.Stamina, 4);
+
+  const auto charge = client.Ask<RESULT_CHARGE_ARENA_STAMINA>(REQUEST_CHARGE_ARENA_STAMINA{});
+  EXPECT_EQ(charge.arenaInfo.Stamina, 5);
+  EXPECT_EQ(charge.remainCrystal, start.clientInfo.crystal - 10);
+  EXPECT_EQ(Info().arenaSumChargePrice, 10);
+}
+
+TEST_F(Arenas, ASeasonPaysByMailOnceAndStartsAfresh) {
+  Fight(true);
+  Pass(12 * 60);
+  client.Send(REQUEST_ARENA_INFO{});
+  client.Receive<SEND_MAIL>();
+  const auto info = client.Receive<RESULT_ARENA_INFO>();
+  EXPECT_EQ(info.arenaInfo.SeasonScore, 0);
+  EXPECT_EQ(info.endTime.GetDateTime(), now.AddDays(1));
+  Info();
+  EXPECT_EQ(client.SignIn().Mail.size(), start.Mail.size() + 1);
+}
+
+TEST_F(Arenas, TheEliteArenaPicksTheOpponentAndKeepsItsOwnRecord) {
+  const auto entry = client.Ask<RESULT_ENTER_ELITE_ARENA>(REQUEST_ENTER_ELITE_ARENA{});
+  EXPECT_EQ(entry.Stamina, 9);
+  EXPECT_EQ(entry.eliteArenaUserInfo.heroInfoMap.size(), 3);
+  EXPECT_EQ(client.RefusalOf(REQUEST_END_ELITE_ARENA{.isWin = true, .defenderUid = start.clientInfo.uID}),
+            ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
+  const auto result = client.Ask<RESULT_END_ELITE_ARENA>(
+      REQUEST_END_ELITE_ARENA{.isWin = true, .defenderUid = entry.eliteArenaUserInfo.userUID});
+  EXPECT_EQ(result.arenaInfo.WinCount, 1);
+  EXPECT_EQ(Info().arenaInfo.WinCount, 0);
+}
+
+}  // namespace
+}  // namespace Sandbox

@@ -1,0 +1,70 @@
+#include "wire/messages/modes.hpp"
+
+#include "tests/sandbox/sandbox_test.hpp"
+#include "wire/messages/decks.hpp"
+#include "wire/messages/stages.hpp"
+
+namespace Sandbox {
+namespace {
+
+using Modes = SandboxTest<Profile::Veteran>;
+
+TEST_F(Modes, ARaidIsOpenedByItsStageAndEnteredOnce) {
+  const REQUEST_ENTER_BOSS_RAID enter{.BossRaidID = 1};
+  EXPECT_EQ(client.RefusalOf(enter), ErrorCode::NOT_HAVE_BOSS);
+  const int stamina = client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31010}).Stamina;
+  client.Ask<RESULT_STAGE_RESULT>(REQUEST_STAGE_RESULT{.stageID = 31010, .isSuccess = true});
+
+  EXPECT_EQ(client.Ask<RESULT_ENTER_BOSS_RAID>(enter).Stamina, stamina);
+  const auto result = client.Ask<RESULT_END_RAID_GAME>(REQUEST_END_RAID_GAME{.isWin = true});
+  EXPECT_EQ(client.RefusalOf(enter), ErrorCode::NOT_HAVE_BOSS);
+
+  const auto after = client.SignIn();
+  EXPECT_EQ(after.clientInfo.stamina, stamina - 10);
+  EXPECT_EQ(after.BossRaid.at(1).PlayCount, 1);
+  EXPECT_TRUE(after.Rune.contains(result.finalRewardRuneInfo.uID));
+}
+
+TEST_F(Modes, AMineTakesWarriorsTwiceADayAndPaysNoMoreThanItHeld) {
+  const REQUEST_ENTER_MINE enter{.enterStageID = 5};
+  EXPECT_EQ(client.RefusalOf(enter), ErrorCode::HERO_NOT_VALID_UID);
+  client.Send(REQUEST_SAVE_DECK{.deployHeroUIDs = std::vector{start.clientInfo.deployHeroUIDs[0]}});
+
+  const auto minerals = client.Ask<RESULT_ENTER_MINE>(enter).mineralList;
+  const auto result = client.Ask<RESULT_MINE_END>(
+      REQUEST_MINE_END{.stageID = 5, .isSuccess = true, .getCrystal = -5, .getMineral = 999, .getEnchantStone = 1});
+  EXPECT_EQ(minerals.size(), 16);
+  EXPECT_EQ(result.getMineralInfo.count, std::ranges::count(minerals, MineralDropItemType::Mineral, &Mineral::dropItem));
+  EXPECT_EQ(result.getEnchantStoneInfo.count, 1);
+  EXPECT_EQ(result.finalCrystal, start.clientInfo.crystal);
+
+  client.Ask<RESULT_ENTER_MINE>(enter);
+  EXPECT_EQ(client.RefusalOf(enter), ErrorCode::NOT_ENOUGH_CHANGE);
+  sandbox.SetClock(mondayNoon.AddDays(1));
+  EXPECT_EQ(client.Ask<RESULT_ENTER_MINE>(enter).mineInfo.todayPlayCount, 1);
+}
+
+TEST_F(Modes, SurvivalHasThreeNamedRivalsOneContinueAndPaysByRank) {
+  EXPECT_EQ(client.RefusalOf(REQUEST_CONTINUE_SURVIVAL{}), ErrorCode::NO_PLAYING_CONTENTS);
+  const auto run =
+      client.Ask<RESULT_ENTER_SURVIVAL>(REQUEST_ENTER_SURVIVAL{.enterHeroUID = start.clientInfo.deployHeroUIDs[0]});
+  EXPECT_EQ(run.heroInfoMap.size(), 3);
+  for (const auto& [uid, hero] : run.heroInfoMap) {
+    EXPECT_TRUE(run.userNameMap.contains(uid));
+    EXPECT_TRUE(run.itemInfoMap.contains(hero.equipedItemUIDs[0]));
+  }
+
+  EXPECT_EQ(client.Ask<RESULT_CONTINUE_SURVIVAL>(REQUEST_CONTINUE_SURVIVAL{}).remainCrystal,
+            start.clientInfo.crystal - 20);
+  EXPECT_EQ(client.RefusalOf(REQUEST_CONTINUE_SURVIVAL{}), ErrorCode::NOT_ENOUGH_CHANGE);
+
+  std::vector<int32_t> everySoulStoneTwice;
+  for (int index = 0; index < 34; ++index) everySoulStoneTwice.push_back(25001 + index / 2);
+  const auto result =
+      client.Ask<RESULT_END_SURVIVAL>(REQUEST_END_SURVIVAL{.isWin = true, .rank = 2, .getSoulList = everySoulStoneTwice});
+  EXPECT_EQ(result.remainGold, start.clientInfo.gold + result.rewardGold / 2);
+  EXPECT_EQ(result.finalRewardItemList.size(), run.getableHeroUIDList.size());
+}
+
+}  // namespace
+}  // namespace Sandbox
