@@ -22,7 +22,7 @@ TEST_F(Modes, ARaidIsOpenedByItsStageAndEnteredOnce) {
   const auto after = client.SignIn();
   EXPECT_EQ(after.clientInfo.stamina, stamina - 10);
   EXPECT_EQ(after.BossRaid.at(1).PlayCount, 1);
-  EXPECT_TRUE(after.Rune.contains(result.finalRewardRuneInfo.uID));
+  EXPECT_TRUE(after.Rune.contains(result.finalRewardRuneInfo.uid));
 }
 
 TEST_F(Modes, AMineTakesWarriorsTwiceADayAndPaysNoMoreThanItHeld) {
