@@ -104,7 +104,7 @@ TEST_F(StageWindow, EachResetCostsMoreUpToTheVipAllowance) {
 
   player().vipInfo.lv = 2;
   Tap("BtnBuyPlayCount");
-  EXPECT_EQ(DialogText(), "Spend 20 crystals to restore today's plays?\n(Bought today: 1)");
+  EXPECT_EQ(DialogText(), "Spend 20 crystals to restore your plays? \n(Bought today: 1)");
   ConfirmBox::instance->MessageYes();
   EXPECT_EQ(Requests<REQUEST_RESET_STAGE>().size(), 1u);
 

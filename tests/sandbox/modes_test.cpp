@@ -34,7 +34,8 @@ TEST_F(Modes, AMineTakesWarriorsTwiceADayAndPaysNoMoreThanItHeld) {
   const auto result = client.Ask<RESULT_MINE_END>(
       REQUEST_MINE_END{.stageID = 5, .isSuccess = true, .getCrystal = -5, .getMineral = 999, .getEnchantStone = 1});
   EXPECT_EQ(minerals.size(), 16);
-  EXPECT_EQ(result.getMineralInfo.count, std::ranges::count(minerals, MineralDropItemType::Mineral, &Mineral::dropItem));
+  EXPECT_EQ(result.getMineralInfo.count,
+            std::ranges::count(minerals, MineralDropItemType::Mineral, &Mineral::dropItem));
   EXPECT_EQ(result.getEnchantStoneInfo.count, 1);
   EXPECT_EQ(result.finalCrystal, start.clientInfo.crystal);
 
@@ -60,8 +61,8 @@ TEST_F(Modes, SurvivalHasThreeNamedRivalsOneContinueAndPaysByRank) {
 
   std::vector<int32_t> everySoulStoneTwice;
   for (int index = 0; index < 34; ++index) everySoulStoneTwice.push_back(25001 + index / 2);
-  const auto result =
-      client.Ask<RESULT_END_SURVIVAL>(REQUEST_END_SURVIVAL{.isWin = true, .rank = 2, .getSoulList = everySoulStoneTwice});
+  const auto result = client.Ask<RESULT_END_SURVIVAL>(
+      REQUEST_END_SURVIVAL{.isWin = true, .rank = 2, .getSoulList = everySoulStoneTwice});
   EXPECT_EQ(result.remainGold, start.clientInfo.gold + result.rewardGold / 2);
   EXPECT_EQ(result.finalRewardItemList.size(), run.getableHeroUIDList.size());
 }

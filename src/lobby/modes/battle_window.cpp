@@ -95,7 +95,7 @@ void BattleWindow::MessageEnterGuildWar() {
   if (ServerMessage::IsGuildMember()) return Lobby::Opened(LobbyMenu::GuildWar).Raise(0);
 
   // The guild menu shows the list of guilds, or the one that the player has applied to.
-  ConfirmBox::Notify(Localization("ConfirmBox/NoGuildMustJoinGuild"), [self = Ref<BattleWindow>(this)] {
+  ConfirmBox::NotifyAndThen(Localization("ConfirmBox/NoGuildMustJoinGuild"), [self = Ref<BattleWindow>(this)] {
     if (self) self->StepAside();
     Lobby::Opened(LobbyMenu::Guild).Raise(0);
   });
