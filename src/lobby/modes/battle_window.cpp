@@ -95,10 +95,11 @@ void BattleWindow::MessageEnterGuildWar() {
   if (ServerMessage::IsGuildMember()) return Lobby::Opened(LobbyMenu::GuildWar).Raise(0);
 
   // The guild menu shows the list of guilds, or the one that the player has applied to.
-  ConfirmBox::NotifyAndThen(Localization("ConfirmBox/NoGuildMustJoinGuild"), [self = Ref<BattleWindow>(this)] {
-    if (self) self->StepAside();
-    Lobby::Opened(LobbyMenu::Guild).Raise(0);
-  });
+  ConfirmBox::NotifyAndThen(Localization("ConfirmBox/NoGuildMustJoinGuild"),
+                            [self = Ref<BattleWindow>(this)](QueryType) {
+                              if (self) self->StepAside();
+                              Lobby::Opened(LobbyMenu::Guild).Raise(0);
+                            });
 }
 
 void BattleWindow::MessageEnterSurvival() {
