@@ -83,7 +83,7 @@ TEST_F(StageWindow, SpentPlaysBarTheWayUntilTheDayTurns) {
 
   clockStart = clockStart.AddDays(1);
   Open(hardStage);
-  EXPECT_EQ(TextOf("PlayCountText"), "Plays left: 3/3");
+  EXPECT_EQ(TextOf("PlayCountText"), "Plays: 3/3");
   EXPECT_EQ(player().stageInfoMap[hardStage].todayResetCount, 0);
   Tap("BtnNext");
   EXPECT_TRUE(IsShown("SelectHeroWindow"));
@@ -146,7 +146,7 @@ TEST_F(StageWindow, ASweepIsAppliedAndReplacesTheLastOnesBoxes) {
   EXPECT_EQ(GlobalMethod::Stamina(), 50);
   EXPECT_EQ(player().clientInfo.accountExp, 30);
   EXPECT_EQ(TextOf("MyRaidTicketCount"), "4");
-  EXPECT_EQ(TextOf("PlayCountText"), "Plays left: 2/3");
+  EXPECT_EQ(TextOf("PlayCountText"), "Plays: 2/3");
   EXPECT_TRUE(World::Find("BtnRaidOne")->Get<Button>()->IsEnabled());
 
   const auto boxes = World::Find("RaidTicketResultWindow")->GetAllBelow<ItemSlot>();
