@@ -13,6 +13,8 @@ void AddGuildDungeonRoutes(Routes& routes);
 void AddGuildMemberRoutes(Routes& routes);
 void AddGuildWarRoutes(Routes& routes);
 void AddMailRoutes(Routes& routes);
+void AddHeroRoutes(Routes& routes);
+void AddItemRoutes(Routes& routes);
 void AddProfileRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddSessionRoutes(Routes& routes);
@@ -27,6 +29,8 @@ inline void AddAllRoutes(Routes& routes) {
   AddGuildMemberRoutes(routes);
   AddGuildWarRoutes(routes);
   AddMailRoutes(routes);
+  AddHeroRoutes(routes);
+  AddItemRoutes(routes);
   AddProfileRoutes(routes);
   AddQuestRoutes(routes);
   AddSessionRoutes(routes);

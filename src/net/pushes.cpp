@@ -73,6 +73,7 @@ void ResultErrorMsg(const SMESSAGE_ERROR& error) {
   const std::string text = GlobalMethod::OptionalLocalization("ErrorCode/" + name);
   TempConfirmBox::instance()->Init(ResultErrorMsgCB, BtnType::Confirm, "Error", text.empty() ? name : text);
   instance->errorCode = error.errorCode;
+  answerRefused.Raise(error.ErrorCmdCommand);
 }
 
 template <class Message>

@@ -3,12 +3,16 @@
 
 #include <functional>
 
+#include "base/signal.hpp"
 #include "net/request.hpp"
 
 namespace ServerMessage {
 
 // Hands a message that no request awaited to the receiver of its protocol id. Without one it is ignored.
 void StaticOnMessage(Nexo::buffer message);
+
+// The answer that will not come, for whoever has acted ahead of it. The refusal shows its own dialog.
+inline Signal<Definition::Protocol> answerRefused;
 
 // Sets the receiver of an id for the rest of the process. This is how the battle gets its relayed actions.
 void RegisterReceiver(Definition::Protocol protocol, std::function<void(Nexo::buffer&)> receiver);

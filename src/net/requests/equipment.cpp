@@ -65,13 +65,13 @@ void ResultHeroUnequipRune(const RESULT_HERO_UNEQUIP_RUNE& answer) {
   runeUnequipped.Raise();
 }
 
-void ResultEnchantRune(const RESULT_ENCHANT_RUNE& answer) {
-  // A copy, since the window erases the materials from the map while it holds this.
+void ResultEnchantRune(const RESULT_ENCHANT_RUNE& answer, const std::vector<int64_t>& materialList) {
   RuneInfo rune = instance->runeInfoMap.at(answer.runeUID);
   GlobalMethod::SetGold(answer.remainGold);
   rune.lv = answer.runeLv;
   rune.exp = answer.runeExp;
   StoreRune(rune);
+  for (int64_t uid : materialList) instance->runeInfoMap.erase(uid);
   runeEnchanted.Raise(rune);
 }
 
@@ -94,7 +94,7 @@ void RequestHeroUnequipRune(int64_t runeUID) {
 }
 
 void RequestEnchantRune(int64_t runeUID, const std::vector<int64_t>& materialList) {
-  Ask(REQUEST_ENCHANT_RUNE{.enchantRuneUID = runeUID, .materialRuneUIDList = materialList}, ResultEnchantRune);
+  Ask<RESULT_ENCHANT_RUNE>(REQUEST_ENCHANT_RUNE{.enchantRuneUID = runeUID, .materialRuneUIDList = materialList}, [materialList](const RESULT_ENCHANT_RUNE& answer) { ResultEnchantRune(answer, materialList); });
 }
 
 }  // namespace ServerMessage

@@ -22,7 +22,7 @@ inline Signal<> itemUnequipped;
 inline Signal<> runeUnequipped;
 
 void RequestEnchantRune(int64_t runeUID, const std::vector<int64_t>& materialList);
-// The rune as now stored. The enchant window removes the materials from the player state.
+// The rune as now stored. The materials that were sent have left the player state.
 inline Signal<const MsgStruct::RuneInfo&> runeEnchanted;
 
 }  // namespace ServerMessage

@@ -1,0 +1,74 @@
+// The part of the hero detail window that spends soul stones on the hero's next enchant level.
+#include "base/format.hpp"
+#include "content/bundles/asset_bundle_loader.hpp"
+#include "content/tables/global_data.hpp"
+#include "content/tables/growth_rules.hpp"
+#include "heroes/detail/hero_info_window.hpp"
+#include "heroes/holdings.hpp"
+#include "heroes/window_parts.hpp"
+#include "net/requests/heroes.hpp"
+#include "net/server_message.hpp"
+#include "ui/widgets/looks.hpp"
+
+namespace {
+
+constexpr float transformSeconds = 1.5f;
+
+}  // namespace
+
+void HeroInfoWindow::SetSoulStone() {
+  const MsgStruct::HeroInfo hero = heroInfo();
+  const bool isTopLevel = hero.enchantLv >= Definition::MAX_HERO_ENCHANT_LEVEL;
+  ownSoulStone = isTopLevel ? 0 : SoulStonesOf(hero.iD).count;
+  needSoulStoneForUpgrade = isTopLevel ? 0 : Rules::SoulStonesToReach(*GlobalData::instance, hero.enchantLv + 1);
+
+  btnEnchant->SetShown(!isTopLevel);
+  lifeStoneCount->SetText(isTopLevel ? "MAX" : Format("{0} / {1}", ownSoulStone, needSoulStoneForUpgrade));
+  lifeStoneSlider->fillAmount = FillOf(ownSoulStone, needSoulStoneForUpgrade);
+}
+
+void HeroInfoWindow::CheckEvolutionEffect() {
+  using enum GlobalMethod::ButtonType;
+  GlobalMethod::ChangeButton(*btnEnchant, ownSoulStone < needSoulStoneForUpgrade ? Disable : Orange);
+}
+
+void HeroInfoWindow::MessageEnchant() {
+  if (ownSoulStone < needSoulStoneForUpgrade) return NotifyTerm("ConfirmBox/영혼석부족_문장");
+  ServerMessage::HeroEnchant(heroUID);
+}
+
+void HeroInfoWindow::ServerResultEnchant(const MsgStruct::RESULT_HERO_ENCHANT& answer) {
+  // Begun first, so that its first model still has the old looks.
+  if (answer.heroUID == heroUID) Restart(presentation, RelaseHeroDirection());
+
+  PlayerState& player = *ServerMessage::instance;
+  player.heroInfoMap.at(answer.heroUID).enchantLv = answer.enchantLv;
+  if (player.itemInfoMap.contains(answer.soulStoneUID)) {
+    player.itemInfoMap.at(answer.soulStoneUID).count = answer.soulStoneCount;
+  }
+  ReloadDeckModels();
+}
+
+Routine HeroInfoWindow::RelaseHeroDirection() {
+  releaseDirection->Show();
+  DestroyModel(releaseHero3dMeshGo);
+  co_await AssetBundleLoader::InitializePrefab(monsterAttribute->prefabName);
+  BuildModel(releaseHero3dMeshGo, *monsterAttribute, *releaseHeroSpawnPoint, heroUID);
+  releaseProgressEffect->Show();
+  co_await Seconds(transformSeconds);
+
+  DestroyModel(releaseHero3dMeshGo);
+  releaseEndEffect->Show();
+  BuildModel(releaseHero3dMeshGo, *monsterAttribute, *releaseHeroSpawnPoint, heroUID);
+  btnConfirm->Show();
+}
+
+void HeroInfoWindow::MessageEnchantComplete() { RefreshInfo(); }
+
+void HeroInfoWindow::HidePresentation() {
+  presentation.Stop();
+  releaseDirection->Hide();
+  releaseProgressEffect->Hide();
+  releaseEndEffect->Hide();
+  btnConfirm->Hide();
+}

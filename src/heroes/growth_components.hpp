@@ -1,0 +1,4 @@
+// Makes the windows in which heroes and their belongings grow known to templates.
+#pragma once
+
+void RegisterGrowthComponents();
