@@ -14,6 +14,8 @@
 #include "heroes/roster/heros_tool_tip.hpp"
 
 void RegisterGrowthComponents() {
+  RegisterComponent<MenuSound>();
+
   RegisterComponent<HeroWindow>();
   RegisterComponent<HeroListItem>();
   RegisterComponent<HerosToolTip>();

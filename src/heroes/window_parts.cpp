@@ -1,6 +1,7 @@
 #include "heroes/window_parts.hpp"
 
 #include "content/bundles/asset_bundle_loader.hpp"
+#include "content/sound/sound_manager.hpp"
 #include "content/tables/unit_rows.hpp"
 #include "heroes/models/menu_model.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
@@ -27,6 +28,10 @@ void SwitchTab(Node& tab, Ref<Node>& activeTab, Node& listBackground) {
 void LazyRow::OnRectEnter(RectTrigger& area) {
   if (area.node().name == "UnhideArea") ShowContent(true);
   if (area.node().name == "HideArea") ShowContent(false);
+}
+
+void MenuSound::OnShow() {
+  if (SoundManager::instance) SoundManager::instance->PlayEffectSound(clip, 1);
 }
 
 Sprite HeroPortrait(const MonsterAttribute& row, int enchantLv) {

@@ -19,6 +19,17 @@ class LazyRow : public Component, public RectTriggerListener {
   void OnRectEnter(RectTrigger& area) final;
 };
 
+// Sounds each time that its node is shown, at the player's effect volume.
+class MenuSound : public Component {
+ public:
+  VYR_COMPONENT(MenuSound, Component, clip);
+
+ private:
+  void OnShow() override;
+
+  Sound clip;
+};
+
 // The portrait for that enchant level.
 Sprite HeroPortrait(const MonsterAttribute& row, int enchantLv);
 void DestroyModel(Ref<Node>& model);
