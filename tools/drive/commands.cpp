@@ -24,11 +24,11 @@ const Command<Actor>* Find(const std::vector<std::vector<Command<Actor>>>& table
 }  // namespace
 
 const Command<Client>* FindClientCommand(const Step& step) {
-  static const std::vector<ClientCommands> tables{GameCommands(), InputCommands(), ExpectCommands()};
+  static const std::vector<ClientCommands> tables{GameCommands(), InputCommands(), ExpectCommands(), HoldingCommands()};
   return Find(tables, step);
 }
 
 const Command<Journey>* FindJourneyCommand(const Step& step) {
-  static const std::vector<JourneyCommands> tables{SandboxCommands()};
+  static const std::vector<JourneyCommands> tables{SandboxCommands(), GiftCommands()};
   return Find(tables, step);
 }

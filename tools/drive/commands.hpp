@@ -21,10 +21,12 @@ using ClientCommands = std::vector<Command<Client>>;
 ClientCommands GameCommands();
 ClientCommands InputCommands();
 ClientCommands ExpectCommands();
+ClientCommands HoldingCommands();
 
 // ...and these in the driver's own, beside the sandbox.
 using JourneyCommands = std::vector<Command<Journey>>;
 JourneyCommands SandboxCommands();
+JourneyCommands GiftCommands();
 
 // Null when the step is for the other kind of actor. Throws `Failure` for too few or too many arguments.
 const Command<Client>* FindClientCommand(const Step& step);

@@ -1,5 +1,6 @@
 #include "heroes/inventory/item_lists.hpp"
 
+#include "base/stable_sort.hpp"
 #include "content/tables/global_data.hpp"
 #include "content/tables/growth_rules.hpp"
 #include "heroes/holdings.hpp"
@@ -26,8 +27,8 @@ bool IsOnTab(ItemType type, ItemType tab) {
 template <class Box>
 SplitList<Box> Sorted(SplitList<Box> list) {
   const auto keys = [](const Box& box) { return std::tuple(box.sortValue3, box.sortValue2, box.sortValue1); };
-  std::ranges::stable_sort(list.suited, std::greater(), keys);
-  std::ranges::stable_sort(list.others, std::greater(), keys);
+  StableSort(list.suited, std::greater(), keys);
+  StableSort(list.others, std::greater(), keys);
   return list;
 }
 

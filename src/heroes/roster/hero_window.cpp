@@ -1,5 +1,6 @@
 #include "heroes/roster/hero_window.hpp"
 
+#include "base/stable_sort.hpp"
 #include "content/tables/global_data.hpp"
 #include "content/tables/growth_rules.hpp"
 #include "engine/ui/image.hpp"
@@ -24,7 +25,7 @@ using MsgStruct::HeroInfo;
 constexpr int cardsPerRow = 2;
 
 void SortByPriority(std::vector<HeroWindow::HeroBox>& boxes) {
-  std::ranges::stable_sort(boxes, std::greater(), &HeroWindow::HeroBox::priority);
+  StableSort(boxes, std::greater(), &HeroWindow::HeroBox::priority);
 }
 
 }  // namespace
