@@ -54,7 +54,9 @@ TEST_F(Growth, AHeroGrowsOnlyWithinItsLimits) {
 
 TEST_F(Growth, OnlyWhatFitsIsWornAndOnlyWhatIsFreeIsSold) {
   using enum ErrorCode;
-  const auto equip = [&](int64_t uid) { return REQUEST_HERO_EQUIP_ITEM{.heroUID = leon, .slotIndex = 1, .itemUID = uid}; };
+  const auto equip = [&](int64_t uid) {
+    return REQUEST_HERO_EQUIP_ITEM{.heroUID = leon, .slotIndex = 1, .itemUID = uid};
+  };
   EXPECT_EQ(client.RefusalOf(equip(Item(21201))), ITEM_NOT_MATCH_EQUIP_CLASS);
   EXPECT_EQ(client.RefusalOf(equip(Item(24001))), ITEM_NOT_MATCH_EQUIP_PART);
   EXPECT_EQ(client.RefusalOf(equip(Item(21102))), ITEM_LEVEL_HIGHTER);

@@ -90,7 +90,9 @@ void RaiseEnchantLevel(ItemInfo& item, Stat extraStat, float extraValue) {
 
 float EnchantedValue(int enchantLv, float value) { return value + GlobalData::GetItemEnchantValue(enchantLv, value); }
 
-int ItemSellPrice(const ItemAttribute& item, int count) { return Truncate(static_cast<double>(item.sellPrice) * count); }
+int ItemSellPrice(const ItemAttribute& item, int count) {
+  return Truncate(static_cast<double>(item.sellPrice) * count);
+}
 
 int RuneMaxExp(const GlobalData& tables, int lv) {
   const RuneLevelAttribute* row = tables.RuneLevelAttributeMap(lv);

@@ -36,8 +36,8 @@ void HeroAwakeWindow::Init(const MsgStruct::HeroInfo& heroInfo) {
 
   for (int index = 0; index < pieceCount; ++index) {
     const Definition::Stat stat = row.awakeTypes[index];
-    addStats[index]->SetText(
-        Format("{0}\n{1}", GlobalMethod::StatString(stat), GlobalMethod::StatValueByType(stat, row.awakeValues[index])));
+    addStats[index]->SetText(Format("{0}\n{1}", GlobalMethod::StatString(stat),
+                                    GlobalMethod::StatValueByType(stat, row.awakeValues[index])));
     DrawPiece(index + 1, false);
   }
   for (int position : AwakenedPositions(heroInfo)) DrawPiece(position, true);

@@ -89,8 +89,7 @@ class HeroInfoWindow : public PopupWindow {
   int ownSoulStone = 0;
   int needSoulStoneForUpgrade = 0;
 
-  std::array<Child<>, 3> tabBtn{
-      {{this, "UI/Left/TabAbility"}, {this, "UI/Left/TabAwake"}, {this, "UI/Left/TabSkill"}}};
+  std::array<Child<>, 3> tabBtn{{{this, "UI/Left/TabAbility"}, {this, "UI/Left/TabAwake"}, {this, "UI/Left/TabSkill"}}};
   Child<> abilityWindow{this, "UI/Left/AbilityWindow"};
   Child<Label> heroIntroduction{this, "UI/Left/AbilityWindow/Introduction"};
   Child<Label> defaultAttackType{this, "UI/Left/AbilityWindow/DefaultAttackType"};

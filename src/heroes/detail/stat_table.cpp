@@ -99,13 +99,16 @@ std::string StatTable::ToText() const {
 
   std::string text = ElementLine(row.runeType);
   text += Line("Basic/HP", value(MaxHp, baseHp), whole, add.addItemMaxHp);
-  text += Line("Basic/PhysicalAttackAmount", value(PhysicalAttack, basePhysicalAttack), whole, add.addItemPhysicalAttack);
+  text +=
+      Line("Basic/PhysicalAttackAmount", value(PhysicalAttack, basePhysicalAttack), whole, add.addItemPhysicalAttack);
   text += Line("Basic/MagicalAttackAmount", value(MagicalAttack, baseMagicalAttack), whole, add.addItemMagicalAttack);
   text += Line("Basic/CriticalRateAmount", value(CriticalRate, row.critical), percent, add.addItemCriticalRate);
   text += Line("Basic/CriticalPowerAmount", value(CriticalPower, GlobalMethod::GetCriticalPower(row)), fraction,
                add.addItemCriticalPower);
-  text += Line("Basic/PhysicalDefenseAmount", value(PhysicalDefense, basePhysicalDefense), whole, add.addItemPhysicalDefense);
-  text += Line("Basic/MagicalDefenseAmount", value(MagicalDefense, baseMagicalDefense), whole, add.addItemMagicalDefense);
+  text += Line("Basic/PhysicalDefenseAmount", value(PhysicalDefense, basePhysicalDefense), whole,
+               add.addItemPhysicalDefense);
+  text +=
+      Line("Basic/MagicalDefenseAmount", value(MagicalDefense, baseMagicalDefense), whole, add.addItemMagicalDefense);
   text += BonusLine("Basic/PhysicalPenetrationAmount", PhysicalPenetration, add.addItemPhysicalPenetration);
   text += BonusLine("Basic/MagicalPenetrationAmount", MagicalPenetration, add.addItemMagicalPenetration);
   text += Line("Basic/DodgeAmount", value(Dodge, row.dodge) + "%", percent, add.addItemDodge);

@@ -130,7 +130,8 @@ void EnchantRuneWindow::ShowProgress(int lv, int exp) {
 
 void EnchantRuneWindow::MessageAutoSelect() {
   for (const Ref<EnchantRuneListItem>& entry : itemBoxList.All()) {
-    if (CountOf(selectedBoxList) < MAX_SELECT_COUNT && entry->runeInfo.lv == 1 && !IsChosen(*entry)) ShowRuneInfo(*entry);
+    if (CountOf(selectedBoxList) < MAX_SELECT_COUNT && entry->runeInfo.lv == 1 && !IsChosen(*entry))
+      ShowRuneInfo(*entry);
   }
   if (selectedBoxList.empty()) return NotifyTerm("ConfirmBox/NoMaterialRune");
   for (const auto& entry : selectedBoxList) entry->node().MoveToFirst();

@@ -56,7 +56,8 @@ void InventoryWindow::Equip(const ItemInfoSlotUI& panel) const {
 }
 
 void InventoryWindow::Unequip(const ItemInfoSlotUI& panel) const {
-  if (const Ref<ItemListItem> row = panel.slotSelectItem()) row->IsRune() ? UnequipRuneSlot(*row) : UnequipItemSlot(*row);
+  if (const Ref<ItemListItem> row = panel.slotSelectItem())
+    row->IsRune() ? UnequipRuneSlot(*row) : UnequipItemSlot(*row);
 }
 
 void InventoryWindow::EquipItemSlot(const ItemListItem& row) const {

@@ -56,6 +56,6 @@ class ItemInfoSlotUI : public Component {
 
   Ref<ItemListItem> _slotSelectItem;
   int64_t shownUID = 0;
-  BoxType boxType = BoxType::Item;              // outlasts a reset
+  BoxType boxType = BoxType::Item;             // outlasts a reset
   InventoryMode uiType = InventoryMode::View;  // in which the last rune was shown
 };

@@ -177,7 +177,8 @@ void ItemSellUI::MessageSelectSell() {
   if (HoldsSomethingWorn(sale)) return;
 
   ConfirmBox::Ask(Localization("ConfirmBox/판매하시겠습니까"), [sale] {
-    ServerMessage::Ask<RESULT_SELL_ITEM>(sale, [sale](const RESULT_SELL_ITEM& answer) { ResultSellItem(sale, answer); });
+    ServerMessage::Ask<RESULT_SELL_ITEM>(sale,
+                                         [sale](const RESULT_SELL_ITEM& answer) { ResultSellItem(sale, answer); });
   });
 }
 

@@ -22,7 +22,8 @@ void HerosToolTip::Fill(Node& card) const {
     slot->SetShown(HasIndex(heroes, index));
     if (!HasIndex(heroes, index)) continue;
     const MsgStruct::HeroInfo& hero = heroes[index];
-    slot->Find<Image>("Icon")->SetSprite(HeroPortrait(GlobalData::instance->MonsterAttributeMap(hero.iD), hero.enchantLv));
+    slot->Find<Image>("Icon")->SetSprite(
+        HeroPortrait(GlobalData::instance->MonsterAttributeMap(hero.iD), hero.enchantLv));
     slot->Find<Label>("Level")->SetText(std::to_string(hero.lv));
   }
 }

@@ -94,7 +94,9 @@ void RequestHeroUnequipRune(int64_t runeUID) {
 }
 
 void RequestEnchantRune(int64_t runeUID, const std::vector<int64_t>& materialList) {
-  Ask<RESULT_ENCHANT_RUNE>(REQUEST_ENCHANT_RUNE{.enchantRuneUID = runeUID, .materialRuneUIDList = materialList}, [materialList](const RESULT_ENCHANT_RUNE& answer) { ResultEnchantRune(answer, materialList); });
+  Ask<RESULT_ENCHANT_RUNE>(
+      REQUEST_ENCHANT_RUNE{.enchantRuneUID = runeUID, .materialRuneUIDList = materialList},
+      [materialList](const RESULT_ENCHANT_RUNE& answer) { ResultEnchantRune(answer, materialList); });
 }
 
 }  // namespace ServerMessage
