@@ -1,0 +1,78 @@
+#include "net/requests/guild_war.hpp"
+
+#include "net/requests/chat.hpp"
+#include "social/war/guild_war_window.hpp"
+#include "tests/support/lobby_test.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using testing::ElementsAre;
+
+class GuildWar : public LobbyTest {
+ protected:
+  static GuildWarWindow& map() { return *GuildWarWindow::instance; }
+
+  void LayOut(const std::vector<GuildWarTileInfo>& tiles) {
+    GuildWarWindow::Tiles byUID;
+    for (const GuildWarTileInfo& tile : tiles) byUID[tile.uid] = tile;
+    map().Init();
+    map().ResultGuildWarTileList(byUID, ServerMessage::Now().AddHours(1));
+    RunFrames(5);
+  }
+
+  static Node& Row(int number) { return *map().node().Find(std::string(map().ROW_ADDRESS) + std::to_string(number)); }
+  static std::vector<std::string> CellsOf(int row) {
+    std::vector<std::string> names;
+    for (const Ref<Node>& cell : Row(row).Children()) names.push_back(cell->name);
+    return names;
+  }
+};
+
+TEST_F(GuildWar, TheMapHoldsWhatThePlayerCanReachInStaggeredRows) {
+  player().clientInfo.accountLevel = 7;  // reaches the tiles 1 and 2, whose monsters are of the levels 10 and 12
+  // uid, tile, column, row
+  LayOut({{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 1, 1, 2}, {4, 1, 2, 2}, {5, 3, 3, 2}, {6, 1, 5, 2}, {7, 99, 1, 3}, {8, 1, 2, 3},
+          {9, 1, 3, 3}});
+  EXPECT_THAT(CellsOf(1), ElementsAre("Blank1", "2. 1: hexForest", "3. 2: hexForest"));
+  EXPECT_THAT(CellsOf(2), ElementsAre("1. 1: hexForest", "2. 1: hexForest", "Blank1", "Blank2", "5. 1: hexForest"));
+  EXPECT_EQ(Row(2).localPosition() - Row(1).localPosition(), Vec3(65, -95, 0));
+  EXPECT_EQ(Row(3).localPosition() - Row(1).localPosition(), Vec3(0, -190, 0));
+
+  std::vector<int> covered;
+  for (const auto& tile : map().guildWarTileDetailInfoList) {
+    if (!tile.isEnd) covered.push_back(tile.uid);
+  }
+  EXPECT_THAT(covered, ElementsAre(1, 4));
+
+  LayOut({{1, 1, 1, 1}});
+  EXPECT_THAT(CellsOf(1), ElementsAre("1. 1: hexForest"));
+  EXPECT_THAT(CellsOf(2), ElementsAre());
+}
+
+TEST_F(GuildWar, ATileCanBeAttackedByAGuildsMemberWithPlaysLeft) {
+  GuildWarTileInfoWindow& window = *GuildWarTileInfoWindow::instance;
+  for (const auto& [guildUID, plays, mayStart] : {std::tuple{9, 9, true}, {9, 10, false}, {0, 0, false}}) {
+    player().guildInfo.uid = guildUID;
+    player().guildWarInfo.playCount = plays;
+    window.Init({{.uid = 1, .tileID = 1}});
+    EXPECT_EQ(window.node().Find<Button>("BtnStart")->IsEnabled(), mayStart);
+  }
+}
+
+TEST_F(GuildWar, AClaimPaysNamesItsRewardsAndEndsWithItsWindow) {
+  std::string line;
+  const Subscription chat =
+      ServerMessage::chatLinePosted.Connect([&](const std::string& text, Definition::ChatType) { line = text; });
+  player().guildWarInfo.availableReward = true;
+  map().Init();
+  ServerMessage::guildWarRewardReceived.Raise({.rewardTileIDList = std::vector<int16_t>{1, 99, 3}, .remainGold = 70});
+  EXPECT_EQ(player().clientInfo.gold, 70);
+  EXPECT_THAT(line, testing::ContainsRegex("2000 ?Gold, 10 ?Crystals?$"));
+
+  PressKey(Key::Escape);
+  EXPECT_FALSE(player().guildWarInfo.availableReward);
+  EXPECT_TRUE(map().node().IsShown());
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "wire/messages/mail.hpp"
+
+#include "social/mail/view_mail.hpp"
+#include "tests/support/lobby_test.hpp"
+#include "wire/messages/guild.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using Definition::MailType;
+using Definition::RewardType;
+
+using Mail = LobbyTest;
+
+TEST_F(Mail, EachRewardKeepsItsPlace) {
+  constexpr int sword = 21104;
+  ViewMail::instance->Init({.mailType = MailType::Operator,
+                            .rewardType = std::vector{RewardType::None, RewardType::Gold, RewardType::Item},
+                            .rewardID = std::vector{0, 0, sword},
+                            .rewardCount = std::vector{0, 12345, 1}});
+  EXPECT_FALSE(IsShown("ViewMail/UI/RewardGroup/Reward1"));
+  EXPECT_EQ(TextOf("ViewMail/UI/RewardGroup/Reward2/Count"), "x 12,345");
+  EXPECT_FALSE(IsShown("ViewMail/UI/RewardGroup/Reward2/GradeBg"));
+  EXPECT_TRUE(IsShown("ViewMail/UI/RewardGroup/Reward3/GradeBg"));
+  EXPECT_EQ(TextOf("ViewMail/UI/BtnConfirm/Text"), "Collect");
+
+  // A reward without its id and count is none.
+  ViewMail::instance->Init({.mailType = MailType::User, .rewardType = std::vector{RewardType::Gold}});
+  EXPECT_FALSE(IsShown("ViewMail/UI/RewardGroup"));
+  EXPECT_EQ(TextOf("ViewMail/UI/BtnConfirm/Text"), "Delete");
+}
+
+TEST_F(Mail, AnInvitationIsUsedUpWhateverTheAnswer) {
+  const auto open = [](int64_t uid, const char* contents) {
+    ViewMail::instance->Init({.uID = uid, .mailType = MailType::Guild, .evenID = 7, .contentsText = contents});
+  };
+  open(1, "Owls&12");
+  EXPECT_FALSE(ViewMail::instance->node().IsShown());
+  ConfirmBox::instance->MessageNo();
+  EXPECT_THAT(Requests<REQUEST_GUILD_JOIN>(), testing::IsEmpty());
+
+  open(2, "Owls&12");
+  ConfirmBox::instance->MessageYes();
+  open(3, "Owls");
+  ConfirmBox::instance->MessageYes();
+  const auto joins = Requests<REQUEST_GUILD_JOIN>();
+  ASSERT_EQ(joins.size(), 2u);
+  EXPECT_TRUE(joins[0].isInvited);
+  EXPECT_EQ(joins[0].guildInfo.uid, 12);
+  EXPECT_EQ(joins[1].guildInfo.uid, 0);
+  EXPECT_EQ(Requests<REQUEST_READ_MAIL>().size(), 3u);
+}
+
+}  // namespace
