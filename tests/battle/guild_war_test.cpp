@@ -22,7 +22,8 @@ class GuildWarBattle : public StageTest {
 
 TEST_F(GuildWarBattle, ReinforcementsWaitForRoomOnTheField) {
   ASSERT_EQ(Enemies().size(), 5u);
-  for (int64_t uid = 900; Enemies().size() < 11; ++uid) stage().SpawnHero(11001, uid, {0, 0, 55}, keys::EnemyTeam, false);
+  for (int64_t uid = 900; Enemies().size() < 11; ++uid)
+    stage().SpawnHero(11001, uid, {0, 0, 55}, keys::EnemyTeam, false);
   const int nextUID = GwMonsterSpawner::instance->monsterUID;
   RunSeconds(10);
   EXPECT_EQ(GwMonsterSpawner::instance->monsterUID, nextUID);

@@ -19,10 +19,12 @@ class OwnGuild : public SandboxTest<Profile::Veteran> {
     return {.changePermissionType = change, .targetUserUID = targetUID};
   }
   void SetJoinRule(GuildJoinType rule, int level = 0) {
-    client.Ask<RESULT_GUILD_EDIT_INFO>(REQUEST_GUILD_EDIT_INFO{.nameText = "Owls", .guildJoinType = rule, .joinValue = level});
+    client.Ask<RESULT_GUILD_EDIT_INFO>(
+        REQUEST_GUILD_EDIT_INFO{.nameText = "Owls", .guildJoinType = rule, .joinValue = level});
   }
   int GuestJoins(bool isInvited = false) {
-    return guest.Ask<RESULT_GUILD_JOIN>(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}, .isInvited = isInvited}).result;
+    return guest.Ask<RESULT_GUILD_JOIN>(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}, .isInvited = isInvited})
+        .result;
   }
   Rank GuestsNewRank() {
     const Rank rank = guest.Receive<SEND_GUILD_PERMISSION>().guildUserInfo.guildMemberPermission;

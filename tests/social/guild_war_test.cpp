@@ -32,7 +32,14 @@ class GuildWar : public LobbyTest {
 TEST_F(GuildWar, TheMapHoldsWhatThePlayerCanReachInStaggeredRows) {
   player().clientInfo.accountLevel = 7;  // reaches the tiles 1 and 2, whose monsters are of the levels 10 and 12
   // uid, tile, column, row
-  LayOut({{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 1, 1, 2}, {4, 1, 2, 2}, {5, 3, 3, 2}, {6, 1, 5, 2}, {7, 99, 1, 3}, {8, 1, 2, 3},
+  LayOut({{1, 1, 2, 1},
+          {2, 2, 3, 1},
+          {3, 1, 1, 2},
+          {4, 1, 2, 2},
+          {5, 3, 3, 2},
+          {6, 1, 5, 2},
+          {7, 99, 1, 3},
+          {8, 1, 2, 3},
           {9, 1, 3, 3}});
   EXPECT_THAT(CellsOf(1), ElementsAre("Blank1", "2. 1: hexForest", "3. 2: hexForest"));
   EXPECT_THAT(CellsOf(2), ElementsAre("1. 1: hexForest", "2. 1: hexForest", "Blank1", "Blank2", "5. 1: hexForest"));

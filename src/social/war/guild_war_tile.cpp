@@ -19,7 +19,7 @@ void GuildWarTile::InitTile(const GuildWarTileDetailInfo& detail) {
   guildWarTileAttribute = GlobalData::instance->GuildWarTileAttributeMap(detail.tileID);
   if (!guildWarTileAttribute) return;
   const std::string& picture = guildWarTileAttribute->iconName;
-  node().name = Format("{0}. {1}: {2}", node().SiblingIndex() + 1, detail.tileID, picture);
+  node().name = Format("{0}. {1}: {2}", node().parent()->Children().size(), detail.tileID, picture);
 
   tileIcon->node().Show();
   tileIcon->SetSprite(AssetBundleLoader::LoadSprite(picture));
