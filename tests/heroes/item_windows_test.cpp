@@ -1,3 +1,4 @@
+#include "base/format.hpp"
 #include "content/tables/growth_rules.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "heroes/enchant/enchant_item_window.hpp"

@@ -190,11 +190,13 @@ void InventoryWindow::ResetSlotInfo() {
 void InventoryWindow::MessageSellMode() {
   ResetSlotInfo();
   Mode = UIType::View_Sell;
+  btnSellMode->Hide();
   ItemSellUI::instance->Init();
 }
 
 void InventoryWindow::CancleSell() {
   Mode = UIType::View;
+  btnSellMode->Show();
   for (const auto& panel : Panels()) {
     if (const Ref<ItemListItem> row = panel->slotSelectItem()) row->ShowSelectMark();
   }
