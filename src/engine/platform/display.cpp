@@ -120,3 +120,6 @@ Picture Display::Photograph(const Camera& camera, int width, int height) {
 }
 
 int Display::DrawCalls() const { return Gl::drawCalls; }
+
+// With an X display but no session bus, SDL's attempt to reach one leaves a block behind in the bus's library.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
