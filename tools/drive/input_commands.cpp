@@ -112,7 +112,7 @@ void ScrollTo(Client& client, const Step& step) {
     if (aim.obstacle.empty()) return {};
     const Vec2 middle = list->Get<Rect>()->WorldBounds().center();
     const Vec2 offset = Vec2(nodes.front()->position()) - middle;
-    const float back = std::abs(offset.y) > std::abs(offset.x) ? offset.y : -offset.x;
+    const float back = list->vertical ? offset.y : -offset.x;
     Inject::PointerMove(middle);
     Inject::Wheel(std::copysign(notchesPerFrame, back));
     return aim.obstacle;

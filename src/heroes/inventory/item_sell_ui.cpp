@@ -72,6 +72,7 @@ int AddedItem::GetSellPrice() const {
 int AddedItem::OwnedCount() const { return ServerMessage::ItemInfoMap(selectItemBox->uid()).count; }
 
 void AddedItem::MessageModifyCount() {
+  if (!selectItemBox) return;
   const auto onEntered = [self = Ref<AddedItem>(this)](const std::string& text) {
     if (self) self->ChangeSellCount(text);
   };
