@@ -8,6 +8,7 @@
 #include "ui/dialogs/input_box.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/global_method.hpp"
+#include "ui/settings/components.hpp"
 #include "ui/widgets/get_reward_window.hpp"
 #include "ui/widgets/item_slot.hpp"
 #include "ui/widgets/item_tool_tip.hpp"
@@ -22,6 +23,8 @@ void RegisterSharedUiComponents() {
   RegisterComponent<ContinueWindow>();
   RegisterComponent<InputBox>();
   RegisterComponent<TempConfirmBox>();
+
+  RegisterSettingsComponents();
 
   RegisterComponent<AutoEventSystemSetting>();
   RegisterComponent<AutoHide>();

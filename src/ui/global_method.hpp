@@ -13,6 +13,7 @@ class GlobalMethodHost : public Component {
   std::vector<Ref<Node>> openWindowList;  // the lobby windows that have the dimmer behind them
   std::vector<int> soulStoneIDList;
   Ref<Node> infoText;
+  RoutineHandle LoadHelpUiCo_;
   bool isStageWon = false;  // what the last stage result reported
 
   int stamina = 0;

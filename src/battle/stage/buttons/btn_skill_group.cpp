@@ -12,6 +12,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
+#include "ui/settings/battle_options.hpp"
 
 void BtnDefaultAttack::Refresh() {
   const Ref<MonsterFSM> hero = ControlManager::SelectedHero();
@@ -52,6 +53,7 @@ void BtnDodgeJump::MessageClick() {
 
 void BtnSkillGroup::OnAttach() {
   instance = this;
+  Listen(BattleOptions::skillButtonsSized, &BtnSkillGroup::SetSize);
   btnPlayGame->Hide();
   for (size_t i = 0; i < btnSkills.size(); ++i) btnSkills[i] = node().Find<BtnSkill>(Format("BtnSkill{0}", i + 1));
 }

@@ -23,6 +23,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/canvas.hpp"
 #include "net/requests/chat.hpp"
+#include "ui/settings/battle_options.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/text/vocabulary.hpp"
 
@@ -33,6 +34,10 @@ void ControlManager::OnCreate() {
   NearestEnemyMark::instance = node().Find<NearestEnemyMark>("../NearestEnemyMark");
   showAttackRange = node().Find<ShowAttackRange>("../ShowAttackRange");
   groundLayerNumber = LayerMask::Of({"Ground"});
+  Listen(BattleOptions::controlModeChosen, &ControlManager::SetControlMode);
+  Listen(BattleOptions::closed, [this] {
+    if (selectedHero) selectedHero->monsterMovement->SetSpeed(MonsterMovement::SpeedKind::Default);
+  });
 }
 
 void ControlManager::OnHide() {

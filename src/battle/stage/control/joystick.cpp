@@ -3,6 +3,7 @@
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/ui/rect.hpp"
+#include "ui/settings/battle_options.hpp"
 
 namespace {
 
@@ -47,7 +48,12 @@ void Joystick::Tilt(Vec2 tilt) {
   Input::SetAxis(VerticalAxis(joystickName), tilt.y);
 }
 
-void UJoystick::OnAttach() { instance = this; }
+void UJoystick::OnAttach() {
+  instance = this;
+  Listen(BattleOptions::joypadSized, &UJoystick::SetSize);
+  Listen(BattleOptions::joypadMovedX, &UJoystick::SetPositionX);
+  Listen(BattleOptions::joypadMovedY, &UJoystick::SetPositionY);
+}
 
 void UJoystick::Show(bool isShow) {
   node().SetShown(isShow);

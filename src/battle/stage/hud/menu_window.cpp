@@ -9,6 +9,7 @@
 #include "net/requests/chat.hpp"
 #include "net/requests/stages.hpp"
 #include "ui/dialogs/confirm_box.hpp"
+#include "ui/settings/option_window.hpp"
 #include "ui/text/localization.hpp"
 
 using Definition::Mode;
@@ -64,7 +65,7 @@ void MenuWindow::MessageClose() {
   StagePropertie::instance->SetTimeScale(1);
 }
 
-void MenuWindow::MessageOpenOptionWindow() { node().Find("../OptionWindow")->Send("Init", std::string("InGame")); }
+void MenuWindow::MessageOpenOptionWindow() { OptionWindow::instance->Init(OptionWindow::Mode::InGame); }
 
 void MenuWindow::MessageGiveUp() {
   GlobalPropertie::instance->lastStageID = GlobalPropertie::instance->stageId;

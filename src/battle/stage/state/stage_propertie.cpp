@@ -19,6 +19,7 @@
 #include "net/requests/arena.hpp"
 #include "net/requests/modes.hpp"
 #include "net/server_message.hpp"
+#include "ui/settings/battle_options.hpp"
 
 using Definition::Mode;
 
@@ -40,6 +41,7 @@ float LimitOf(const auto* row) { return row ? static_cast<float>(row->limitTime)
 void StagePropertie::OnCreate() {
   instance = this;
   saveTimeScale = Time::Scale();
+  Listen(BattleOptions::timeScaleWanted, [this](float scale) { SetTimeScale(scale); });
   Listen(ServerMessage::survivalContinued, &StagePropertie::ContinueGame);
   Listen(ServerMessage::arenaEndReported, [this] { isSendEndBattle = true; });
 
