@@ -1,0 +1,54 @@
+#include "shop/cash/cash_list_item.hpp"
+
+#include "base/numbers.hpp"
+#include "content/bundles/asset_bundle_loader.hpp"
+#include "content/tables/global_data.hpp"
+#include "net/server_message.hpp"
+#include "shop/cash/buy_confirm_window.hpp"
+#include "shop/cash/iap_manager.hpp"
+#include "shop/goods.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+
+using Definition::PaymentMethod;
+
+std::string CashTitle(const CashAttribute& row) {
+  const std::string name = CashText(row, "Name");
+  if (row.paymentMethod != PaymentMethod::One) return name;
+  return name + "\n<color=#FBFF00FF><size=22>(" + CashText(row, "Comment2") + ")</size></color>";
+}
+
+void CashListItem::Init(const CashAttribute& row) {
+  cashAttribute = &row;
+  node().name = row.name;
+  const VIPAttribute* vip = GlobalData::instance->VIPAttributeMap(ServerMessage::instance->vipInfo.lv);
+  vipBonus = vip ? vip->BonusCrystals(row.count) : 0;
+  crystalCount = row.count + row.bonus + vipBonus;
+
+  nameText->SetText(CashTitle(row));
+  itemIcon->SetSprite(AssetBundleLoader::LoadSprite(row.iconName));
+  commentText->SetText(Comment());
+  priceText->SetText(IAPManager::instance->GetLocalizedPrice(IAPManager::ConvertToProductID(row)));
+}
+
+bool CashListItem::IsActiveSeasonCard() const {
+  return cashAttribute->paymentMethod == PaymentMethod::Season &&
+         ServerMessage::instance->seasonCardInfoMap.contains(cashAttribute->id);
+}
+
+std::string CashListItem::Comment() const {
+  const CashAttribute& row = *cashAttribute;
+  if (IsActiveSeasonCard()) {
+    const DateTime end = ServerMessage::instance->seasonCardInfoMap.at(row.id).endDate.GetDateTime();
+    return Localization("Code/CashListItem_ActiveSeasonCard", (end - ServerMessage::Now()).Days());
+  }
+  switch (row.paymentMethod) {
+    case PaymentMethod::One: return CashText(row, "Comment", crystalCount, Goods::ItemName(row.addItemID));
+    case PaymentMethod::Season: return CashText(row, "Comment", crystalCount, row.paymentPeriod, row.dailyCount);
+    default: return CashText(row, "Comment", crystalCount);
+  }
+}
+
+void CashListItem::MessageBuy() {
+  if (IsActiveSeasonCard()) return ConfirmBox::Notify(Localization("ConfirmBox/이미_사용중"));
+  BuyConfirmWindow::instance->Init(*cashAttribute, cashAttribute->count, vipBonus);
+}

@@ -1,0 +1,4 @@
+// Makes the components of the shops known to templates.
+#pragma once
+
+void RegisterShopComponents();
