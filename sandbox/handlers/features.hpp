@@ -16,8 +16,10 @@ void AddMailRoutes(Routes& routes);
 void AddHeroRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddProfileRoutes(Routes& routes);
+void AddPurchaseRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddSessionRoutes(Routes& routes);
+void AddShopRoutes(Routes& routes);
 void AddStageRoutes(Routes& routes);
 
 inline void AddAllRoutes(Routes& routes) {
@@ -32,8 +34,10 @@ inline void AddAllRoutes(Routes& routes) {
   AddHeroRoutes(routes);
   AddItemRoutes(routes);
   AddProfileRoutes(routes);
+  AddPurchaseRoutes(routes);
   AddQuestRoutes(routes);
   AddSessionRoutes(routes);
+  AddShopRoutes(routes);
   AddStageRoutes(routes);
 }
 

@@ -11,6 +11,7 @@
 #include "lobby/components.hpp"
 #include "net/components.hpp"
 #include "social/components.hpp"
+#include "shop/components.hpp"
 #include "ui/components.hpp"
 
 void RegisterGameComponents() {
@@ -24,5 +25,6 @@ void RegisterGameComponents() {
   RegisterLobbyComponents();
   RegisterHeroComponents();
   RegisterSocialComponents();
+  RegisterShopComponents();
   RegisterComponent<GlobalUI>();
 }

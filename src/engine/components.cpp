@@ -11,6 +11,8 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/trail.hpp"
+#include "engine/services/placeholder_ads.hpp"
+#include "engine/services/test_store.hpp"
 #include "engine/ui/components.hpp"
 
 void RegisterEngineComponents() {
@@ -29,4 +31,6 @@ void RegisterEngineComponents() {
   RegisterComponent<NavObstacle>();
   RegisterComponent<NavAgent>();
   RegisterComponent<AudioSource>();
+  RegisterComponent<TestStore>();
+  RegisterComponent<PlaceholderAds>();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/numbers.hpp"
 #include "wire/definition/combat.hpp"
 #include "wire/definition/heroes.hpp"
 #include "wire/definition/items.hpp"
@@ -16,6 +17,9 @@ struct ItemAttribute {
 
   ItemAttribute() = default;
   explicit ItemAttribute(RowReader& row);
+
+  // In gold, for one of the merchant's slots.
+  int64_t MerchantPrice() const { return int64_t{buyPrice} * shopItemCount; }
 
   int id = 0;
   Definition::ItemType itemType{};
@@ -121,6 +125,9 @@ struct CashAttribute {
 struct VIPAttribute {
   VIPAttribute() = default;
   explicit VIPAttribute(RowReader& row);
+
+  // What the level adds to a purchase of so many crystals.
+  int BonusCrystals(int count) const { return Truncate(addCrystalRate * 0.01 * count); }
 
   int level = 0;
   int maxExp = 0;

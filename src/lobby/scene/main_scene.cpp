@@ -14,6 +14,7 @@
 #include "net/lobby_signals.hpp"
 #include "net/requests/chat.hpp"
 #include "net/server_message.hpp"
+#include "shop/cash/iap_manager.hpp"
 #include "ui/objects.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/player/wallet.hpp"
@@ -84,6 +85,7 @@ void MainScene::RefreshInfo() {
   if (LoadingWindow::instance) LoadingWindow::instance->EndSceneLoading();
   GlobalMethod::ReChargeStamina();
   ServerMessage::RequestLoadChat();
+  if (IAPManager::instance) IAPManager::instance->InitializePurchasing();
   GlobalMethod::ShowInfoText(false);
 }
 

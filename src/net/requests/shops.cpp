@@ -54,10 +54,10 @@ void ResultArenaShopBuy(const RESULT_ARENA_SHOP_BUY& answer) {
 
 void ResultIAPBuyInfo(const RESULT_IAP_BUY_INFO& answer) { iapInfoReceived.Raise(answer.iapInfoList); }
 
-void ResultBuyCash(const RESULT_BUY_CASH& answer) {
+void ResultBuyCash(const RESULT_BUY_CASH& answer, const std::string& productTxID) {
   instance->vipInfo = answer.vipInfo;
   StoreItem(answer.addItemInfo);
-  cashBought.Raise(answer);
+  cashBought.Raise(answer, productTxID);
 }
 
 void ConfirmPurchase(std::string_view currencyTerm) {
@@ -105,10 +105,10 @@ void RequestIAPBuyInfo() { Ask(REQUEST_IAP_BUY_INFO{}, ResultIAPBuyInfo); }
 
 // The server expects this one store type, whichever store made the sale.
 void RequestBuyCash(const std::string& productTxID, const std::string& productReceipt) {
-  Ask(
+  Ask<RESULT_BUY_CASH>(
       REQUEST_BUY_CASH{
           .storeType = Definition::StoreType::PlayStore, .productTxID = productTxID, .productReceipt = productReceipt},
-      ResultBuyCash, Overlay::Dark);
+      [productTxID](const RESULT_BUY_CASH& answer) { ResultBuyCash(answer, productTxID); }, Overlay::Dark);
 }
 
 void BuyGold() { Ask(REQUEST_BUY_GOLD{}, ResultBuyGold); }

@@ -37,8 +37,9 @@ inline Signal<const std::vector<MsgStruct::IAPInfo>&> iapInfoReceived;
 
 // The receipt is a secret: keep it out of every log.
 void RequestBuyCash(const std::string& productTxID, const std::string& productReceipt);
-// The server's verdict, with the VIP record and the item already stored. The cash shop finishes the transaction.
-inline Signal<const MsgStruct::RESULT_BUY_CASH&> cashBought;
+// The server's verdict and the transaction that it is on, which the cash shop finishes. The VIP record and the item
+// are already stored.
+inline Signal<const MsgStruct::RESULT_BUY_CASH&, const std::string&> cashBought;
 
 void BuyGold();
 void BuyStamina();
