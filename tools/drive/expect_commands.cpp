@@ -63,6 +63,7 @@ void ExpectPreference(Client& client, const Step& step) {
   const std::string& key = step[1];
   client.Await([&]() -> std::string {
     if (!Preferences::HasKey(key)) return "there is no preference " + key;
+    if (step.count() == 1) return "";
     const float number = Preferences::GetFloat(key, static_cast<float>(Preferences::GetInt(key)));
     const std::string value = Preferences::GetString(key, fmt::format("{:g}", number));
     return value == step[2] ? "" : fmt::format("{} is {}", key, value);
@@ -84,7 +85,11 @@ ClientCommands ExpectCommands() {
       {"expect-no-request PROTOCOL", ExpectNoRequest},
       {"forget-requests", [](Client& client, S) { client.sentRequests.clear(); }},
       {"expect-opened TEXT", ExpectOpened},
-      {"expect-preference KEY VALUE", ExpectPreference},
+      {"expect-preference KEY [VALUE]", ExpectPreference},
+      {"expect-no-preference KEY",
+       [](Client& client, S step) {
+         AwaitCondition(client, step[1] + " is still set", [&] { return !Preferences::HasKey(step[1]); });
+       }},
       {"expect-quit", [](Client& client, S) { AwaitCondition(client, "the game goes on", Application::IsQuitting); }},
       {"expect-error TEXT",
        [](Client& client, S step) {

@@ -4,6 +4,7 @@
 #include "base/files.hpp"
 #include "engine/bundles/bundle.hpp"
 #include "engine/bundles/bundle_manifest.hpp"
+#include "sandbox/player.hpp"
 #include "tools/drive/commands.hpp"
 #include "tools/drive/journey.hpp"
 
@@ -47,6 +48,16 @@ void SetMaintenance(Journey& journey, const Step& step) {
 
 void SetSignInResult(Journey& journey, const Step& step) {
   journey.sandbox().Configure([&](Conditions& conditions) { conditions.signInResult = step.Enum<eOBJECT_RESULT>(1); });
+}
+
+void SetAccount(Journey& journey, const Step& step) {
+  using MsgStruct::ClientInfo;
+  static const std::map<std::string, int32_t ClientInfo::*> fields = {{"level", &ClientInfo::accountLevel},
+                                                                      {"gold", &ClientInfo::gold},
+                                                                      {"medals", &ClientInfo::arenaMedal},
+                                                                      {"stamina", &ClientInfo::stamina}};
+  if (!fields.contains(step[1])) throw Failure("an account has no " + step[1]);
+  journey.sandbox().EditPlayer([&](Sandbox::Player& player) { player.clientInfo.*fields.at(step[1]) = step.Integer(2); });
 }
 
 // A byte after the archive's end changes its hash, and nothing that it holds.
@@ -94,6 +105,7 @@ JourneyCommands SandboxCommands() {
       {"lose-answer PROTOCOL",
        [](Journey& journey, S step) { journey.sandbox().LoseNextAnswer(step.Enum<Protocol>(1)); }},
       {"feature NAME on|off", [](Journey& journey, S step) { journey.sandbox().SetFeature(step[1], step.Switch(2)); }},
+      {"account level|gold|medals|stamina NUMBER", SetAccount},
       {"maintenance MINUTES", SetMaintenance},
       {"sign-in-result RESULT", SetSignInResult},
       {"client-version NUMBER", SetCondition<&Conditions::clientVersion>},

@@ -22,6 +22,7 @@ constexpr float (*families[])(float) = {
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
     [](float t) { return t * t * t * t; },
+    [](float t) { return t * t * t * t * t; },
     [](float t) { return 1 - std::cos(t * pi / 2); },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return 1 - std::sqrt(1 - t * t); },

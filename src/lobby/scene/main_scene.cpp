@@ -83,9 +83,9 @@ void MainScene::RefreshInfo() {
   hud.RefreshNewIcon();
   hud.RefreshTodoIcon();
   if (LoadingWindow::instance) LoadingWindow::instance->EndSceneLoading();
+  if (IAPManager::instance) IAPManager::instance->InitializePurchasing();
   GlobalMethod::ReChargeStamina();
   ServerMessage::RequestLoadChat();
-  if (IAPManager::instance) IAPManager::instance->InitializePurchasing();
   GlobalMethod::ShowInfoText(false);
 }
 

@@ -16,7 +16,6 @@ using Definition::ShopType;
 using MsgStruct::UserShopInfo;
 
 constexpr int boxGrade = 1;
-constexpr Vec3 badgePlace{8, -20, 0};
 
 bool IsToday(const MsgStruct::SYSTEMTIME& time) {
   const DateTime now = ServerMessage::Now();
@@ -36,7 +35,7 @@ void LuckyBoxListItem::InitSoulStoneShop(const LuckyBoxAttribute& box) {
 
   const auto keys = Goods::KeysTo(box);
   ShowPrice(keys.value_or(Goods::PriceTag{CurrencyIcon(box.priceType), box.buyPrice}));
-  ShopListWindow::ShowToDoIcon(node(), keys.has_value(), badgePlace);
+  ShopListWindow::ShowToDoIcon(node(), keys.has_value());
 
   if (LuckyBoxWindow::instance->lastOpenBoxID == box.id) MessageSelect();
 }

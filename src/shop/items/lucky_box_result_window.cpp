@@ -90,8 +90,8 @@ Routine LuckyBoxResultWindow::TakeItemDirectionCo(OrderedMap<int32_t, int32_t> r
   co_await OpenBoxCo();
   effectBg->Show();
 
-  std::vector rewards(rewardItemCountMap.begin(), rewardItemCountMap.end());
-  std::ranges::stable_sort(rewards, {}, [](const auto& reward) { return reward.second; });
+  std::vector<std::pair<int, int>> rewards(rewardItemCountMap.begin(), rewardItemCountMap.end());
+  std::ranges::sort(rewards, {}, &std::pair<int, int>::second);
   for (const auto& [itemID, count] : rewards) {
     AddIcon(itemID, count);
     co_await Seconds(beatSeconds);

@@ -2,6 +2,7 @@
 
 #include "content/sound/sound_manager.hpp"
 #include "content/tables/global_data.hpp"
+#include "lobby/arena/ladder_window.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/requests/shops.hpp"
 #include "net/server_message.hpp"
@@ -12,6 +13,7 @@
 
 void LuckyBoxWindow::OnAttach() {
   SetInstance();
+  Listen(LadderWindow::shopWanted, &LuckyBoxWindow::InitArenaShop);
   Listen(ServerMessage::shopItemListReceived, [this](const auto& slots) { itemShopItemMap = slots; });
   Listen(ServerMessage::equipmentShopOpened, [this](DateTime updateTime) { InitEquipmentShop(updateTime); });
   Listen(ServerMessage::arenaShopListReceived, &LuckyBoxWindow::ShowArenaProductList);
@@ -97,7 +99,7 @@ void LuckyBoxWindow::RefreshItemList(ShopType tab) {
 
 void LuckyBoxWindow::CreateSoulStoneBox() {
   std::vector<const LuckyBoxAttribute*> boxes = ValuesOf(GlobalData::instance->luckyBoxAttributeMap);
-  std::ranges::stable_sort(boxes, {}, &LuckyBoxAttribute::sort);
+  std::ranges::sort(boxes, {}, &LuckyBoxAttribute::sort);
   for (const LuckyBoxAttribute* box : boxes) itemList.Add().InitSoulStoneShop(*box);
 }
 

@@ -26,10 +26,8 @@ void ShopListWindow::Init() {
 
 void ShopListWindow::RefreshTodoIcon() { ShowToDoIcon(btnShopSoulStone, MainSceneUI::HaveSoulBoxKey()); }
 
-void ShopListWindow::ShowToDoIcon(Ref<Node> btnTr, bool isShow, Vec3 place) {
-  if (!btnTr) return;
-  MainSceneUI::instance->ShowToDoIcon(*btnTr, isShow);
-  if (const Ref<Node> badge = btnTr->Find("ToDoIcon")) badge->SetLocalPosition(place);
+void ShopListWindow::ShowToDoIcon(Ref<Node> btnTr, bool isShow) {
+  if (btnTr) MainSceneUI::instance->ShowToDoIcon(*btnTr, isShow);
 }
 
 void ShopListWindow::MessageOpenShopSoulStone() {

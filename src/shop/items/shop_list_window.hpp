@@ -13,7 +13,7 @@ class ShopListWindow : public LobbyWindow {
 
   void RefreshTodoIcon();
   // Gives the button the lobby's to-do badge, or takes it away.
-  static void ShowToDoIcon(Ref<Node> btnTr, bool isShow, Vec3 place = {80, 180, 0});
+  static void ShowToDoIcon(Ref<Node> btnTr, bool isShow);
 
   void MessageOpenShopSoulStone();
   void MessageOpenShopEquipment();

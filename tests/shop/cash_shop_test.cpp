@@ -1,0 +1,139 @@
+#include "engine/services/settings.hpp"
+#include "engine/services/test_store.hpp"
+#include "net/requests/shops.hpp"
+#include "shop/cash/cash_shop_window.hpp"
+#include "shop/cash/iap_manager.hpp"
+#include "shop/stamina/ad_manager.hpp"
+#include "shop/vip/vip_benefit_window.hpp"
+#include "tests/support/lobby_test.hpp"
+
+namespace {
+
+using namespace MsgStruct;
+using Definition::ErrorCode;
+using testing::HasSubstr;
+using testing::Not;
+
+class SharedShops : public LobbyTest {
+ protected:
+  SharedShops() {
+    Settings::Override("price.crystal5000", "");
+    shops->Find("CashShopWindow")->Send("SetInstance");
+    RunFrames(3);
+  }
+
+  static StorePurchase Pay(const char* productID) {
+    IAPManager::instance->BuyProductID(productID);
+    StoreService::current->node().Send("MessagePay");
+    return TestStore::PendingPurchases().back();
+  }
+
+  static void ListProducts(const std::vector<IAPInfo>& bought = {}) {
+    CashShopWindow::instance->Init();
+    ServerMessage::iapInfoReceived.Raise(bought);
+  }
+
+  static Ref<Node> Row(const std::string& product) { return World::Find("CashShopWindow/ItemList/Content/" + product); }
+
+  const Ref<Node> shops = MakeWithParts("<Canvas order='90'/><shared-shops/>");
+};
+
+TEST_F(SharedShops, AReceiptIsSentOnceAndStaysPendingUntilItsVerdict) {
+  const StorePurchase purchase = Pay("crystal500");
+  EXPECT_EQ(IAPManager::instance->ProcessPurchase(purchase), StoreListener::Processing::Pending);
+
+  ServerMessage::cashBought.Raise({.cashItemId = 2, .remainCrystal = 550}, purchase.transactionId);
+  EXPECT_EQ(GlobalMethod::Crystal(), 550);
+  EXPECT_THAT(TestStore::PendingPurchases(), testing::IsEmpty());
+  EXPECT_EQ(IAPManager::instance->ProcessPurchase(purchase), StoreListener::Processing::Complete);
+  ASSERT_EQ(Requests<REQUEST_BUY_CASH>().size(), 1u);
+  EXPECT_EQ(Requests<REQUEST_BUY_CASH>()[0].productReceipt, purchase.receipt);
+}
+
+TEST_F(SharedShops, ARefusalClosesItsOwnTransactionAndChangesNothingElse) {
+  Pay("monthly_card");  // the table's first row, which an unknown id gives
+  const StorePurchase refused = Pay("crystal500");
+  ServerMessage::cashBought.Raise({.remainCrystal = 9, .errorCode = ErrorCode::CASH_INVALID_RECEIPT},
+                                  refused.transactionId);
+
+  ASSERT_EQ(TestStore::PendingPurchases().size(), 1u);
+  EXPECT_EQ(TestStore::PendingPurchases()[0].productId, "monthly_card");
+  EXPECT_THAT(DialogText(), HasSubstr("could not be verified"));
+  EXPECT_EQ(GlobalMethod::Crystal(), 0);
+  EXPECT_FALSE(IsShown("CashShopWindow"));
+}
+
+TEST_F(SharedShops, TheListLeavesOutWhatCannotBeBought) {
+  player().seasonCardInfoMap[8].endDate = ServerMessage::Now().AddHours(23);
+  ListProducts({{6}, {2}});
+  EXPECT_FALSE(Row("start_package"));
+  EXPECT_FALSE(Row("crystal5000"));
+  EXPECT_TRUE(Row("crystal500"));
+  EXPECT_THAT(Row("mysterykey")->Find<Label>("Name")->text(), HasSubstr("(once only)"));
+  EXPECT_EQ(Row("monthly_card")->Find<Label>("Comment")->text(), "Active: 0 days left");
+
+  Row("monthly_card")->Send("MessageBuy");
+  EXPECT_THAT(DialogText(), HasSubstr("already using"));
+  EXPECT_FALSE(IsShown("BuyConfirmWindow"));
+}
+
+TEST_F(SharedShops, TheConfirmationAddsUpTheBonuses) {
+  const struct {
+    int vipLevel;
+    const char* product;
+    const char* sum;
+    bool vipLine, seasonLine;
+  } cases[] = {{0, "crystal500", "550", false, false},
+               {5, "crystal500", "600", true, false},
+               {99, "crystal500", "550", false, false},
+               {0, "monthly_card", "1800", false, true},
+               {0, "expboost7day", "170", false, false}};
+  for (const auto& each : cases) {
+    player().vipInfo.lv = each.vipLevel;
+    ListProducts();
+    Row(each.product)->Send("MessageBuy");
+    EXPECT_EQ(TextOf("BuyConfirmWindow/Sum/Amount"), each.sum);
+    EXPECT_EQ(IsShown("BuyConfirmWindow/VipBonus"), each.vipLine) << each.sum;
+    EXPECT_EQ(IsShown("BuyConfirmWindow/SeasonBonus"), each.seasonLine) << each.sum;
+  }
+}
+
+TEST_F(SharedShops, AVipLevelNamesOnlyTheSlotsThatItAdds) {
+  GlobalMethod::ShowVIPInfoWindowCB(QueryType::Yes);
+  const auto entries = VIPBenefitWindow::instance->node().GetAllBelow<VIPBenefitItem>();
+  ASSERT_EQ(entries.size(), 15u);
+  const auto benefits = [&](int level) { return entries[level - 1]->node().Find<Label>("Benefit")->text(); };
+  EXPECT_THAT(benefits(3), testing::EndsWith("\nMerchant's slots: +1"));
+  EXPECT_THAT(benefits(4), Not(HasSubstr("slots")));
+}
+
+TEST_F(SharedShops, ARewardCountsOnlyWhileStaminaIsItsPurpose) {
+  AdManager& ads = *AdManager::instance;
+  ads.ShowAd(AdManager::AdType::ChargeStamina);
+  ads.ShowAd(AdManager::AdType::None);
+  RunSeconds(6);
+  EXPECT_EQ(Requests<REQUEST_CHARGE_FREE_STAMINA>().size(), 0u);
+
+  ads.CreateRewardAd(AdManager::AdType::ChargeStamina);
+  ads.ShowAd(AdManager::AdType::ChargeStamina);
+  RunSeconds(6);
+  EXPECT_EQ(Requests<REQUEST_CHARGE_FREE_STAMINA>().size(), 1u);
+}
+
+TEST_F(SharedShops, AHeldButtonRepeatsInRealTime) {
+  const Ref<Node> canvas = MakeWithParts("<Canvas order='200'/><button name='More'><ButtonRepeat/></button>");
+  int clicks = 0;
+  const Subscription counting = canvas->Find<Button>("More")->clicked.Connect([&] { ++clicks; });
+  Time::SetScale(0);
+  RunFrames();
+  Input::Inject::PointerDown({0, 0});
+  RunSeconds(0.95f);
+  EXPECT_EQ(clicks, 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(clicks, 3);
+  Input::Inject::PointerUp({500, 0});
+  RunSeconds(2);
+  EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
