@@ -10,8 +10,8 @@
 #include "heroes/components.hpp"
 #include "lobby/components.hpp"
 #include "net/components.hpp"
-#include "social/components.hpp"
 #include "shop/components.hpp"
+#include "social/components.hpp"
 #include "ui/components.hpp"
 
 void RegisterGameComponents() {

@@ -57,7 +57,8 @@ void SetAccount(Journey& journey, const Step& step) {
                                                                       {"medals", &ClientInfo::arenaMedal},
                                                                       {"stamina", &ClientInfo::stamina}};
   if (!fields.contains(step[1])) throw Failure("an account has no " + step[1]);
-  journey.sandbox().EditPlayer([&](Sandbox::Player& player) { player.clientInfo.*fields.at(step[1]) = step.Integer(2); });
+  journey.sandbox().EditPlayer(
+      [&](Sandbox::Player& player) { player.clientInfo.*fields.at(step[1]) = step.Integer(2); });
 }
 
 // A byte after the archive's end changes its hash, and nothing that it holds.

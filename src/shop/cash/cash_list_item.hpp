@@ -1,10 +1,10 @@
 // One product of the crystal shop, and the words for a product.
 #pragma once
 
+#include "content/tables/item_rows.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "ui/text/localization.hpp"
-#include "content/tables/item_rows.hpp"
 
 // The product's "Name", "Comment" or "Comment2".
 std::string CashText(const CashAttribute& row, std::string_view kind, const auto&... args) {

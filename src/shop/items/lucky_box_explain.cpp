@@ -95,8 +95,8 @@ void LuckyBoxExplain::ShowBoxInfo(int boxID, Ref<LuckyBoxListItem> selectedItem)
   const LuckyBoxAttribute& box = *luckyBoxAttribute;
   chestInfoGo->Show();
   itemName->SetText(Goods::BoxText(box, "Name"));
-  ShowComment(
-      Format("{0}\n<color=#A27E60FF>{1}</color>", Goods::BoxText(box, "Explain"), Localization("Etc/LuckyBox_AddInfo")));
+  ShowComment(Format("{0}\n<color=#A27E60FF>{1}</color>", Goods::BoxText(box, "Explain"),
+                     Localization("Etc/LuckyBox_AddInfo")));
   ShowPrice(Goods::KeysTo(box).value_or(Goods::PriceTag{{"UI/UIMain/IconCrystal"}, box.buyPrice}));
 
   heroRateGoList.Fill(Goods::HeroChances(*GlobalData::instance, box), [](Node& line, const Goods::HeroChance& chance) {

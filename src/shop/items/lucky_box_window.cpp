@@ -126,7 +126,8 @@ Routine LuckyBoxWindow::RemainTimeCo(DateTime updateTime) {
   while (updateTime > ServerMessage::Now()) {
     // A minute that has begun counts as a whole one.
     const TimeSpan shown = updateTime - ServerMessage::Now() + TimeSpan::FromMinutes(1);
-    remainTime->SetText(Localization("Code/LuckyBoxWindow_RemainTimeCo", Truncate(shown.TotalHours()), shown.Minutes()));
+    remainTime->SetText(
+        Localization("Code/LuckyBoxWindow_RemainTimeCo", Truncate(shown.TotalHours()), shown.Minutes()));
     co_await Seconds(1);
   }
   ConfirmBox::instance->Init(RequestShopItemListCB, BtnType::Confirm, Localization("ConfirmBox/안내"),
