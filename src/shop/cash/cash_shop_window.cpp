@@ -48,7 +48,7 @@ void CashShopWindow::SetInstance() {
 void CashShopWindow::Init() {
   if (!PassesContentSwitch("EnableChargeCrystal")) return;
   node().Show();
-  confirmation->node().Hide();
+  confirmation->node().Hide();  // the back key may have closed the shop over it
   if (MainSceneUI::instance) MainSceneUI::instance->isWindowOn = true;
   itemList.Clear();
   RefreshVipInfo();

@@ -60,6 +60,7 @@ void LuckyBoxExplain::ClearInfo() {
   hint->Show();
   itemName->SetText("");
   ShowComment("");
+  itemPicture->node().Hide();
   for (Node* part : {&*btnBuy, &*itemInfoGo, &*heroInfoGo, &*chestInfoGo, &*skillExplain}) part->Hide();
   SetBuyButton(true);
   heroRateGoList.Clear();
@@ -111,6 +112,8 @@ void LuckyBoxExplain::ShowItemInfo(const UserShopInfo& offer, Ref<LuckyBoxListIt
   ShowPrice({{"UI/UIMain/IconGold"}, itemAttribute->MerchantPrice()});
   if (itemAttribute->itemType == Definition::ItemType::Equipment) return ShowEquipment();
   ShowComment(Localization(Format("Item/{0}Explain", itemAttribute->id)));
+  itemPicture->SetSprite(AssetBundleLoader::LoadSprite(itemAttribute->iconName));
+  itemPicture->node().Show();
 }
 
 void LuckyBoxExplain::ShowEquipment() {

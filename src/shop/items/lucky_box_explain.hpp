@@ -48,6 +48,7 @@ class LuckyBoxExplain : public Component {
   Child<Image> priceIcon{this, "BtnBuy/PriceIcon"};
   Child<Label> buyPrice{this, "BtnBuy/Price"};
   Child<Label> boxComment{this, "BoxComment"};
+  Child<Image> itemPicture{this, "ItemPicture"};
 
   Child<> itemInfoGo{this, "ItemInfo"};
   Child<Label> value1{this, "ItemInfo/Value1"};
