@@ -4,7 +4,6 @@
 #include "content/platform/analytics.hpp"
 #include "content/tables/global_data.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
-#include "lobby/scene/main_scene.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/requests/session.hpp"
 #include "net/requests/shops.hpp"
