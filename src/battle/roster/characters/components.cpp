@@ -17,6 +17,14 @@
 #include "battle/roster/characters/sean.hpp"
 #include "battle/roster/characters/sope.hpp"
 #include "battle/roster/characters/woods.hpp"
+#include "battle/roster/characters/agni.hpp"
+#include "battle/roster/characters/ent.hpp"
+#include "battle/roster/characters/gnolljavelin.hpp"
+#include "battle/roster/characters/goblin_trainer.hpp"
+#include "battle/roster/characters/prism_up.hpp"
+#include "battle/roster/characters/tower_monster_fsm.hpp"
+#include "battle/roster/characters/wraith.hpp"
+#include "battle/roster/characters/zombie.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace {
@@ -56,6 +64,24 @@ void RegisterHeroes() {
   RegisterComponent<Lamb>();
 }
 
+void RegisterMonsters() {
+  RegisterComponent<Agni>();
+  RegisterComponent<EntBomb>();
+  RegisterComponent<EntKingAttack3Trigger>();
+  RegisterComponent<EntKingAttack4Trigger>();
+  RegisterComponent<Gnolljavelin>();
+  RegisterComponent<Javelin>();
+  RegisterComponent<GoblinDog>();
+  RegisterComponent<GoblinTrainer>();
+  RegisterComponent<PrismUp>();
+  RegisterComponent<TowerMonsterFSM>();
+  RegisterComponent<Wraith>();
+  RegisterComponent<Zombie>();
+}
+
 }  // namespace
 
-void RegisterCharacterComponents() { RegisterHeroes(); }
+void RegisterCharacterComponents() {
+  RegisterHeroes();
+  RegisterMonsters();
+}

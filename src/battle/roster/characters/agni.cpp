@@ -1,0 +1,24 @@
+#include "battle/roster/characters/agni.hpp"
+
+#include "battle/units/battle_methods.hpp"
+#include "battle/units/monster_attack.hpp"
+
+void Agni::InitStat() {
+  MonsterFSM::InitStat();
+  const AttackCasePtr& aura = monsterAttack->attackCase.at(SlotOf(AttackIndex::Skill2Attack));
+  Restart(FireCo_, FireCo(aura->attackAttributes.at(0)));
+}
+
+Routine Agni::FireCo(AttackAttributePtr burn) {
+  constexpr float kindleSeconds = 2, burnInterval = 1;
+  co_await Seconds(kindleSeconds);
+  while (currentHP > 0) {
+    co_await Seconds(burnInterval);
+    auto victims = All();
+    std::erase_if(victims, [&](const auto& unit) { return unit->tag() == tag() || DistanceTo(*unit) >= fireAuraRange; });
+    for (const auto& victim : victims) {
+      victim->InstantiateGo(fireAuraOnDamage);
+      victim->OnDamage(true, GlobalMethod::CurrentDamage(burn), position());
+    }
+  }
+}
