@@ -95,7 +95,8 @@ TEST_F(MonsterTest, AZombieLeapsAtAnEnemyAndBitesItThreeTimes) {
   const auto zombie = Cast<Zombie>("Zombie");
   RunFrames(3);
   EXPECT_FALSE(zombie->monsterAttack->attackCase[1]->enableAttack);
-  EXPECT_THAT(HitTimes({hero, ally}, 3.1f), ElementsAre(ElementsAre(About(2.32f), About(2.62f), About(2.84f)), IsEmpty()));
+  EXPECT_THAT(HitTimes({hero, ally}, 3.1f),
+              ElementsAre(ElementsAre(About(2.32f), About(2.62f), About(2.84f)), IsEmpty()));
   EXPECT_NEAR(zombie->DistanceTo(*hero), 1.1, 0.1);
   const Ref<Node> bite = zombie->_effect2Obj;
   EXPECT_EQ(bite->parent(), &hero->node());
@@ -129,7 +130,8 @@ TEST_F(MonsterTest, AZombieCancelledWhileSearchingLeapsButDoesNotBite) {
 }
 
 TEST_F(MonsterTest, AWraithMarksItsLaneAndThenHitsEachEnemyInItOnce) {
-  const std::vector units{Post({3, 0, 0}), Post({7.5f, 0, 1.5f}), Post({5, 0, -1.5f}, keys::EnemyTeam), Post({5, 0, 4})};
+  const std::vector units{Post({3, 0, 0}), Post({7.5f, 0, 1.5f}), Post({5, 0, -1.5f}, keys::EnemyTeam),
+                          Post({5, 0, 4})};
   for (const Unit& unit : units) unit->SetEnableControl(false);  // or they would leave the lane
   const auto wraith = Cast<Wraith>("Wraith");
   EXPECT_THAT(HitTimes(units, 1.25f), testing::Each(IsEmpty()));

@@ -15,7 +15,8 @@ Routine Agni::FireCo(AttackAttributePtr burn) {
   while (currentHP > 0) {
     co_await Seconds(burnInterval);
     auto victims = All();
-    std::erase_if(victims, [&](const auto& unit) { return unit->tag() == tag() || DistanceTo(*unit) >= fireAuraRange; });
+    std::erase_if(victims,
+                  [&](const auto& unit) { return unit->tag() == tag() || DistanceTo(*unit) >= fireAuraRange; });
     for (const auto& victim : victims) {
       victim->InstantiateGo(fireAuraOnDamage);
       victim->OnDamage(true, GlobalMethod::CurrentDamage(burn), position());

@@ -2,13 +2,13 @@
 
 #include "base/numbers.hpp"
 #include "battle/roster/characters/toss.hpp"
+#include "battle/stage/camera/vyr_sound_listener.hpp"
 #include "battle/units/battle_methods.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/time/random.hpp"
-#include "battle/stage/camera/vyr_sound_listener.hpp"
 
 void EntBomb::Init() {
   constexpr float tossHeight = 5;
