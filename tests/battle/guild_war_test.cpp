@@ -9,7 +9,7 @@ class GuildWarBattle : public StageTest {
  protected:
   // The defenders stand too far off to notice the heroes.
   GuildWarBattle() {
-    context().SetGuildWarTileID(1);
+    context().SetGuildWarTileID(10);  // none of its monsters summons
     Begin(Mode::GuildWar, R"(
         <node name="FightArea1">
           <FightArea groundMode="GuildWar"/>
