@@ -61,6 +61,8 @@ void Wraith::BeforeAttackMotion(const AttackAttribute& record) {
 
   _wraithShowAttack = GlobalMethod::ABInstantiate(wraithShowAttack, node().ToWorld(laneOffset), node().rotation());
   _wraithShowAttack->Find<DangerArea>("ShowSprite")->Init(this);
+  // The sweep widens with the wraith's size, but goes no further.
+  _wraithShowAttack->SetLocalScale({node().scale().x, 1, 1});
   _wraithShowAttack->SetParent(node());
 }
 
