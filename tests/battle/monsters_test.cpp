@@ -172,6 +172,7 @@ TEST_F(MonsterTest, ARainOfSevenJavelinsSticksInTheMarkedSquareAndFades) {
   const auto gnoll = Cast<Gnolljavelin>("Gnolljavelin");
   RunFrames(2);
   EXPECT_NEAR(gnoll->_showAttackRange->position().x, 6, 0.01);
+  EXPECT_NEAR(gnoll->_showAttackRange->GetBelow<Mesh>()->node().up().y, 1, 0.01);
   hero->ForceDestroy();
   RunSeconds(2.7f);
   EXPECT_FALSE(gnoll->_showAttackRange);
