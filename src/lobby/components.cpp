@@ -7,10 +7,12 @@
 #include "lobby/map/map_markers.hpp"
 #include "lobby/map/stage_button.hpp"
 #include "lobby/modes/components.hpp"
+#include "lobby/quests/quest_window.hpp"
 #include "lobby/scene/main_scene.hpp"
 #include "lobby/stages/monster_tool_tip.hpp"
 #include "lobby/stages/raid_ticket_result_window.hpp"
 #include "lobby/stages/stage_info_window.hpp"
+#include "lobby/tutorial/vyr_tutorial.hpp"
 
 namespace {
 
@@ -41,4 +43,7 @@ void RegisterLobbyComponents() {
   RegisterScene();
   RegisterWorldMap();
   RegisterModeEntryComponents();
+  RegisterComponent<QuestWindow>();
+  RegisterComponent<QuestItemBox>();
+  RegisterComponent<VyrTutorial>();
 }

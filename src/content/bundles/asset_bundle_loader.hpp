@@ -30,6 +30,7 @@ class AssetBundleLoader : public Component {
   static std::vector<std::string> GetMainSceneBundleList();
   // What this player needs before the title can be left, in lower case.
   std::vector<std::string> StartUpBundles() const;
+  int GetAllBundleCount() const { return static_cast<int>(StartUpBundles().size()); }
 
   void DownloadAllBundle();
   static void SetBundleExpirationAutoDelete(int day, int maxDiskSpaceMB);

@@ -10,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "heroes/models/menu_model.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
+#include "lobby/quests/quest_sweep.hpp"
 #include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/requests/chat.hpp"
@@ -77,6 +78,7 @@ Routine MainScene::StartCo() {
 void MainScene::RefreshInfo() {
   MainSceneUI& hud = *MainSceneUI::instance;
   GlobalPropertie::instance->mode = Definition::Mode::MainScene;
+  CheckQuest();
   LoadHero(ServerMessage::instance->stageHeroUIDs);
   hud.InitUserInfo();
   GlobalMethod::InitDayQuest();
@@ -87,6 +89,16 @@ void MainScene::RefreshInfo() {
   GlobalMethod::ReChargeStamina();
   ServerMessage::RequestLoadChat();
   GlobalMethod::ShowInfoText(false);
+}
+
+void MainScene::CheckQuest() {
+  CheckAchievements();
+  Restart(RefreshDayQuestResetCo_, RefreshDayQuestResetCo());
+  CheckDayQuests();
+}
+
+Routine MainScene::RefreshDayQuestResetCo() {
+  for (;; co_await Seconds(60)) GlobalMethod::InitDayQuest();
 }
 
 void MainScene::LoadHero(const std::vector<int64_t>& stageHeroUIDs) { Restart(LoadHeroCo_, LoadHeroCo(stageHeroUIDs)); }

@@ -11,6 +11,8 @@ class MainScene : public Component {
   static inline Ref<MainScene> instance;
 
   void RefreshInfo();
+  // Reports the quests that the player's state has fulfilled, and keeps watch for the next day.
+  void CheckQuest();
 
   // Replaces the models on the stands by those of this deck.
   void LoadHero(const std::vector<int64_t>& stageHeroUIDs);
@@ -26,6 +28,8 @@ class MainScene : public Component {
 
   Routine StartCo();
   Routine LoadHeroCo(std::vector<int64_t> stageHeroUIDs);
+  static Routine RefreshDayQuestResetCo();
 
   RoutineHandle LoadHeroCo_;
+  RoutineHandle RefreshDayQuestResetCo_;
 };

@@ -4,6 +4,7 @@
 #include "content/platform/analytics.hpp"
 #include "content/tables/global_data.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
+#include "lobby/scene/main_scene.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/requests/session.hpp"
 #include "net/requests/shops.hpp"
@@ -89,6 +90,7 @@ Routine CashShopWindow::ReLoginCo() {
   co_await Seconds(reLoginStepSeconds);
   ServerMessage::RequestClientVersionInfo();
   co_await Seconds(reLoginStepSeconds);
+  if (MainScene::instance) MainScene::instance->CheckQuest();
   MessageClose();
 }
 

@@ -27,6 +27,7 @@
 #include "ui/windows/lobby_menus.hpp"
 
 using Definition::ConnectType;
+using ServerMessage::EscapeURL;
 
 namespace {
 
@@ -179,15 +180,6 @@ void OptionWindow::MessageSendMail() {
                                Device::OperatingSystem(), player.clientVersion);
   Opener::Open("mailto:" + Settings::Get("supportAddress") +
                "?subject=" + EscapeURL(Localization("Code/OptionWindow_SendMailTitle")) + "&body=" + EscapeURL(body));
-}
-
-std::string OptionWindow::EscapeURL(std::string_view text) {
-  std::string escaped;
-  for (const unsigned char c : text) {
-    const bool isPlain = c < 0x80 && (std::isalnum(c) || c == '-' || c == '_' || c == '.');
-    escaped += isPlain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-  }
-  return escaped;
 }
 
 void OptionWindow::Link(std::string_view button) {

@@ -54,7 +54,6 @@ class OptionWindow : public VyrWindow {
   void OpenEnterRecommender(int32_t result, const std::string& recommenderName);
   static void SuccessAccountConnectCB();
   static void EnterCoupon(const std::string& code);
-  static std::string EscapeURL(std::string_view text);
 
  private:
   enum ConnectMode { FirstTry, KeepCurrent, UsePrevious };

@@ -13,7 +13,7 @@ struct AttackCase;
 
 class BtnSkill : public Component, public PressListener {
  public:
-  VYR_COMPONENT(BtnSkill, Component, skillNum, ShowSkillExplane, HideSkillExplane);
+  VYR_COMPONENT(BtnSkill, Component, skillNum, MessageSelectSkill, ShowSkillExplane, HideSkillExplane);
 
   void OnPress(const PointerEvent&) override;
   void OnRelease(const PointerEvent&) override;

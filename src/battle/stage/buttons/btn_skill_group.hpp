@@ -5,7 +5,7 @@
 
 class BtnDefaultAttack : public Component, public PressListener {
  public:
-  VYR_COMPONENT(BtnDefaultAttack, Component);
+  VYR_COMPONENT(BtnDefaultAttack, Component, MessageClick);
 
   void Refresh();
   void MessageClick();
@@ -19,7 +19,7 @@ class BtnDefaultAttack : public Component, public PressListener {
 
 class BtnDodgeJump : public Component, public PressListener {
  public:
-  VYR_COMPONENT(BtnDodgeJump, Component);
+  VYR_COMPONENT(BtnDodgeJump, Component, MessageClick);
 
   void Refresh();
   void MessageClick();

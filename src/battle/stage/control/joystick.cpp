@@ -49,6 +49,7 @@ void Joystick::Tilt(Vec2 tilt) {
 }
 
 void UJoystick::OnAttach() {
+  if (instance) return;  // the tutorial shows a copy
   instance = this;
   Listen(BattleOptions::joypadSized, &UJoystick::SetSize);
   Listen(BattleOptions::joypadMovedX, &UJoystick::SetPositionX);

@@ -1,5 +1,6 @@
 // The ways out of the result window.
 #include "battle/stage/result/stage_result.hpp"
+#include "content/bundles/asset_bundle_loader.hpp"
 #include "content/bundles/asset_bundle_manager.hpp"
 #include "content/global_propertie.hpp"
 #include "content/loading_window.hpp"
@@ -43,7 +44,7 @@ LobbyMenu MenuAfter(Mode mode) {
 // A new player starts the tutorial before the rest of the content has come.
 Routine AwaitDownloadsCo() {
   const auto downloaded = [] { return AssetBundleManager::Get().downLoadAssetBundleCount; };
-  const int total = AssetBundleManager::Get().allAssetBundleCount;
+  const int total = AssetBundleLoader::instance->GetAllBundleCount();
   if (downloaded() >= total) co_return;
 
   GlobalMethod::ShowInfoText(true);

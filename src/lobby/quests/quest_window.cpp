@@ -1,0 +1,119 @@
+#include "lobby/quests/quest_window.hpp"
+
+#include "content/tables/global_data.hpp"
+#include "lobby/hud/main_scene_ui.hpp"
+#include "lobby/quests/quest_sweep.hpp"
+#include "lobby/scene/main_scene.hpp"
+#include "net/requests/quests.hpp"
+#include "net/server_message.hpp"
+#include "ui/player/game_day.hpp"
+#include "ui/player/quests.hpp"
+#include "ui/text/localization.hpp"
+#include "ui/widgets/looks.hpp"
+#include "ui/windows/lobby_menus.hpp"
+
+using Definition::QuestType;
+
+namespace {
+
+bool IsUnlocked(const QuestAttribute& row) {
+  return ServerMessage::instance->clientInfo.accountLevel >= row.limitAccountLevel;
+}
+
+// Every season card's quest follows the monthly card's record.
+bool IsEnableMonthlyCard(const QuestAttribute& row) {
+  constexpr int monthlyCardQuestID = 8;
+  const auto& records = ServerMessage::instance->dayQuestMap;
+  return records.contains(monthlyCardQuestID) && (records.at(monthlyCardQuestID).TargetValue == 1 || IsUnlocked(row));
+}
+
+bool IsRewarded(int achievementID) { return ServerMessage::AchivementQuestInfoMap(achievementID).IsReward != 0; }
+
+// A chain shows the link that is due, or its last link once all are done.
+bool IsCurrentLink(const QuestAttribute& row) {
+  const auto& all = GlobalData::instance->achievementsAttributes;
+  const bool hasSuccessor = std::ranges::find(all, row.id, &QuestAttribute::prevQuestID) != all.end();
+  return !(hasSuccessor && IsRewarded(row.id)) && (row.prevQuestID == 0 || IsRewarded(row.prevQuestID));
+}
+
+}  // namespace
+
+void QuestWindow::OnAttach() {
+  SetInstance();
+  Listen(Lobby::Opened(LobbyMenu::Quest), [this](int) { ShowUI(TapType::None); });
+  Listen(ServerMessage::questsUpdated, [this] {
+    if (IsActive()) ShowUI(TapType::None);
+  });
+  Listen(ServerMessage::questRewardTaken,
+         [this](QuestType type) { ShowUI(type == QuestType::Day ? TapType::Day : TapType::Achievements); });
+}
+
+void QuestWindow::OnHide() {
+  LobbyWindow::OnHide();
+  if (!MainSceneUI::instance || node().IsDoomed()) return;
+  MainSceneUI::instance->RefreshNewIcon();
+  MainSceneUI::instance->RefreshTodoIcon();
+}
+
+void QuestWindow::ShowUI(TapType tab) {
+  // The sweep's reports are answered by another refresh, which would sweep again.
+  constexpr float shortestInterval = 1;
+  if (lastOpenTime != 0 && Time::Now() - lastOpenTime < shortestInterval) return;
+  lastOpenTime = Time::Now();
+
+  if (tab == TapType::None) tab = previousTapType;
+  if (tab == TapType::None) tab = MainSceneUI::IsNewAchiveQuest() ? TapType::Achievements : TapType::Day;
+  node().Show();
+  MainScene::instance->CheckQuest();
+  Restart(RefreshDayQuestResetCo_, RefreshDayQuestReset());
+  if (tab == TapType::Achievements) {
+    MessageAchievements();
+  } else {
+    MessageDayTap();
+  }
+  previousTapType = tab;
+}
+
+void QuestWindow::MessageDayTap() {
+  GlobalMethod::TabChange(*tabDay, true);
+  GlobalMethod::TabChange(*tabAchievements, false);
+  CreateDayQuestBox();
+}
+
+void QuestWindow::MessageAchievements() {
+  GlobalMethod::TabChange(*tabDay, false);
+  GlobalMethod::TabChange(*tabAchievements, true);
+  CreateAchievementsBox();
+}
+
+void QuestWindow::MessageClose() {
+  RefreshDayQuestResetCo_.Stop();
+  DestoryItemBox();
+  previousTapType = TapType::None;
+  LobbyWindow::MessageClose();
+}
+
+void QuestWindow::CreateDayQuestBox() {
+  DestoryItemBox();
+  for (const QuestAttribute& row : GlobalData::instance->dayQuestAttributes) {
+    const bool isListed =
+        row.actionType == Definition::QuestActionType::SeasonCard ? IsEnableMonthlyCard(row) : IsUnlocked(row);
+    if (isListed) ItemBoxList.Add().Init(ServerMessage::DayQuestInfoMap(row.id), row, QuestType::Day);
+  }
+}
+
+void QuestWindow::CreateAchievementsBox() {
+  DestoryItemBox();
+  for (const QuestAttribute& row : GlobalData::instance->achievementsAttributes) {
+    if (!IsUnlocked(row) || !IsCurrentLink(row)) continue;
+    ItemBoxList.Add().Init(ServerMessage::AchivementQuestInfoMap(row.id), row, QuestType::Achievement);
+  }
+}
+
+Routine QuestWindow::RefreshDayQuestReset() {
+  for (;; co_await Seconds(60)) {
+    GlobalMethod::InitDayQuest();
+    const TimeSpan left = NextDayQuestReset() - GlobalMethod::GetNowTime();
+    LeftTimeDayQuest->SetText(Localization("Code/Quest_DailyQuestRemainTime", left.Hours(), left.Minutes()));
+  }
+}

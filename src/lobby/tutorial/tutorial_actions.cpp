@@ -1,0 +1,165 @@
+// The scripted rows of the tutorial: they stage the first battles, and wait for the moments that the next lines are
+// about.
+#include "base/numbers.hpp"
+#include "battle/stage/areas/fight_area.hpp"
+#include "battle/stage/buttons/btn_hero.hpp"
+#include "battle/stage/control/control_manager.hpp"
+#include "battle/stage/control/joystick.hpp"
+#include "battle/stage/hud/play_time_group.hpp"
+#include "battle/stage/result/stage_result.hpp"
+#include "battle/units/monster_fsm.hpp"
+#include "content/global_propertie.hpp"
+#include "lobby/tutorial/vyr_tutorial.hpp"
+#include "net/requests/stages.hpp"
+#include "net/server_message.hpp"
+
+using Definition::Mode;
+
+namespace {
+
+bool IsIn(Mode mode) { return GlobalPropertie::CurrentMode() == mode; }
+
+Ref<MonsterFSM> LastBoss() {
+  Ref<MonsterFSM> boss;
+  for (const auto& unit : MonsterFSM::All()) {
+    if (unit->isBoss) boss = unit;
+  }
+  return boss;
+}
+
+}  // namespace
+
+bool VyrTutorial::IsDodge(int64_t heroUID, float hpRatio) const {
+  constexpr int lastProtectedIndex = 1450;
+  constexpr float lowestHpRatio = 0.2f;
+  const auto& deployed = ServerMessage::instance->clientInfo.deployHeroUIDs;
+  return currentIndex <= lastProtectedIndex && (IsIn(Mode::Stage) || IsIn(Mode::Survival)) &&
+         std::ranges::find(deployed, heroUID) != deployed.end() && hpRatio < lowestHpRatio;
+}
+
+void VyrTutorial::ExcuteCustom() {
+  // A routine does nothing until it is started.
+  std::pair<std::string_view, Routine> actions[] = {
+      {"Stage1Load", Stage1Load()},
+      {"Stage1Ready", Stage1Ready()},
+      {"SpawnDirectionArrow", SpawnDirectionArrow()},
+      {"EndFirstArea", EndFirstAreaCo()},
+      {"UnhideHeroBtn", UnhideHeroBtn()},
+      {"ChargeSp", ChargeSp()},
+      {"BossHp50", BossHp(50)},
+      {"BossHp80", BossHp(80)},
+      {"KnockBackOrBossHp10", KnockBackOrBossHp10()},
+      {"GoHome", GoHome()},
+      {"SettingSurvival", SettingSurvival()},
+      {"EndSurvival", EndSurvival()},
+      {"Wait2Second", WaitSecond(2)},
+      {"Wait5Second", WaitSecond(5)},
+      {"Wait10Second", WaitSecond(10)},
+  };
+  for (auto& [name, action] : actions) {
+    if (name == currentTutorialAttribute->customType) Start(CompleteAfter(std::move(action)));
+  }
+}
+
+Routine VyrTutorial::CompleteAfter(Routine action) {
+  co_await action;
+  CompleteTutorial();
+}
+
+Routine VyrTutorial::UntilInBattle(std::function<bool()> condition) {
+  co_await Until([&] { return !ControlManager::instance || condition(); });
+  if (!ControlManager::instance) EndTutorial();
+}
+
+Routine VyrTutorial::Stage1Load() {
+  ServerMessage::RequestEnterStage(Definition::TUTORIAL_STAGE1_ID);
+  co_return;
+}
+
+Routine VyrTutorial::Stage1Ready() {
+  co_await Until([] { return static_cast<bool>(PlayTimeGroup::instance); });
+  ControlManager::instance->SetIsAutoSkill(false);
+  UJoystick::instance->Show(false);
+  BtnHeroGroup::instance->IsShow(false);
+  co_await UntilInBattle([] { return PlayTimeGroup::instance->playTime >= 1; });
+}
+
+bool VyrTutorial::IsFindEnemy() {
+  constexpr float nearby = 5;
+  const auto hero = ControlManager::SelectedHero();
+  return hero && std::ranges::any_of(MonsterFSM::All(), [&](const auto& unit) {
+           return !unit->IsPlayerTeam() && unit->DistanceTo(*hero) < nearby;
+         });
+}
+
+Routine VyrTutorial::SpawnDirectionArrow() {
+  constexpr int toughening = 3;
+  for (const auto& unit : MonsterFSM::All()) {
+    if (unit->IsPlayerTeam()) unit->currentHP = unit->maxHp *= toughening;
+  }
+  while (!IsFindEnemy()) {
+    rightArrow->Show();
+    co_await Seconds(1);
+    rightArrow->Hide();
+    co_await Seconds(0.5f);
+    co_await UntilInBattle([] { return true; });
+  }
+}
+
+Routine VyrTutorial::EndFirstAreaCo() {
+  co_await UntilInBattle([] { return FightArea::Current() != FightArea::startFightArea; });
+}
+
+Routine VyrTutorial::UnhideHeroBtn() {
+  if (BtnHeroGroup::instance) BtnHeroGroup::instance->IsShow(true);
+  co_await ChargeSp();
+}
+
+Routine VyrTutorial::ChargeSp() {
+  constexpr double fullSp = 100;
+  for (const auto& unit : MonsterFSM::All()) {
+    if (unit->tag() != keys::MyTeam || unit->state() == UnitState::Die) continue;
+    unit->AddSp(static_cast<float>(fullSp - unit->CurrentSp()), false);
+  }
+  co_return;
+}
+
+// The boss starts afresh with half its HP. The rate is in percent of that.
+Routine VyrTutorial::BossHp(float bossHpRate) {
+  co_await UntilInBattle([] { return static_cast<bool>(LastBoss()); });
+  const auto bossMonster = LastBoss();
+  co_await NextFrame();
+  if (bossMonster) bossMonster->currentHP = bossMonster->maxHp /= 2;
+  co_await UntilInBattle([&] { return !bossMonster || bossMonster->HpRatio() <= bossHpRate * 0.01f; });
+}
+
+Routine VyrTutorial::KnockBackOrBossHp10() {
+  constexpr float nearlyDead = 0.01f;
+  const auto bossMonster = LastBoss();
+  co_await UntilInBattle([&] {
+    const auto hero = ControlManager::SelectedHero();
+    return !bossMonster || (hero && hero->isKnockBack) || bossMonster->HpRatio() <= nearlyDead;
+  });
+}
+
+Routine VyrTutorial::GoHome() {
+  co_await Until([] { return IsIn(Mode::MainScene); });
+}
+
+Routine VyrTutorial::SettingSurvival() {
+  co_await Until([] { return IsIn(Mode::Survival) && ControlManager::SelectedHero(); });
+  const auto hero = ControlManager::SelectedHero();
+  hero->maxHp *= 2;
+  hero->currentHP *= 2;
+}
+
+Routine VyrTutorial::EndSurvival() {
+  co_await UntilInBattle([] { return StageResult::instance && StageResult::instance->node().IsShown(); });
+}
+
+// In the lobby it also holds taps back, so that the next row finds the screen as the script left it.
+Routine VyrTutorial::WaitSecond(float waitTime) {
+  tapArea->SetShown(IsIn(Mode::MainScene));
+  co_await Seconds(waitTime);
+  tapArea->Hide();
+}
