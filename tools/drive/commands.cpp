@@ -24,7 +24,8 @@ const Command<Actor>* Find(const std::vector<std::vector<Command<Actor>>>& table
 }  // namespace
 
 const Command<Client>* FindClientCommand(const Step& step) {
-  static const std::vector<ClientCommands> tables{GameCommands(), InputCommands(), ExpectCommands(), HoldingCommands()};
+  static const std::vector<ClientCommands> tables{GameCommands(), InputCommands(), ExpectCommands(), HoldingCommands(),
+                                                  MonkeyCommands()};
   return Find(tables, step);
 }
 

@@ -22,6 +22,7 @@ ClientCommands GameCommands();
 ClientCommands InputCommands();
 ClientCommands ExpectCommands();
 ClientCommands HoldingCommands();
+ClientCommands MonkeyCommands();
 
 // ...and these in the driver's own, beside the sandbox.
 using JourneyCommands = std::vector<Command<Journey>>;
