@@ -1,5 +1,7 @@
 #include "battle/roster/missiles/missile.hpp"
+#include "battle/stage/hud/hp_bar.hpp"
 #include "battle/units/monster_attack.hpp"
+#include "engine/render/mesh.hpp"
 #include "tests/support/battle_test.hpp"
 
 using testing::ElementsAre;
@@ -136,6 +138,27 @@ TEST_F(AttackTest, AChargeIsReleasedByTheAiAndLapsesInAHandThatNeverLetsGo) {
   EXPECT_THAT(Hits(), ElementsAre(0));
   RunSeconds(0.3f);
   EXPECT_THAT(Hits(), ElementsAre(1));
+}
+
+TEST_F(AttackTest, AChargeThatIsCutShortTakesItsBarAlong) {
+  skill->skillUseKind = SkillUseKind::PointAreaCharge;
+  hero->SetNetState(State::Attack);
+  hero->EnterAttackState({.attackIndex = skill->attackIndex});
+  RunSeconds(0.3f);
+  const Ref<Node> bar = hero->hpBar->node().Find("Charge");
+  EXPECT_TRUE(bar->IsShown());
+  hero->SetState(State::OnDamage);
+  EXPECT_FALSE(bar->IsShown());
+}
+
+TEST_F(AttackTest, TheMarkOfABlastShowsAgainWhenItsPoolReusesIt) {
+  for (int use = 0; use < 2; ++use) {
+    Missile::ShowAttackRange(Vec3(0));
+    const Ref<Mesh> mark = World::Find("PreviousAttackArc")->GetBelow<Mesh>();
+    EXPECT_EQ(mark->color.a, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(mark->color.a, 0);
+  }
 }
 
 TEST_F(AttackTest, EachMissileKindHitsWhomItShould) {

@@ -1,4 +1,4 @@
-#include "battle/units/relay.hpp"
+#include "battle/units/relay/relay.hpp"
 #include "net/pushes.hpp"
 #include "tests/support/battle_test.hpp"
 #include "wire/messages/battle_relay.hpp"

@@ -3,7 +3,7 @@
 #include "battle/units/monster_attack.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "battle/units/monster_movement.hpp"
-#include "battle/units/relay.hpp"
+#include "battle/units/relay/relay.hpp"
 #include "content/global_propertie.hpp"
 #include "engine/reflect/register.hpp"
 

@@ -231,7 +231,7 @@ bool MonsterFSM::IsEnableContinueDefaultAttack(AttackIndex index) const {
 Routine MonsterFSM::AutoContinuSkillCo(AttackIndex index) {
   const AttackCasePtr used = monsterAttack->Case(index);
   if (!used) co_return;
-  // Even a start time of 0 waits a frame: the attack that this follows has no job yet that could be killed.
+  // Even a start time of 0 waits a frame, so that the attack that this follows gets to begin.
   co_await Seconds(used->continueSkillInvokeStartTime);
   ChangeAttackState(State::Attack, used->continueSkillIndex);
 }

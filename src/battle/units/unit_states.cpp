@@ -7,6 +7,7 @@
 #include "battle/stage/buttons/btn_skill.hpp"
 #include "battle/stage/buttons/btn_skill_group.hpp"
 #include "battle/stage/control/control_manager.hpp"
+#include "battle/stage/hud/hp_bar.hpp"
 #include "battle/units/monster_attack.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "battle/units/monster_movement.hpp"
@@ -173,6 +174,7 @@ void MonsterFSM::ExitAttackState() {
   PreviewAttackArea::Release(previewAttackAreaGo);
   if (chargeAttackEffectGo) chargeAttackEffectGo->EndEffect();
   if (chargeAttackEffect2Go) chargeAttackEffect2Go->EndEffect();
+  if (hpBar) hpBar->EnableChargeBar(false);
   _UseContinueSkillCo.Stop();
   autoContinuSkillCo_.Stop();
 

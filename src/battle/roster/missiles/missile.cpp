@@ -5,6 +5,7 @@
 #include "battle/roster/jobs/preview_attack_area.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "battle/units/surroundings.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/particles.hpp"
 #include "ui/objects.hpp"
 
@@ -124,8 +125,12 @@ bool Missile::IsTargetDie() const {
 }
 
 void Missile::ShowAttackRange(Vec3 arrivalPosition) {
-  const Ref<Node> marker = MonsterFSM::DuplicatePoolObject(Pools::PreviousAttackArc, WithY(arrivalPosition, 0.5f));
-  if (marker) Tween::Fade(marker->Find("Sphere"), 0, 0.2f);
+  constexpr float height = 0.5f, fadeSeconds = 0.2f;
+  const Ref<Node> marker = MonsterFSM::DuplicatePoolObject(Pools::PreviousAttackArc, WithY(arrivalPosition, height));
+  if (!marker) return;
+  const Ref<Node> sphere = marker->Find("Sphere");
+  sphere->Get<Mesh>()->color.a = 1;  // the marker's last use faded it out
+  Tween::Fade(sphere, 0, fadeSeconds);
 }
 
 void Missile::FlyForward(float atSpeed) { node().Move(node().forward() * atSpeed * Time::Delta()); }

@@ -3,7 +3,7 @@
 #include "battle/stage/hud/ingame_ui.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/monster_attack.hpp"
-#include "battle/units/relay.hpp"
+#include "battle/units/relay/relay.hpp"
 #include "net/pushes.hpp"
 #include "wire/messages/battle_relay.hpp"
 

@@ -1,5 +1,5 @@
 #include "base/format.hpp"
-#include "battle/units/relay.hpp"
+#include "battle/units/relay/relay.hpp"
 #include "net/request.hpp"
 #include "net/server_message.hpp"
 #include "wire/messages/battle_relay.hpp"

@@ -20,6 +20,7 @@ constexpr float jumpChance = 0.2f;
 constexpr float runChance = 0.3f;
 constexpr float jumpDistance = 5;
 constexpr float runDistance = 3;
+constexpr float runHeight = 0.1f;
 constexpr float jumpPauseSeconds = 1;
 constexpr double jumpSp = 10;
 
@@ -129,7 +130,7 @@ Vec3 MonsterFSM::FindDodgePosition(const Ref<MonsterFSM>& runAwayEnemy, float ru
   return position() + runawayDistance * (ahead + swerve);
 }
 
-void MonsterFSM::BattleRunAway() { EnterRunAwayState(WithY(savePosition, 0.1f)); }
+void MonsterFSM::BattleRunAway() { EnterRunAwayState(WithY(savePosition, runHeight)); }
 
 void MonsterFSM::EnterRunAwayState(Vec3 desPos) {
   runAway = Job(RunAwaying([this] { CompleteRunAway(*this); }, desPos));

@@ -73,9 +73,8 @@ int64_t Aim(MonsterFSM& unit) {
 }
 
 void CountArcherShot(MonsterFSM& unit, const AttackCase& used) {
-  constexpr int shotsBeforeCombo = 3;
   const bool startsOver = used.attackIndex != AttackIndex::DefaultAttack || used.isContinueSkill ||
-                          unit.defaultAttackCount == shotsBeforeCombo;
+                          unit.defaultAttackCount == MonsterFSM::SPECIAL_ATTACK_COUNT;
   unit.defaultAttackCount = startsOver ? 0 : unit.defaultAttackCount + 1;
 }
 
@@ -88,17 +87,13 @@ void RefreshSkillButton(const MonsterFSM& unit, const AttackCase& used) {
 }
 
 void GoOnAfter(MonsterFSM& unit, const AttackCase& used) {
-  constexpr float followDistance = 10;
   if (unit.IsJoystickHero()) return unit.SetState(UnitState::Idle);
   if (unit.IsEnableContinueDefaultAttack(used.attackIndex)) {
     unit.attackIndex = used.continueSkillIndex;
     return unit.SetState(UnitState::Attack);
   }
   if (unit.IsAutomatic() && unit.IsHaveKnockBackAttack(used.attackIndex)) unit.SetNearestEnemy({});
-  if (unit.IsMoveOtherMonster()) return;
-  if (!unit.IsFollowState(followDistance)) return unit.SelectState();
-  unit.SetState(UnitState::Chase);
-  unit.SetNearestEnemy({});
+  if (!unit.IsMoveOtherMonster()) unit.FollowOrSelectState();
 }
 
 void CompleteAttack(MonsterFSM& unit, const AttackCase& used) {
@@ -167,7 +162,7 @@ void MonsterFSM::EnterAttackState(AttackOrder order) {
   if (order.attackIndex == AttackIndex::None) order.attackIndex = AttackIndex::DefaultAttack;
   const AttackCasePtr used = monsterAttack->Case(order.attackIndex);
   if (!used) return;
-  // The job comes first: a follow-up without delay leaves this attack at once, and must find the job to kill.
+  // The job comes first: a follow-up leaves this attack, and must find the job to kill.
   attack = Job(Attacking([this, used] { CompleteAttack(*this, *used); }, order));
   if (IsEnableContinueSkillAttack(order.attackIndex))
     Restart(autoContinuSkillCo_, AutoContinuSkillCo(order.attackIndex));

@@ -133,6 +133,7 @@ class Charge {
   }
 
   void Grow() {
+    constexpr float narrowest = 0.3f, widening = 0.5f;  // shares of the hit's range
     const Vec3 aimPoint = WithY(AimPoint(), aboveGround);
     unit.LookAtXZ(aimPoint);
     const float fullTime = used.chargeInvokeMaxTime - used.chargeInvokeStartTime;
@@ -140,7 +141,7 @@ class Charge {
 
     if (unit.previewAttackAreaGo && !used.attackAttributes.empty()) {
       unit.previewAttackAreaGo->node().LookAt(aimPoint);
-      unit.previewAttackAreaGo->SetWidth((amount * 0.5f + 0.3f) * used.attackAttributes.front()->attackRange);
+      unit.previewAttackAreaGo->SetWidth((narrowest + amount * widening) * used.attackAttributes.front()->attackRange);
     }
     if (unit.chargeAttackEffectGo) {
       unit.chargeAttackEffectGo->UpdateChargeAmount(amount);
