@@ -1,32 +1,19 @@
 // Opening and scrolling an inventory that is full of equipment.
 #include <benchmark/benchmark.h>
 
-#include "app/components.hpp"
-#include "content/tables/global_data.hpp"
-#include "engine/assets/asset_library.hpp"
-#include "engine/scene/world.hpp"
+#include "bench/game_set_up.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "heroes/inventory/inventory_window.hpp"
 #include "net/server_message.hpp"
-#include "ui/text/language.hpp"
 
 namespace {
 
 constexpr int firstSwordID = 21101;
 constexpr int grades = 5;
 
-struct FullInventory {
+struct FullInventory : GameSetUp {
   FullInventory() {
-    RegisterGameComponents();
-    auto library = std::make_shared<AssetLibrary>();
-    library->AddFolder("assets");
-    Assets::Mount(library);
-    GlobalData::Create(TablesInFolder("assets/tables"));
-    MyLanguageSource::Create();
-    Instantiate(Template{"GlobalMethod"});
-    Instantiate(Template{"ServerMessage"});
-
     for (int uid = 1; uid <= Definition::ITEM_MAX_OWN_COUNT; ++uid) {
       MsgStruct::ItemInfo item(firstSwordID + uid % grades, 1);
       item.uID = uid;
@@ -40,8 +27,6 @@ struct FullInventory {
     InventoryWindow::instance->ShowViewMode();
     world.Step();
   }
-
-  World world;
 };
 
 // Each opening also throws away the rows of the last.

@@ -24,8 +24,8 @@ const Command<Actor>* Find(const std::vector<std::vector<Command<Actor>>>& table
 }  // namespace
 
 const Command<Client>* FindClientCommand(const Step& step) {
-  static const std::vector<ClientCommands> tables{GameCommands(), InputCommands(), ExpectCommands(), HoldingCommands(),
-                                                  MonkeyCommands()};
+  static const std::vector<ClientCommands> tables{GameCommands(),    InputCommands(),  ExpectCommands(),
+                                                  HoldingCommands(), MonkeyCommands(), CampaignCommands()};
   return Find(tables, step);
 }
 

@@ -23,6 +23,7 @@ ClientCommands InputCommands();
 ClientCommands ExpectCommands();
 ClientCommands HoldingCommands();
 ClientCommands MonkeyCommands();
+ClientCommands CampaignCommands();
 
 // ...and these in the driver's own, beside the sandbox.
 using JourneyCommands = std::vector<Command<Journey>>;
