@@ -1,3 +1,4 @@
+#include "wire/messages/modes.hpp"
 #include "battle/stage/areas/fight_area.hpp"
 #include "battle/stage/modes/mineral.hpp"
 #include "battle/stage/modes/mineral_spawner.hpp"
@@ -124,6 +125,18 @@ TEST_F(Survival, LaterRowsTakeTurnsInTheBossRoomAndTheBossEndsTheReplacements) {
   EXPECT_NEAR(Enemies()[2]->position().x, 40, 2);
   DeathRolls({0.95});
   EXPECT_EQ(Enemies().size(), 3);
+}
+
+TEST_F(Survival, TheFallOfTheBossWinsTheRun) {
+  BeginWith({{chief, 1}});
+  ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }));
+  KillEnemies();
+  ASSERT_TRUE(RunUntil([] { return !Requests<MsgStruct::REQUEST_END_SURVIVAL>().empty(); }));
+
+  const auto ends = Requests<MsgStruct::REQUEST_END_SURVIVAL>();
+  ASSERT_EQ(ends.size(), 1);
+  EXPECT_TRUE(ends[0].isWin);
+  EXPECT_EQ(ends[0].rank, 1);
 }
 
 TEST_F(Survival, TheBoardPutsTheBestOnTop) {

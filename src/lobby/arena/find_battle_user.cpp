@@ -66,10 +66,14 @@ Routine FindBattleUser::InitArena(Mode ladderMode) {
 // The battle and its end request read the opponent from the player state.
 ArenaUserInfo FindBattleUser::TakeOpponent() const {
   PlayerState& player = *ServerMessage::instance;
-  const ArenaUserInfo opponent =
-      mode == Mode::EliteArena
-          ? ArenaUserInfo(player.eliteArenaUserInfo = EliteArenaInfoWindow::instance->eliteArenaUserInfo)
-          : player.arenaUserInfo = ArenaInfoWindow::instance->arenaUserInfo;
+  const bool isElite = mode == Mode::EliteArena;
+  if (isElite) {
+    player.eliteArenaUserInfo = EliteArenaInfoWindow::instance->eliteArenaUserInfo;
+  } else {
+    player.arenaUserInfo = ArenaInfoWindow::instance->arenaUserInfo;
+  }
+
+  const ArenaUserInfo opponent = isElite ? ArenaUserInfo(player.eliteArenaUserInfo) : player.arenaUserInfo;
   player.vsHeroInfoMap = opponent.heroInfoMap;
   player.vsUserItemInfoMap = opponent.itemInfoMap;
   player.vsUserAwakeInfoMap = opponent.awakeInfoMap;

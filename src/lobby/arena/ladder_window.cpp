@@ -41,6 +41,7 @@ void LadderWindow::SetArenaInfo() {
   playCount->SetText(Format("{0}: {1}/{2}", Localization("Basic/남은_기회"), standing.Stamina, ladder.maxPlays));
   userNameText->SetText(ServerMessage::instance->clientInfo.nickName);
   rankText->SetText(myRank == 0 ? "" : Format("{0} {1}", myRank, Localization("Basic/위")));
+  unranked->SetShown(myRank == 0);
   ShowGrade(standing.Grade);
   ShowDefenceDeck();
   Restart(EndTimeCo_, EndTimeCo());
@@ -61,7 +62,8 @@ LadderWindow::HeroUIDs LadderWindow::InitArenaDefenceHeroUIDs(const HeroUIDs& ar
 
 void LadderWindow::ShowDefenceDeck() {
   const PlayerState& player = *ServerMessage::instance;
-  HeroUIDs deck = DefenceDeck() = InitArenaDefenceHeroUIDs(DefenceDeck(), player.clientInfo.deployHeroUIDs);
+  HeroUIDs deck = InitArenaDefenceHeroUIDs(DefenceDeck(), player.clientInfo.deployHeroUIDs);
+  DefenceDeck() = deck;
   std::erase_if(deck, [&](int64_t uid) { return !player.heroInfoMap.contains(uid); });
 
   for (int index = 0; index < MAX_HERO_DEPLOY_COUNT; ++index) {

@@ -69,6 +69,7 @@ class LadderWindow : public LobbyWindow {
   Child<Label> point{this, "ArenaInfoUI/Info/PointText"};
   Child<Label> playCount{this, "ArenaInfoUI/PlayCountGroup/PlayCount"};
   Child<Label> rankText{this, "ArenaInfoUI/Info/RankGroup/RankText"};
+  Child<> unranked{this, "ArenaInfoUI/Info/RankGroup/Unranked"};
   Child<Label> userNameText{this, "ArenaInfoUI/Info/UserName"};
   Child<Label> gradeText{this, "ArenaInfoUI/Info/PointGroup/GradeText"};
   Child<Image> gradeIcon{this, "ArenaInfoUI/Info/GradeIcon"};

@@ -13,6 +13,7 @@
 #include "shop/vip/vip_benefit_window.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/dialogs/restricted_content.hpp"
+#include "ui/global_method.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
 
@@ -75,23 +76,23 @@ void CashShopWindow::ResultBuyCash(int cashItemId, int remainCrystal, ErrorCode 
 
   const CashAttribute& row = GlobalData::instance->CashAttributeMap(cashItemId);
   const bool isSeasonCard = row.paymentMethod == PaymentMethod::Season;
-  ConfirmBox::Notify(Localization("ConfirmBox/구매확인_문장", CashText(row, "Name")),
-                     [self = Ref<CashShopWindow>(this), isSeasonCard] {
-                       if (isSeasonCard) self->Start(self->ReLoginCo());
-                     });
+  ConfirmBox::NotifyAndThen(Localization("ConfirmBox/구매확인_문장", CashText(row, "Name")), [isSeasonCard](QueryType) {
+    if (isSeasonCard) GlobalMethod::instance->Start(ReLoginCo());
+  });
   GlobalMethod::SetCrystal(remainCrystal);
   if (store) GlobalMethod::SendPurchaseIAP(store->tempTransactionID, row.name, row.price);
   Init();
 }
 
-// Only a sign-in tells the client of its season cards.
+// Only a sign-in tells the client of its season cards. The shop must not host this: closing it half-way would leave the
+// player signed out.
 Routine CashShopWindow::ReLoginCo() {
   ServerMessage::RequestAccountLogOut();
   co_await Seconds(reLoginStepSeconds);
   ServerMessage::RequestClientVersionInfo();
   co_await Seconds(reLoginStepSeconds);
   if (MainScene::instance) MainScene::instance->CheckQuest();
-  MessageClose();
+  if (instance && instance->node().IsShown()) instance->MessageClose();
 }
 
 void CashShopWindow::MessageVIPInfo() { VIPBenefitWindow::instance->Init(); }

@@ -28,7 +28,7 @@ class CashShopWindow : public SharedWindow {
  private:
   void OnAttach() override;
 
-  Routine ReLoginCo();
+  static Routine ReLoginCo();
 
   VIPBar vipBar{this};
   RowList<CashListItem> itemList{this, "ItemList/Content/ItemBox"};

@@ -13,6 +13,7 @@
 #include "ui/player/quests.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
+#include "ui/widgets/icons.hpp"
 
 namespace {
 
@@ -138,6 +139,7 @@ void LuckyBoxResultWindow::SetIcon(Node& go, int itemID, int itemCount) {
   const Sprite picture = AssetBundleLoader::LoadSprite(item.iconName);
   const bool isSet = item.itemType == Definition::ItemType::SoulStone && itemCount == Goods::SoulStonesForAHero();
 
+  go.Find<Image>("ItemMask/GradeBg")->SetSprite(GlobalMethod::ItemGradeSprite(item.itemGrade));
   go.Find<Image>("ItemMask/ItemIcon")->SetSprite(picture);
   go.Find<Label>("Name")->SetText(Goods::ItemName(item.id) + (isSet ? " " + Localization("Basic/Set") : ""));
   go.Find<Label>("Count")->SetText(ToText(itemCount));

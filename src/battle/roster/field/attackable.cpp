@@ -106,13 +106,11 @@ void Attackable::ShowHitSplash(const AttackAttribute& hit, Vec3 damagedPosition)
   }
 }
 
-void Attackable::ShowOnGround(const Template& effect) const {
-  GlobalMethod::ABInstantiate(effect, WithY(position(), 0.1f));
-}
+void Attackable::ShowOnGround(const Template& effect) const { GlobalMethod::ABInstantiate(effect, GroundPosition()); }
 
-void Attackable::DropPickUp(const Template& pickUp) const {
+void Attackable::DropPickUp(const Template& pickUp, Vec3 from) const {
   constexpr float scatter = 1.5f, flightTime = 0.9f;
-  const Ref<Node> dropped = GlobalMethod::ABInstantiate(pickUp, effectPosition->position());
+  const Ref<Node> dropped = GlobalMethod::ABInstantiate(pickUp, from);
   if (!dropped) return;
   const auto item = dropped->Get<GetableItem>();
   item->Register();

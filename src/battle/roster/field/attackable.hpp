@@ -64,8 +64,10 @@ class Attackable : public Component {
   void PlayClip(const std::string& clip);
   // The shudder and sparks of a hit that it survives.
   void ShowHitSplash(const AttackAttribute& hit, Vec3 damagedPosition);
+  Vec3 GroundPosition() const { return WithY(position(), 0.1f); }
   void ShowOnGround(const Template& effect) const;
-  void DropPickUp(const Template& pickUp) const;
+  void DropPickUp(const Template& pickUp) const { DropPickUp(pickUp, effectPosition->position()); }
+  void DropPickUp(const Template& pickUp, Vec3 from) const;
 
   Ref<Model> meshRenderer;
   Ref<Animator> animator;

@@ -79,7 +79,7 @@ void Mineral::ShowDamage(const AttackAttribute& hit) const {
 Routine Mineral::BreakCo() {
   Break();
   ShowOnGround(openEffect);
-  if (dropItem) DropPickUp(dropItem);
+  if (dropItem) DropPickUp(dropItem, GroundPosition());
   co_await NextFrame();
   Unregister();
   CheckMine();

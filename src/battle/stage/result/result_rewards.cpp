@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/mask.hpp"
+#include "engine/ui/rect.hpp"
 #include "net/requests/chat.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/account_level.hpp"
@@ -68,7 +69,7 @@ void StageResult::OpenWindow() {
   victoryImage->SetShown(isSuccess);
   defeatGroup->SetShown(!isSuccess);
   defeatReason->SetText(reasonFail->text());
-  stageQuestGroup->SetShown(isSuccess && GlobalPropertie::CurrentMode() == Definition::Mode::Stage);
+  ArrangeWindow();
   successWindow->Show();
 
   ShowPlayTime();
@@ -76,6 +77,20 @@ void StageResult::OpenWindow() {
   StoreRewards();
   ChatToGetItems();
   CountKillsForQuests();
+}
+
+// Raids, mines and the day's dungeon have neither goals nor a ranking, which leaves the whole width to the heroes.
+void StageResult::ArrangeWindow() {
+  const bool hasGoals = GlobalPropertie::CurrentMode() == Definition::Mode::Stage && stageAttribute &&
+                        std::ranges::any_of(stageAttribute->stageQuestTypes,
+                                            [](auto type) { return type != Definition::StageQuestType::None; });
+  stageQuestGroup->SetShown(isSuccess && hasGoals);
+  victoryImage->Find("Trophy")->SetShown(!hasGoals);
+  if (!isSuccess || hasGoals || !addInfoText->text().empty()) return;
+
+  Rect& heroes = *heroIcon->parent()->Get<Rect>();
+  heroes.SetAnchor(Anchor::Top);
+  heroes.SetAnchoredPosition({0, heroes.anchoredPosition().y});
 }
 
 void StageResult::ShowPlayTime() {

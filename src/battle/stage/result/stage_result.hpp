@@ -95,6 +95,7 @@ class StageResult : public Component {
   static std::string RandomTip(int tipCount);
   void OfferBossRaid(int openRaidID);
 
+  void ArrangeWindow();
   void ShowPlayTime();
   void ShowGains();
   void StoreRewards() const;
