@@ -16,6 +16,9 @@ namespace {
 
 using MsgStruct::RuneInfo;
 
+// Runes that have been fed themselves are only ever chosen by hand.
+constexpr int autoSelectLevel = 1;
+
 bool IsOwned(int64_t runeUID) { return ServerMessage::instance->runeInfoMap.contains(runeUID); }
 
 void RefreshInventory() {
@@ -130,8 +133,8 @@ void EnchantRuneWindow::ShowProgress(int lv, int exp) {
 
 void EnchantRuneWindow::MessageAutoSelect() {
   for (const Ref<EnchantRuneListItem>& entry : itemBoxList.All()) {
-    if (CountOf(selectedBoxList) < MAX_SELECT_COUNT && entry->runeInfo.lv == 1 && !IsChosen(*entry))
-      ShowRuneInfo(*entry);
+    if (CountOf(selectedBoxList) >= MAX_SELECT_COUNT) break;
+    if (entry->runeInfo.lv == autoSelectLevel && !IsChosen(*entry)) ShowRuneInfo(*entry);
   }
   if (selectedBoxList.empty()) return NotifyTerm("ConfirmBox/NoMaterialRune");
   for (const auto& entry : selectedBoxList) entry->node().MoveToFirst();

@@ -52,12 +52,17 @@ bool InventoryWindow::CheckUnequipableRune(const RuneInfo& runeInfo) const {
 }
 
 void InventoryWindow::Equip(const ItemInfoSlotUI& panel) const {
-  if (const Ref<ItemListItem> row = panel.slotSelectItem()) row->IsRune() ? EquipRuneSlot(*row) : EquipItemSlot(*row);
+  const Ref<ItemListItem> row = panel.slotSelectItem();
+  if (!row) return;
+  if (row->IsRune()) return EquipRuneSlot(*row);
+  EquipItemSlot(*row);
 }
 
 void InventoryWindow::Unequip(const ItemInfoSlotUI& panel) const {
-  if (const Ref<ItemListItem> row = panel.slotSelectItem())
-    row->IsRune() ? UnequipRuneSlot(*row) : UnequipItemSlot(*row);
+  const Ref<ItemListItem> row = panel.slotSelectItem();
+  if (!row) return;
+  if (row->IsRune()) return UnequipRuneSlot(*row);
+  UnequipItemSlot(*row);
 }
 
 void InventoryWindow::EquipItemSlot(const ItemListItem& row) const {

@@ -134,8 +134,9 @@ void InventoryWindow::RefreshItemList() {
     row.InitItemBox(box.itemInfo, true);
     LinkPanels(row, wornUID);
   }
-  for (const ItemSortBox& box : UnEquipableItemList)
+  for (const ItemSortBox& box : UnEquipableItemList) {
     AddRow("UnEquipableItem", ++number).InitItemBox(box.itemInfo, false);
+  }
 }
 
 void InventoryWindow::RefreshRuneList() {

@@ -37,6 +37,7 @@ class HeroWindow : public LobbyWindow {
   void RequestUseExpItem(HeroListItem& heroListItem);
 
   Mode mode = Mode::View;
+  bool isEquipableItem = false;
 
  private:
   void OnAttach() override;
