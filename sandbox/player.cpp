@@ -44,18 +44,11 @@ bool Player::HasSeasonCard(int questID) const {
 }
 
 void Player::CatchUp() {
-  RechargeStamina();
+  realm.Recharge(clientInfo.stamina, clientInfo.refreshStaminaTime, LevelRow().maxStamina,
+                 TimeSpan::FromSeconds(STAMINA_RECHARGE_SECOND));
+  realm.Recharge(defenderInfo.stamina, defenderInfo.lastChargeDate, MAX_DEFENDER_STAMINA,
+                 TimeSpan::FromMinutes(DEFENDER_STAMINA_REFRESH_TIME));
   if (!realm.IsToday(clientInfo.lastDayQuestResetTime)) StartNewDay();
-}
-
-void Player::RechargeStamina() {
-  const int missing = LevelRow().maxStamina - clientInfo.stamina;
-  const DateTime lastCharge = clientInfo.refreshStaminaTime.GetDateTime();
-  const int points = std::max(0, Truncate((realm.now - lastCharge).TotalSeconds() / STAMINA_RECHARGE_SECOND));
-  clientInfo.stamina += std::clamp(missing, 0, points);
-  // A full bar gathers no time towards the next point.
-  const bool restarts = points >= missing || lastCharge > realm.now;
-  clientInfo.refreshStaminaTime = restarts ? realm.now : lastCharge.AddSeconds(points * STAMINA_RECHARGE_SECOND);
 }
 
 void Player::StartNewDay() {

@@ -135,7 +135,6 @@ class Player : public Account {
   const GlobalData& tables;
 
  private:
-  void RechargeStamina();
   void StartNewDay();
   void LevelUp();
   void Give(const Reward& reward, Loot& loot);

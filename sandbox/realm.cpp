@@ -51,6 +51,16 @@ void Realm::RequireFeature(const std::string& name) const {
   Require(ValueOr(universe.conditions.features, name, true), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 }
 
+void Realm::Recharge(int32_t& points, SYSTEMTIME& lastCharge, int maximum, TimeSpan period) const {
+  const int missing = maximum - points;
+  const DateTime since = lastCharge.GetDateTime();
+  const int earned = std::max(0, Truncate((now - since).TotalSeconds() / period.TotalSeconds()));
+  points += std::clamp(missing, 0, earned);
+  // A full bar gathers no time towards the next point.
+  const bool restarts = earned >= missing || since > now;
+  lastCharge = restarts ? now : since.AddSeconds(earned * period.TotalSeconds());
+}
+
 int Realm::Random(int top) { return top > 0 ? std::uniform_int_distribution(0, top - 1)(universe.random) : 0; }
 
 bool Realm::Chance(double probability) { return std::uniform_real_distribution()(universe.random) < probability; }

@@ -113,6 +113,8 @@ class Realm {
   int Config(const std::string& key) const { return tables.ConfigAttributeMapToInt(key, 0); }
   void RequireFeature(const std::string& name) const;
   bool IsToday(const SYSTEMTIME& time) const { return time.GetDateTime().Date() == now.Date(); }
+  // Adds a point for each period since the last charge, up to the maximum, and moves that time on.
+  void Recharge(int32_t& points, SYSTEMTIME& lastCharge, int maximum, TimeSpan period) const;
 
   // From 0 up to, but without, `top`.
   int Random(int top);

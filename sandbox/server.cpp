@@ -59,8 +59,9 @@ struct Server::Parts {
     std::lock_guard lock(mutex);
     if (!network || !universe.sessions.contains(id)) return;
     const Nexo::buffer request(frame);
-    if (options.keepsRecords)
+    if (options.keepsRecords) {
       requests.push_back({universe.sessions[id].service, ProtocolOf(request), std::move(frame)});
+    }
     if (isStalled) return stalled.push_back({id, request});
     Answer(universe.sessions[id], request);
   }

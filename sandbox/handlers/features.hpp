@@ -6,7 +6,9 @@ namespace Sandbox {
 class Routes;
 
 void AddArenaRoutes(Routes& routes);
+void AddBattleRelayRoutes(Routes& routes);
 void AddChatRoutes(Routes& routes);
+void AddDefenceRoutes(Routes& routes);
 void AddModeRoutes(Routes& routes);
 void AddGuildRoutes(Routes& routes);
 void AddGuildDungeonRoutes(Routes& routes);
@@ -24,7 +26,9 @@ void AddStageRoutes(Routes& routes);
 
 inline void AddAllRoutes(Routes& routes) {
   AddArenaRoutes(routes);
+  AddBattleRelayRoutes(routes);
   AddChatRoutes(routes);
+  AddDefenceRoutes(routes);
   AddModeRoutes(routes);
   AddGuildRoutes(routes);
   AddGuildDungeonRoutes(routes);

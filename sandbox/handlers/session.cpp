@@ -76,8 +76,9 @@ int64_t AccountOfDevice(Call& call, const std::string& deviceID) {
 // Null when the request proves no identity. A token that is new takes over the account of its device.
 Player* Identify(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
   if (request.DeviceID.empty()) return nullptr;
-  if (request.ConnetType == ConnectType::DeviceID)
+  if (request.ConnetType == ConnectType::DeviceID) {
     return call.realm.FindPlayer(AccountOfDevice(call, request.DeviceID));
+  }
   if (request.ConnetType != ConnectType::GoogleToken || request.Token.empty()) return nullptr;
 
   auto& identities = call.realm.State<Identities>();

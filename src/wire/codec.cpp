@@ -47,7 +47,7 @@ void Writer::Put(const void* bytes, size_t size) {
 }
 
 void Writer::Fail(const char* reason) {
-  Log::Warning("Nexo.buffer append<T>(): {}", reason);
+  Log::Warning("Nexo.buffer extract<T>(ICollection<string>): {}", reason);
   throw WireError(reason);
 }
 

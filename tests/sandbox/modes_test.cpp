@@ -45,6 +45,33 @@ TEST_F(Modes, AMineTakesWarriorsTwiceADayAndPaysNoMoreThanItHeld) {
   EXPECT_EQ(client.Ask<RESULT_ENTER_MINE>(enter).mineInfo.todayPlayCount, 1);
 }
 
+TEST_F(Modes, WaveDefenceOpensStageByStageOnAStaminaOfItsOwn) {
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_DEFENDER{.stageID = 2}), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  client.Ask<RESULT_ENTER_DEFENDER>(REQUEST_ENTER_DEFENDER{.stageID = 1});
+  EXPECT_EQ(client.Ask<RESULT_END_DEFENDER>(REQUEST_END_DEFENDER{.getGold = 999'999}).getGold, 1500);
+  client.Ask<RESULT_ENTER_DEFENDER>(REQUEST_ENTER_DEFENDER{.stageID = 1});
+  EXPECT_EQ(client.Ask<RESULT_END_DEFENDER>(REQUEST_END_DEFENDER{.isWin = true, .getGold = 40}).getGold, 1540);
+
+  const REQUEST_ENTER_DEFENDER next{.stageID = 2};
+  for (const int left : {2, 1, 0}) EXPECT_EQ(client.Ask<RESULT_ENTER_DEFENDER>(next).Stamina, left);
+  EXPECT_EQ(client.RefusalOf(next), ErrorCode::ACCOUNT_NOT_ENOUGH_STAMINA);
+  sandbox.SetClock(mondayNoon.AddMinutes(25));
+  EXPECT_EQ(client.Ask<RESULT_ENTER_DEFENDER>(next).Stamina, 1);
+}
+
+TEST_F(Modes, OnlyTodaysChampionCanBeFoughtUntilBeatenTwice) {
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_DEFENDING_CHAMPION{.dayOfWeek = 2}), ErrorCode::INVALID_TIME);
+  const REQUEST_ENTER_DEFENDING_CHAMPION enter{.dayOfWeek = 1};
+  for (const bool isWin : {true, false, true}) {
+    client.Ask<RESULT_ENTER_DEFENDING_CHAMPION>(enter);
+    const auto result = client.Ask<RESULT_END_DEFENDING_CHAMPION>(REQUEST_END_DEFENDING_CHAMPION{.isWin = isWin});
+    EXPECT_EQ(result.getGold, isWin ? 1700 : 0);
+  }
+  EXPECT_EQ(client.RefusalOf(enter), ErrorCode::NOT_ENOUGH_CHANGE);
+  sandbox.SetClock(mondayNoon.AddDays(7));
+  EXPECT_EQ(client.Ask<RESULT_ENTER_DEFENDING_CHAMPION>(enter).defendingChampionInfo.SuccessCount, 0);
+}
+
 TEST_F(Modes, SurvivalHasThreeNamedRivalsOneContinueAndPaysByRank) {
   EXPECT_EQ(client.RefusalOf(REQUEST_CONTINUE_SURVIVAL{}), ErrorCode::NO_PLAYING_CONTENTS);
   const auto run =

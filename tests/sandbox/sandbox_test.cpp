@@ -40,12 +40,15 @@ std::string TestClient::ReadToEnd() {
   return text;
 }
 
-Nexo::buffer TestClient::ReceiveFrame(Protocol expected) {
+Nexo::buffer TestClient::NextFrame() {
   Bytes bytes = Read(sizeof(uint32_t));
   const Bytes rest = Read(Nexo::buffer(bytes).get_front<uint32_t>() - sizeof(uint32_t));
   bytes.insert(bytes.end(), rest.begin(), rest.end());
+  return Nexo::buffer(bytes);
+}
 
-  const Nexo::buffer frame(bytes);
+Nexo::buffer TestClient::ReceiveFrame(Protocol expected) {
+  const Nexo::buffer frame = NextFrame();
   const auto protocol = static_cast<Protocol>(frame.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
   if (protocol == expected) return frame;
   const bool isError = protocol == Protocol::ERROR_MSG;

@@ -22,6 +22,7 @@ class TestClient {
   // All that comes until the server closes the connection.
   std::string ReadToEnd();
 
+  Nexo::buffer NextFrame();
   // Throws when the next frame is anything else.
   template <class Answer>
   Answer Receive() {

@@ -44,8 +44,8 @@ std::vector<RewardInfo> FixedRewards(const QuestAttribute& row) {
 void PayCurrencies(const std::vector<RewardInfo>& rewards) {
   for (const bool isStaminaPass : {false, true}) {
     for (const RewardInfo& reward : rewards) {
-      if ((reward.Type == RewardType::Stamina) == isStaminaPass)
-        GlobalMethod::GetReward_NoItem(reward.Type, reward.Count);
+      const bool isStamina = reward.Type == RewardType::Stamina;
+      if (isStamina == isStaminaPass) GlobalMethod::GetReward_NoItem(reward.Type, reward.Count);
     }
   }
 }

@@ -99,12 +99,14 @@ void SignIn(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
 
 void ShowBan(const ClientInfo& account) {
   const std::string address = Settings::Get("supportAddress");
+  const std::string text =
+      Format("{0}'s account has been blocked. For more information, please contact us at ", account.nickName);
   const std::string subject = Format("{0}'s account has been blocked", account.nickName);
   const std::string body = Format(
       "Please fill in this section.\n\n\n\n__________\nNickName: {0}\nUID: {1}\nDevice Model: {2}\nDevice OS: "
       "{3}\n__________",
       account.nickName, account.uID, Device::Model(), Device::OperatingSystem());
-  Announce("Error", subject + ". For more information, please contact us at " + address, [=](QueryType) {
+  Announce("Error", text + address, [=](QueryType) {
     Opener::Open("mailto:" + address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body));
   });
 }
