@@ -136,12 +136,10 @@ Season& CurrentSeason(Realm& realm) {
   return season = {.end = realm.now.Date().AddDays(1)};
 }
 
-void RechargePlays(ArenaInfo& standing, DateTime now) {
-  const DateTime lastCharge = standing.LastStaminaChargeTime.GetDateTime();
-  const int plays = std::clamp(Truncate((now - lastCharge).TotalMinutes() / minutesPerPlay), 0, MAX_ARENA_STAMINA);
-  standing.Stamina = std::min(standing.Stamina + plays, MAX_ARENA_STAMINA);
-  standing.LastStaminaChargeTime =
-      standing.Stamina == MAX_ARENA_STAMINA ? now : lastCharge.AddMinutes(plays * minutesPerPlay);
+void RechargePlays(Player& player) {
+  ArenaInfo& standing = player.arenaInfo;
+  player.realm.Recharge(standing.Stamina, standing.LastStaminaChargeTime, MAX_ARENA_STAMINA,
+                        TimeSpan::FromMinutes(minutesPerPlay));
 }
 
 // Lets the player in, and brings the season and the plays up to date.
@@ -150,7 +148,7 @@ Season& Admit(Player& player) {
   player.realm.RequireFeature(Ladder::feature);
   Require(player.clientInfo.accountLevel >= player.realm.Config(Ladder::levelKey), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   Season& season = CurrentSeason<Ladder>(player.realm);
-  if (Ladder::mode == Mode::Arena) RechargePlays(player.arenaInfo, player.realm.now);
+  if (Ladder::mode == Mode::Arena) RechargePlays(player);
   return season;
 }
 
