@@ -53,8 +53,9 @@ RESULT_GUILD_JOIN Join(Player& player, const REQUEST_GUILD_JOIN& request) {
   const Rank rank = RankOnJoining(*guild, player, request.isInvited);
   if (rank == Rank::UnJoin) return {.result = Refused};
 
-  if (Guild* appliedTo = FindGuild(player.realm, player.guildUserInfo.guildUID))
+  if (Guild* appliedTo = FindGuild(player.realm, player.guildUserInfo.guildUID)) {
     SetRank(*appliedTo, player, Rank::UnJoin);
+  }
   SetRank(*guild, player, rank);
   return {.result = rank == Rank::Normal ? Joined : Applied,
           .guildNickName = guild->info.nickname,

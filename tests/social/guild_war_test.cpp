@@ -7,7 +7,9 @@
 namespace {
 
 using namespace MsgStruct;
+using testing::_;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class GuildWar : public LobbyTest {
  protected:
@@ -65,6 +67,53 @@ TEST_F(GuildWar, ATileCanBeAttackedByAGuildsMemberWithPlaysLeft) {
     window.Init({{.uid = 1, .tileID = 1}});
     EXPECT_EQ(window.node().Find<Button>("BtnStart")->IsEnabled(), mayStart);
   }
+}
+
+TEST_F(GuildWar, ATilesTabsListItsDefendersOnceAndTheBestAndLatestFirst) {
+  GuildWarTileInfoWindow& window = *GuildWarTileInfoWindow::instance;
+  const auto listed = [&window] {
+    std::vector<std::string> names;
+    for (const Ref<Node>& box : window.node().Find("BoxList")->Children()) {
+      if (box->IsShown()) names.push_back(box->Find<Label>("Name")->text());
+    }
+    return names;
+  };
+  window.Init({{.uid = 1, .tileID = 1}});
+  EXPECT_THAT(listed(), ElementsAre(HasSubstr("[Boss] Goblin Chief"), HasSubstr(">Goblin<"), HasSubstr("Archer"), _));
+
+  OrderedMap<int64_t, GuildWarGuild> scores;
+  for (const int score : {50, 120, 80}) {
+    scores[score] = GuildWarGuild(score, std::to_string(score), 1);
+    scores[score].score = score;
+  }
+  window.MessageTopGuild();
+  window.ResultGuildWarRank(scores);
+  EXPECT_THAT(listed(), ElementsAre("120", "80", "50"));
+
+  // battle, player, score, flag, guild
+  window.MessageRecentLog();
+  window.ResultGuildWarLog({{7, "Al", 1, 1, "Owls"}, {9, "Bo", 1, 0, "Bats"}, {8, "Cy", 1, 1, "Owls"}});
+  EXPECT_THAT(listed(), ElementsAre("Bo(Bats)", "Cy(Owls)", "Al(Owls)"));
+}
+
+TEST_F(GuildWar, ForeignLandIsDarkAndTheFlagSwitchIsRemembered) {
+  player().clientInfo.accountLevel = 7;
+  player().guildUserInfo.guildUID = 9;
+  // uid, tile, column, row, flag, holder
+  const std::vector<GuildWarTileInfo> tiles{{1, 1, 1, 1, 2, 9}, {2, 1, 2, 1, 0, 0}};
+  const auto picture = [](int cell, const char* name) { return Row(1).Children().at(cell)->Find<Image>(name); };
+  LayOut(tiles);
+  EXPECT_EQ(picture(0, "TileImage")->color, Colors::white);
+  EXPECT_EQ(picture(1, "TileImage")->color, Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_FALSE(picture(0, "FlagImage")->node().IsShown());
+
+  map().MessageFlagToggle();
+  EXPECT_TRUE(picture(0, "FlagImage")->node().IsShown());
+  EnterLobby();
+  LayOut(tiles);
+  EXPECT_TRUE(picture(0, "FlagImage")->node().IsShown());
+  EXPECT_FALSE(picture(1, "FlagImage")->node().IsShown());
+  EXPECT_FALSE(picture(0, "RewardImage")->node().IsShown());
 }
 
 TEST_F(GuildWar, AClaimPaysNamesItsRewardsAndEndsWithItsWindow) {

@@ -127,8 +127,9 @@ void GuildListWindow::MessageCreateGuild() {
 }
 
 void GuildListWindow::ResultGuildCreate(int isSuccess) {
-  if (isSuccess == nameIsTaken)
-    ConfirmBox::Notify(Localization("ConfirmBox/존재하는닉네임_다른닉네임으로변경해주세요"));
+  if (isSuccess == nameIsTaken) {
+    return ConfirmBox::Notify(Localization("ConfirmBox/존재하는닉네임_다른닉네임으로변경해주세요"));
+  }
   if (isSuccess != founded) return;
   ConfirmBox::NotifyAndThen(Localization("ConfirmBox/GuildCreateComplete"), [](QueryType) {
     if (!instance) return;

@@ -22,7 +22,6 @@ using Definition::MailType;
 using Definition::RewardType;
 
 constexpr int rewardSlots = 3;
-constexpr int64_t guildInvitation = 7;
 
 bool HasReward(const MsgStruct::MailInfo& mail, int place) {
   return HasIndex(mail.rewardType, place) && HasIndex(mail.rewardID, place) && HasIndex(mail.rewardCount, place) &&
@@ -53,7 +52,7 @@ void AcceptInvitation(int64_t guildUID) {
 
 void ViewMail::Init(const MsgStruct::MailInfo& mail) {
   mailInfo = mail;
-  if (mail.mailType == MailType::Guild && mail.evenID == guildInvitation) return PopupInviteConfirm(mail.contentsText);
+  if (GlobalMethod::IsGuildInvitation(mail)) return PopupInviteConfirm(mail.contentsText);
 
   node().Show();
   GlobalMethod::EnableButton(*btnConfirm, true, true);

@@ -90,6 +90,10 @@ std::string OrElse(std::string text, const std::string& own) {
 
 }  // namespace
 
+bool IsGuildInvitation(const MailInfo& mail) {
+  return mail.mailType == MailType::Guild && mail.evenID == guildInvitation;
+}
+
 std::string SendUserByType(MailType mailType, const std::string& userName) {
   switch (mailType) {
     case MailType::ArenaAdmin: return Localization("Basic/ArenaAdministrator");

@@ -7,6 +7,8 @@
 
 namespace GlobalMethod {
 
+bool IsGuildInvitation(const MsgStruct::MailInfo& mail);
+
 std::string SendUserByType(Definition::MailType mailType, const std::string& userName);
 std::string ConvertTitle(const MsgStruct::MailInfo& mail);
 std::string ConvertContent(const MsgStruct::MailInfo& mail);

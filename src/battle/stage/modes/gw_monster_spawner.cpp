@@ -17,7 +17,7 @@ constexpr int maxEnemies = 11;
 
 void GwMonsterSpawner::OnCreate() {
   instance = this;
-  node().Walk(Among::Shown, [this](Node& point) {
+  node().Walk(Among::All, [this](Node& point) {
     if (&point != &node()) spawnPointList.emplace_back(point);
   });
 }
