@@ -78,6 +78,7 @@ TEST_F(GuildWar, ATilesTabsListItsDefendersOnceAndTheBestAndLatestFirst) {
     }
     return names;
   };
+  map().Init();
   window.Init({{.uid = 1, .tileID = 1}});
   EXPECT_THAT(listed(), ElementsAre(HasSubstr("[Boss] Goblin Chief"), HasSubstr(">Goblin<"), HasSubstr("Archer"), _));
 

@@ -140,6 +140,8 @@ void Rect::FollowAnchor(Dimension dimension, Rect* outer) {
 void Rect::Resize(Dimension dimension, float length) {
   if (std::exchange(laidSize[dimension], length) != length) stale = true;
   if (!stale) return;
+  // An outer change of height alone can get here before this rectangle's own turn, with its widths still to be done.
+  if (dimension == Vertical && queued) Resize(Horizontal, laidSize.x);
   if (LayoutGroup* group = GroupOf(node())) group->Arrange(dimension, lastBounds());
   PlaceChildren(node(), dimension);
   if (dimension == Horizontal) return;

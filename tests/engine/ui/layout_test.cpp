@@ -73,6 +73,17 @@ TEST_F(UiLayout, WrappedTextPushesItsNeighboursDown) {
   EXPECT_EQ(At<Rect>("Box").size().y, 85);
 }
 
+TEST_F(UiLayout, ALabelWidensInTheFrameInWhichItsPanelChangesHeight) {
+  Show(R"(<node name="Panel" size="400 100"><node name="Page" anchor="Fill"><ColumnLayout/>
+            <node name="Line" anchor="Wide" size="0 30"><RowLayout/><node name="Text"><Label text="a" size="20"/></node></node>
+          </node></node>)");
+  const Rect& text = At<Rect>("Panel/Page/Line/Text");
+  const float narrow = text.size().x;
+  At<Rect>("Panel").SetSize({400, 200});
+  At<Label>("Panel/Page/Line/Text").SetText("a longer name");
+  EXPECT_GT(text.size().x, 5 * narrow);
+}
+
 class Gauge : public Widget {
  public:
   VYR_COMPONENT(Gauge, Widget);
