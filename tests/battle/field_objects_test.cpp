@@ -95,6 +95,14 @@ TEST_F(FieldObjectTest, ABarricadeHasTheStagesHp) {
   EXPECT_TRUE(RunUntil([&] { return !barricade; }, 1.5f));
 }
 
+TEST_F(FieldObjectTest, AGuardLeavesTheUidOfALiveUnitAlone) {
+  nextUid = Attackable::generatedMonsterUID;
+  const Unit hero = Dummy("Leon", keys::MyTeam, {20, 0, 0});
+  Put(GoblinTower);
+  EXPECT_EQ(MonsterFSM::Registered(hero->myIndex), hero);
+  EXPECT_EQ(MonsterFSM::All().size(), 3);
+}
+
 TEST_F(FieldObjectTest, TheGuardsOfAFallenTowerFightOnWithTheHpTheyHad) {
   const auto tower = Put(GoblinTower).As<Tower>();
   RunSeconds(0.5f);

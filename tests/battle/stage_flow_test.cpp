@@ -1,11 +1,8 @@
 #include "battle/roster/field/attackable.hpp"
-#include "battle/roster/field/defender_fence.hpp"
-#include "battle/stage/areas/monster_list_spawner.hpp"
 #include "battle/stage/areas/next_area_gate.hpp"
 #include "battle/stage/areas/spawning.hpp"
 #include "battle/stage/buttons/btn_hero.hpp"
 #include "battle/stage/camera/in_game_camara.hpp"
-#include "battle/stage/hud/get_item_ui.hpp"
 #include "battle/stage/hud/menu_window.hpp"
 #include "engine/platform/screen.hpp"
 #include "net/requests/modes.hpp"
@@ -19,29 +16,10 @@ namespace {
 
 using namespace MsgStruct;
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::SizeIs;
-
-constexpr const char* openField = R"(
-    <node name="FightArea1">
-      <FightArea groundMode="Arena"/>
-      <battle-ground width="90" depth="20"/>
-      <node name="HeroSpawnPoint">
-        <repeat count="6" from="1" as="i"><node name="HeroSpawnPoint$i" pos="${i * 12 - 42} 0 0"/></repeat>
-      </node>
-    </node>)";
 
 class StageFlow : public StageTest {
  protected:
-  template <class Request>
-  Request AwaitRequest() {
-    EXPECT_TRUE(RunUntil([] { return !Requests<Request>().empty(); }));
-    RunSeconds(1);
-    EXPECT_THAT(Requests<Request>(), SizeIs(1));
-    return Requests<Request>().at(0);
-  }
-
   void GiveUp() {
     IngameUI::instance->MessageMenuWindowOpen();
     MenuWindow::instance->MessageGiveUp();
@@ -158,21 +136,35 @@ TEST_F(StageFlow, SurvivalOffersOneContinue) {
   EXPECT_FALSE(ContinueWindow::instance->node().IsShown());
 }
 
-TEST_F(StageFlow, DefenderWavesPayGoldUntilTheFenceFalls) {
-  context().SetDefenderStageID(GlobalData::instance->defenderAttributes.at(0).stageID);
-  Begin(Mode::Defender, std::string(openField) +
-                            R"(<node pos="30 0 0"><MonsterListSpawner/></node><node><DefenderFenceGroup/></node>)");
-  ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }));
-  KillEnemies();
-  const int gold = GetItemUI::instance->goldCount;
-  EXPECT_EQ(gold, stage().MonsterKillCount() * MonsterListSpawner::instance->goldPerMonster);
-  EXPECT_GT(gold, 0);
-
-  DefenderFenceGroup::instance->OnDamage(1'000'000);
-  const int lastUid = MonsterListSpawner::instance->monsterUID;
-  EXPECT_EQ(AwaitRequest<REQUEST_END_DEFENDER>().getGold, gold);
+TEST_F(StageFlow, SurvivalOffersNoContinueOnceTheRunIsGivenUp) {
+  context().survivalHeroUID = 1;
+  Begin(Mode::Survival, openField);
+  GiveUp();
+  hero()->SetState(UnitState::Die);
   RunSeconds(5);
-  EXPECT_EQ(MonsterListSpawner::instance->monsterUID, lastUid);
+  EXPECT_FALSE(ContinueWindow::instance->node().IsShown());
+  EXPECT_THAT(Requests<REQUEST_END_SURVIVAL>(), SizeIs(1));
+}
+
+TEST_F(StageFlow, ALateTickShowsNoNegativeTime) {
+  Begin();
+  stage().startTime -= stage().maxPlayTime + 30;
+  RunSeconds(1.2f);
+  EXPECT_FALSE(stage().isSendEndBattle);
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/PlayTimeText"), "00:00");
+}
+
+TEST_F(StageFlow, AClearAreaWithoutAGateOrABossEndsNothing) {
+  Begin();
+  FightArea::Current()->nextAreaGate->node().Destroy();
+  RunFrames();
+  KillEnemies();
+  RunSeconds(3);
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
+
+  FightArea::Current()->nextFightArea = {};
+  EXPECT_FALSE(FightArea::Current()->CheckGoToNextArea());
+  EXPECT_FALSE(stage().isSendEndBattle);
 }
 
 TEST_F(StageFlow, SpawnersNeverReuseAUid) {

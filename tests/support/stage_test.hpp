@@ -25,6 +25,16 @@ class StageTest : public GameTest {
       <fight-area number="1"><monster id="11001" x="17"/><prop x="0" z="3"/></fight-area>
       <fight-area number="2" last="true"><monster id="11005" x="19" boss="true"/></fight-area>)";
 
+  // Six hero points, 12 apart.
+  static constexpr const char* openField = R"(
+      <node name="FightArea1">
+        <FightArea groundMode="Arena"/>
+        <battle-ground width="90" depth="20"/>
+        <node name="HeroSpawnPoint">
+          <repeat count="6" from="1" as="i"><node name="HeroSpawnPoint$i" pos="${i * 12 - 42} 0 0"/></repeat>
+        </node>
+      </node>)";
+
   StageTest() {
     RegisterUnitComponents();
     RegisterRosterComponents();
@@ -75,6 +85,15 @@ class StageTest : public GameTest {
         std::make_shared<AttackAttribute>(AttackAttribute{.attacker = hero(), .currentRealDamage = 10'000'000});
     for (const auto& enemy : Enemies()) enemy->OnDirectDamage(blow);
     ASSERT_TRUE(RunUntil([] { return Enemies().empty(); }));
+  }
+
+  // The one request of its kind, which no second may follow.
+  template <class Request>
+  Request AwaitRequest() {
+    EXPECT_TRUE(RunUntil([] { return !Requests<Request>().empty(); }));
+    RunSeconds(1);
+    EXPECT_THAT(Requests<Request>(), testing::SizeIs(1));
+    return Requests<Request>().at(0);
   }
 
   static Node& Hud(std::string_view path) { return *IngameUI::instance->node().Find(path); }

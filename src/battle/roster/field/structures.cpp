@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "battle/roster/jobs/object_pool.hpp"
+#include "battle/stage/areas/spawning.hpp"
 #include "battle/stage/hud/hp_bar.hpp"
 #include "battle/units/monster_fsm.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
@@ -61,8 +62,8 @@ Routine Barricade::BreakCo() {
 }
 
 void Tower::Init() {
-  if (monster1) monster1Copy = SpawnMonster(monster1, generatedMonsterUID++, spawnPoint1->position());
-  if (monster2) monster2Copy = SpawnMonster(monster2, generatedMonsterUID++, spawnPoint2->position());
+  if (monster1) monster1Copy = SpawnMonster(monster1, TakeFreeUid(generatedMonsterUID), spawnPoint1->position());
+  if (monster2) monster2Copy = SpawnMonster(monster2, TakeFreeUid(generatedMonsterUID), spawnPoint2->position());
   Structure::Init();
 }
 
@@ -71,8 +72,7 @@ Ref<MonsterFSM> Tower::SpawnMonster(const Template& guard, int64_t uid, Vec3 spa
   const auto unit = PlaceEnemy(guard, spawnPosition, scaleAloft, uid);
   if (!unit) return {};
   unit->InitStat();
-  unit->Init();
-  unit->StartState();
+  WakeUp(unit);
   unit->DodgeBuff(coverDodge, MonsterFSM::unlimited);
   return unit;
 }

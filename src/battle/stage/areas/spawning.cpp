@@ -12,14 +12,12 @@ std::vector<Ref<Node>> PointsNamed(const Node& spawner, std::string_view prefix)
   return points;
 }
 
+bool IsUidUsed(int64_t uid) {
+  return MonsterFSM::Registered(uid) || std::ranges::count(StagePropertie::instance->DeadMonsterUIDList, uid) > 0;
+}
+
 Ref<MonsterFSM> SpawnEnemy(int monsterID, int& uidCounter, Vec3 position, bool isBoss) {
-  StagePropertie& stage = *StagePropertie::instance;
-  // The spawners' ranges overlap. A dead unit's uid is no good either, since its kill would not count again.
-  const auto isUsed = [&stage](int64_t uid) {
-    return MonsterFSM::Registered(uid) || std::ranges::count(stage.DeadMonsterUIDList, uid) > 0;
-  };
-  while (isUsed(uidCounter)) ++uidCounter;
-  return stage.SpawnHero(monsterID, uidCounter++, position, keys::EnemyTeam, isBoss);
+  return StagePropertie::instance->SpawnHero(monsterID, TakeFreeUid(uidCounter), position, keys::EnemyTeam, isBoss);
 }
 
 void WakeUp(const Ref<MonsterFSM>& unit) {

@@ -122,7 +122,7 @@ void BtnSkill::ShowSkillExplane() {
 
   const float moveUpPosition = start.y + moveUpPositionTransform->localPosition().y;
   slide.Cancel();
-  slide = Tween::MoveLocal(skillExplaneGo, Tween::Y, moveUpPosition, 0.3f).Eased(Ease::OutQuart).Then([] {
+  slide = Tween::MoveLocal(skillExplaneGo, Tween::Y, moveUpPosition, 0.3f).Eased(Ease::OutQuint).Then([] {
     StagePropertie::instance->SetIsStop(true);
     BtnSkillGroup::instance->ShowBtnPlayGame();
   });

@@ -1,4 +1,5 @@
 #include "battle/stage/control/control_manager.hpp"
+#include "battle/stage/areas/spawning.hpp"
 
 #include "base/strings.hpp"
 #include "battle/roster/field/attackable.hpp"
@@ -135,10 +136,7 @@ void ControlManager::RefreshAllCharacterOutLineNMark() {
 }
 
 void ControlManager::InitHeroNMonsterFSM() {
-  for (const Ref<MonsterFSM>& unit : MonsterFSM::All()) {
-    unit->Init();
-    unit->StartState();
-  }
+  for (const Ref<MonsterFSM>& unit : MonsterFSM::All()) WakeUp(unit);
   StagePropertie::instance->SelectOneHeroCo(team, -1);
 }
 

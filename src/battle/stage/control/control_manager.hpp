@@ -74,6 +74,8 @@ class ControlManager : public Component {
   Vec3 dragPoint{0};        // the ground under the held pointer
 
  private:
+  static constexpr int noSkill = -1;
+
   void OnCreate() override;
   void OnStart() override { Start(StartBattleCo()); }
   void OnFrame() override;

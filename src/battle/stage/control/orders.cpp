@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int noSkill = -1;
 constexpr float tapReach = 2;
 // The camera looks down at a slant, so a tap on a body lands on the ground behind its feet.
 constexpr float tapOvershoot = 1;

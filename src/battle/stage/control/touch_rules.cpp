@@ -96,7 +96,7 @@ bool ControlManager::TapEnemy(Node& tapped) {
 
 bool ControlManager::TapGround(const Node& tapped, Vec3 point) {
   if (ArmedCase() && UseOneSKill(point)) {
-    applySkillNum = -1;
+    applySkillNum = noSkill;
     return false;
   }
   if (const Ref<MonsterFSM> enemy = SelectNearestMonsterFSM(point, vsTeam)) {

@@ -1,4 +1,5 @@
 #include "battle/stage/state/stage_propertie.hpp"
+#include "battle/stage/areas/spawning.hpp"
 
 #include "battle/roster/field/attackable.hpp"
 #include "battle/roster/field/defender_fence.hpp"
@@ -85,8 +86,7 @@ void StagePropertie::InitMonsterFSMInStage() {
   const ControlManager& control = *ControlManager::instance;
   for (const Ref<MonsterFSM>& unit : MonsterFSM::All()) {
     if (unit->tag() == control.vsTeam) unit->SetLayerInChild(control.vsTeam);
-    unit->Init();
-    unit->StartState();
+    WakeUp(unit);
   }
   for (const Ref<Attackable>& object : Attackable::All()) {
     for (const Ref<Surface>& surface : object->node().GetAllBelow<Surface>())
