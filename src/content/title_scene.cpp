@@ -7,15 +7,14 @@
 #include "content/platform/info_log.hpp"
 #include "content/platform/resolution.hpp"
 #include "content/platform/sign_in.hpp"
+#include "content/platform/support_mail.hpp"
 #include "content/play_time.hpp"
 #include "content/preference_keys.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/device.hpp"
-#include "engine/services/opener.hpp"
 #include "engine/services/preferences.hpp"
-#include "engine/services/settings.hpp"
 #include "net/connections.hpp"
 #include "net/requests/quests.hpp"
 #include "net/requests/session.hpp"
@@ -36,11 +35,10 @@ const MsgStruct::ClientInfo& Client() { return ServerMessage::instance->clientIn
 
 std::string ContactMailBody() {
   const AssetBundleManager& manager = AssetBundleManager::Get();
-  return Format(
-      "Please fill in this section.\n\n\n\n\n__________\nNickName: {0}\nUID: {1}\nDevice Model: {2}\nDevice OS: {3}\n"
-      "__________\nClient version: {4}\nPlay time: {5}\ndownLoadProgress: {6} /downLoadAssetBundleCount: {7}\n{8}",
-      Client().nickName, Client().uID, Device::Model(), Device::OperatingSystem(), ServerMessage::Driver::clientVersion,
-      Time::Now(), manager.downLoadProgress, manager.downLoadAssetBundleCount, GlobalMethod::GetAddInfoText());
+  return "Please fill in this section.\n" + SupportMail::Signature(Client().nickName, Client().uID) +
+         Format("\nClient version: {0}\nPlay time: {1}\ndownLoadProgress: {2} /downLoadAssetBundleCount: {3}\n{4}",
+                ServerMessage::Driver::clientVersion, Time::Now(), manager.downLoadProgress,
+                manager.downLoadAssetBundleCount, GlobalMethod::GetAddInfoText());
 }
 
 }  // namespace
@@ -146,10 +144,7 @@ void TitleScene::Leave() {
   ServerMessage::RequestTutorialStart(Client().tutorialStep);
 }
 
-void TitleScene::MessageContactUs() {
-  Opener::Open("mailto:" + Settings::Get("supportAddress") + "?subject=" + ServerMessage::EscapeURL("Contact us") +
-               "&body=" + ServerMessage::EscapeURL(ContactMailBody()));
-}
+void TitleScene::MessageContactUs() { SupportMail::Compose("Contact us", ContactMailBody()); }
 
 void TitleScene::MakeTempAssetBundleMap() {
   auto& names = AssetBundleManager::Get().tempAssetBundleMap;

@@ -189,6 +189,19 @@ TEST_F(DrawingTest, AModelInAWindowIsDrawnAmongTheWidgetsAndByNoCamera) {
   EXPECT_EQ(Seen(12, 0), "00FF");
 }
 
+TEST_F(DrawingTest, AHeightLimitBlursTheSceneButNotTheInterface) {
+  Make("<node pos='8 4 0'><Mesh shape='box' size='4' color='red' shading='Unlit'/></node>");
+  Make("<Canvas/><node size='80 80'><Image color='green'/></node>");
+  RunFrames();
+  Screen::LimitHeight(45);
+  const Picture picture = display.Screenshot();
+  ASSERT_EQ(picture.height, 180);
+  EXPECT_EQ(ColorAt(picture, 240, 50), "F00F");
+  EXPECT_NE(ColorAt(picture, 259, 50), "F00F");
+  EXPECT_EQ(ColorAt(picture, 169, 90), "0F0F");
+  EXPECT_EQ(ColorAt(picture, 170, 90), "00FF");
+}
+
 TEST_F(DrawingTest, APortraitFramesTheHeadOnAClearGround) {
   Mount(
       "<template name='Doll'><Mesh shape='box' color='green'/><node name='Bip001 Head' pos='0 30 0'><Mesh "

@@ -69,6 +69,28 @@ bool IsSoftwareRenderer() {
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
+// The interface always gets every pixel of the window; the cameras may get a smaller picture of their own.
+class FrameTargets {
+ public:
+  explicit FrameTargets(int samples) : samples(samples) {}
+
+  const RenderTarget& Draw(Renderer& renderer) {
+    const RenderTarget& whole = Sized(frame, Screen::FittedSize());
+    const bool isLimited = Screen::Size() != Screen::FittedSize();
+    renderer.DrawFrame(isLimited ? Sized(scene, Screen::Size()) : whole, whole);
+    return whole;
+  }
+
+ private:
+  const RenderTarget& Sized(std::optional<RenderTarget>& target, glm::ivec2 size) const {
+    if (!target || target->size != size) target.emplace(size, samples);
+    return *target;
+  }
+
+  int samples;
+  std::optional<RenderTarget> scene, frame;
+};
+
 }  // namespace
 
 struct Display::Parts {
@@ -82,10 +104,9 @@ struct Display::Parts {
 
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};
-  // Smooth edges would cost a software renderer half its frames, so there only stills get them.
-  int liveSamples = IsSoftwareRenderer() ? 0 : smoothSamples;
   Renderer renderer;
-  std::optional<RenderTarget> target;
+  // Smooth edges would cost a software renderer half its frames, so there only stills get them.
+  FrameTargets live{IsSoftwareRenderer() ? 0 : smoothSamples};
 };
 
 Display::Display(const Options& options) : parts(std::make_unique<Parts>(options)) { parts->FollowWindowSize(); }
@@ -98,24 +119,15 @@ bool Display::PollEvents() {
 }
 
 void Display::Draw() {
-  const glm::ivec2 size = Screen::Size();
-  auto& target = parts->target;
-  if (!target || target->size != size) target.emplace(size, parts->liveSamples);
-  target->Bind();
-  parts->renderer.DrawFrame(size);
-  target->Present((Screen::WindowSize() - Screen::FittedSize()) / 2.f, Screen::FittedSize());
+  parts->live.Draw(parts->renderer).Present((Screen::WindowSize() - Screen::FittedSize()) / 2.f);
   SDL_GL_SwapWindow(parts->window.get());
 }
 
-Picture Display::Screenshot() {
-  const RenderTarget still(Screen::Size(), smoothSamples);
-  parts->renderer.DrawFrame(still.size);
-  return still.Read(true);
-}
+Picture Display::Screenshot() { return FrameTargets(smoothSamples).Draw(parts->renderer).Read(true); }
 
 Picture Display::Photograph(const Camera& camera, int width, int height) {
   const RenderTarget still({width, height}, smoothSamples);
-  parts->renderer.DrawAlone(camera, still.size);
+  parts->renderer.DrawAlone(camera, still);
   return still.Read(false);
 }
 

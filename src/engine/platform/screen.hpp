@@ -5,12 +5,12 @@
 
 namespace Screen {
 
-// In pixels, and always of the canvas's proportions.
+// What the cameras draw, in pixels, and always of the canvas's proportions.
 Vec2 Size();
 Vec2 WindowSize();
-// The largest such picture that the window holds; black bars fill the rest.
+// The largest such picture that the window holds, which is what the interface draws; black bars fill the rest.
 Vec2 FittedSize();
-// Draws at most this many rows, which are then stretched to the window; 0 draws every pixel of the window.
+// The cameras draw at most this many rows, which are then stretched to the window; 0 draws every pixel of it.
 void LimitHeight(int rows);
 
 // For the display, and for tests.

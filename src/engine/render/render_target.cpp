@@ -10,6 +10,16 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 size, in
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+void AttachColorTexture(GLuint texture, glm::ivec2 size) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
 void Straighten(std::span<uint8_t, 4> pixel) {
   const uint8_t alpha = std::ranges::max(pixel);  // light that was added over nothing has no alpha of its own
   if (alpha == 0) return;
@@ -20,12 +30,10 @@ void Straighten(std::span<uint8_t, 4> pixel) {
 }  // namespace
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size(size), samples(samples) {
-  if (samples > 0) {
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-    Attach(GL_COLOR_ATTACHMENT0, resolvedColor, GL_RGBA8, size, 0);
-  }
+  glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? resolved : drawn);
+  AttachColorTexture(finished, size);
   Bind();
-  Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, samples);
+  if (samples > 0) Attach(GL_COLOR_ATTACHMENT0, sampledColor, GL_RGBA8, size, samples);
   Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, samples);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("Cannot draw a picture of {} by {}", size.x, size.y));
@@ -43,13 +51,19 @@ void RenderTarget::Resolve() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
 }
 
-void RenderTarget::Present(glm::ivec2 corner, glm::ivec2 extent) const {
+void RenderTarget::BindAsTexture() const {
+  Resolve();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, finished);
+}
+
+void RenderTarget::Present(glm::ivec2 corner) const {
   Resolve();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + extent.x, corner.y + extent.y,
-                    GL_COLOR_BUFFER_BIT, size == extent ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Picture RenderTarget::Read(bool opaque) const {

@@ -10,8 +10,10 @@ class RenderTarget {
   RenderTarget(glm::ivec2 size, int samples);
 
   void Bind() const;
-  // Stretches it over that area of the window, and blacks out the rest.
-  void Present(glm::ivec2 corner, glm::ivec2 extent) const;
+  // Binds what was drawn as the current texture, and leaves no particular framebuffer bound.
+  void BindAsTexture() const;
+  // Copies it to that place in the window, and blacks out the rest.
+  void Present(glm::ivec2 corner) const;
   // Takes what was drawn for premultiplied, unless it is to be `opaque`.
   Picture Read(bool opaque) const;
 
@@ -23,6 +25,6 @@ class RenderTarget {
 
   int samples;
   Gl::Name drawn{Gl::Name::Kind::Framebuffer}, resolved{Gl::Name::Kind::Framebuffer};
-  Gl::Name color{Gl::Name::Kind::Renderbuffer}, depth{Gl::Name::Kind::Renderbuffer};
-  Gl::Name resolvedColor{Gl::Name::Kind::Renderbuffer};
+  Gl::Name sampledColor{Gl::Name::Kind::Renderbuffer}, depth{Gl::Name::Kind::Renderbuffer};
+  Gl::Name finished{Gl::Name::Kind::Texture};
 };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/render_target.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/geometry.hpp"
 
@@ -10,12 +11,22 @@ namespace {
 
 // One triangle over the whole viewport.
 constexpr std::string_view coverVertexShader = R"(
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); }
+out vec2 place;
+void main() {
+  place = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
+  gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+}
 )";
 constexpr std::string_view coverFragmentShader = R"(
 uniform vec4 color;
 out vec4 result;
 void main() { result = color; }
+)";
+constexpr std::string_view stretchFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 place;
+out vec4 result;
+void main() { result = texture(picture, place); }
 )";
 
 constexpr float canvasDepth = 4000;  // how far models may reach before and behind a canvas
@@ -37,12 +48,37 @@ void Frame(glm::ivec2 corner, glm::ivec2 size, bool clips) {
   (clips ? glEnable : glDisable)(GL_SCISSOR_TEST);
 }
 
+void CoverViewport() {
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++Gl::drawCalls;
+}
+
 }  // namespace
 
-Renderer::Renderer() : cover(coverVertexShader, coverFragmentShader) {}
+Renderer::Renderer()
+    : cover(coverVertexShader, coverFragmentShader), stretch(coverVertexShader, stretchFragmentShader) {}
 
-void Renderer::DrawFrame(Vec2 size) {
+void Renderer::DrawFrame(const RenderTarget& scene, const RenderTarget& frame) {
   Gl::drawCalls = 0;
+  DrawCameras(scene);
+  const Vec2 size = frame.size;
+  Frame({}, size, false);
+  if (&scene != &frame) Stretch(scene, frame);
+  interface.PaintScreen(size.y / canvasSize.y,
+                        [&](const Node& root, const Mat4& worldToClip) { DrawInCanvas(root, worldToClip, size); });
+}
+
+void Renderer::DrawAlone(const Camera& camera, const RenderTarget& target) {
+  Gl::drawCalls = 0;
+  target.Bind();
+  Frame({}, target.size, false);
+  DrawCamera(camera, target.size);
+}
+
+void Renderer::DrawCameras(const RenderTarget& scene) {
+  const Vec2 size = scene.size;
+  scene.Bind();
   Frame({}, size, false);
   Clear(Colors::black);
   for (const Ref<Camera>& camera : Camera::ByDepth()) {
@@ -52,15 +88,16 @@ void Renderer::DrawFrame(Vec2 size) {
     Frame(corner, extent, corner != Vec2(0) || extent != size);
     DrawCamera(*camera, extent);
   }
-  Frame({}, size, false);
-  interface.PaintScreen(size.y / canvasSize.y,
-                        [&](const Node& root, const Mat4& worldToClip) { DrawInCanvas(root, worldToClip, size); });
 }
 
-void Renderer::DrawAlone(const Camera& camera, Vec2 size) {
-  Gl::drawCalls = 0;
-  Frame({}, size, false);
-  DrawCamera(camera, size);
+// Drawn and not blitted, since nothing can be blitted into a target with smoothed edges.
+void Renderer::Stretch(const RenderTarget& scene, const RenderTarget& frame) {
+  scene.BindAsTexture();
+  frame.Bind();
+  stretch.Use();
+  glDisable(GL_BLEND);
+  CoverViewport();
+  glBindTexture(GL_TEXTURE_2D, 0);  // the next frame draws into it again
 }
 
 void Renderer::DrawCamera(const Camera& camera, Vec2 size) {
@@ -90,9 +127,7 @@ void Renderer::DrawInCanvas(const Node& root, const Mat4& worldToClip, Vec2 size
 void Renderer::Dim(float brightness) {
   cover.Use();
   glUniform4f(cover.Uniform("color"), 0, 0, 0, 1 - std::max(brightness, 0.f));
-  glBindVertexArray(0);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++Gl::drawCalls;
+  CoverViewport();
 }

@@ -5,21 +5,24 @@
 #include "engine/ui/paint/painter.hpp"
 
 class Camera;
+class RenderTarget;
 
-// It draws into the bound framebuffer, whose size in pixels it is told.
 class Renderer {
  public:
   Renderer();
 
-  void DrawFrame(Vec2 size);
-  void DrawAlone(const Camera& camera, Vec2 size);
+  // The cameras draw into `scene`, which is then stretched over `frame`. The two may be one.
+  void DrawFrame(const RenderTarget& scene, const RenderTarget& frame);
+  void DrawAlone(const Camera& camera, const RenderTarget& target);
 
  private:
+  void DrawCameras(const RenderTarget& scene);
+  void Stretch(const RenderTarget& scene, const RenderTarget& frame);
   void DrawCamera(const Camera& camera, Vec2 size);
   void DrawInCanvas(const Node& root, const Mat4& worldToClip, Vec2 size);
   void Dim(float brightness);
 
   BatchPainter meshes;
   UiPainter interface;
-  Gl::Program cover;
+  Gl::Program cover, stretch;
 };

@@ -8,8 +8,8 @@
 #include "content/platform/info_log.hpp"
 #include "content/platform/sign_in.hpp"
 #include "content/platform/store_pages.hpp"
+#include "content/platform/support_mail.hpp"
 #include "engine/services/device.hpp"
-#include "engine/services/opener.hpp"
 #include "engine/services/settings.hpp"
 #include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
@@ -102,13 +102,8 @@ void ShowBan(const ClientInfo& account) {
   const std::string text =
       Format("{0}'s account has been blocked. For more information, please contact us at ", account.nickName);
   const std::string subject = Format("{0}'s account has been blocked", account.nickName);
-  const std::string body = Format(
-      "Please fill in this section.\n\n\n\n__________\nNickName: {0}\nUID: {1}\nDevice Model: {2}\nDevice OS: "
-      "{3}\n__________",
-      account.nickName, account.uID, Device::Model(), Device::OperatingSystem());
-  Announce("Error", text + address, [=](QueryType) {
-    Opener::Open("mailto:" + address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body));
-  });
+  const std::string body = "Please fill in this section." + SupportMail::Signature(account.nickName, account.uID);
+  Announce("Error", text + address, [=](QueryType) { SupportMail::Compose(subject, body); });
 }
 
 Routine ReLoginCo() {

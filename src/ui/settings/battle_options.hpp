@@ -1,4 +1,4 @@
-// How the settings window tells a running battle of a change. The window stores the preferences itself.
+// How the settings window tells a running battle of a change.
 #pragma once
 
 #include "base/signal.hpp"
@@ -7,7 +7,22 @@
 namespace BattleOptions {
 
 inline Signal<ControlMode> controlModeChosen;
-inline Signal<float> joypadSized, joypadMovedX, joypadMovedY, skillButtonsSized;
+
+// A size or place of the controls on screen, which the player sets with a slider.
+struct Measure {
+  float Stored() const;
+  void Set(float value);
+
+  const char* key;
+  float usual;
+  Signal<float> changed{};
+};
+
+inline Measure joypadSize{"UJoypadSize", 2.5f};
+inline Measure joypadX{"UJoypadX", 6};
+inline Measure joypadY{"UJoypadY", 10};
+inline Measure skillButtonSize{"SkillButtonSize", 1};
+
 // The window has closed: the selected hero takes the speed of its control mode.
 inline Signal<> closed;
 

@@ -2,14 +2,12 @@
 
 #include "content/global_propertie.hpp"
 #include "content/platform/resolution.hpp"
+#include "content/platform/support_mail.hpp"
 #include "content/preference_keys.hpp"
 #include "content/sound/sound_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/services/device.hpp"
-#include "engine/services/opener.hpp"
 #include "engine/services/preferences.hpp"
-#include "engine/services/settings.hpp"
 #include "engine/ui/label.hpp"
 #include "net/connections.hpp"
 #include "net/requests/profile.hpp"
@@ -27,25 +25,8 @@
 #include "ui/windows/lobby_menus.hpp"
 
 using Definition::ConnectType;
-using ServerMessage::EscapeURL;
 
 namespace {
-
-struct StickOption {
-  const char* slider;
-  const char* key;
-  float usual;
-};
-
-constexpr StickOption joypadSize{"JoypadSizeSlider", "UJoypadSize", 2.5f};
-constexpr StickOption joypadX{"JoypadXSlider", "UJoypadX", 6};
-constexpr StickOption joypadY{"JoypadYSlider", "UJoypadY", 10};
-constexpr StickOption skillButtonSize{"SkillButtonSizeSlider", "SkillButtonSize", 1};
-
-void Apply(const StickOption& option, const Signal<float>& signal, float value) {
-  signal.Raise(value);
-  Preferences::SetFloat(option.key, value);
-}
 
 // A switch that the server does not send leaves the button as it is.
 void FollowContentSwitch(Node& button, const std::string& key) {
@@ -107,11 +88,15 @@ void OptionWindow::RefreshBattleOptions() {
 
   const bool hasStick = Preferences::GetInt(Keys::ControlMode) == static_cast<int>(ControlMode::JoyPad);
   MarkChoice("ControlMode/BtnJoypad", "ControlMode/BtnTouch", hasStick);
-  for (const StickOption& option : {joypadSize, joypadX, joypadY, skillButtonSize}) {
-    const auto slider = node().Find<Slider>(option.slider);
+  const auto offer = [&](std::string_view name, const BattleOptions::Measure& measure) {
+    const auto slider = node().Find<Slider>(name);
     slider->node().SetShown(hasStick);
-    if (hasStick) slider->SetValue(Preferences::GetFloat(option.key, option.usual));
-  }
+    if (hasStick) slider->SetValue(measure.Stored());
+  };
+  offer("JoypadSizeSlider", BattleOptions::joypadSize);
+  offer("JoypadXSlider", BattleOptions::joypadX);
+  offer("JoypadYSlider", BattleOptions::joypadY);
+  offer("SkillButtonSizeSlider", BattleOptions::skillButtonSize);
 }
 
 void OptionWindow::RefreshLobbyOptions() {
@@ -158,28 +143,22 @@ void OptionWindow::ChooseSemiAuto(bool isOn) {
   RefreshInfo();
 }
 
-void OptionWindow::MessageJoypadSize(float size) { Apply(joypadSize, BattleOptions::joypadSized, size); }
+void OptionWindow::MessageJoypadSize(float size) { BattleOptions::joypadSize.Set(size); }
 
-void OptionWindow::MessageJoypadX(float x) { Apply(joypadX, BattleOptions::joypadMovedX, x); }
+void OptionWindow::MessageJoypadX(float x) { BattleOptions::joypadX.Set(x); }
 
-void OptionWindow::MessageJoypadY(float y) { Apply(joypadY, BattleOptions::joypadMovedY, y); }
+void OptionWindow::MessageJoypadY(float y) { BattleOptions::joypadY.Set(y); }
 
-void OptionWindow::MessageSkillButtonSize(float size) {
-  Apply(skillButtonSize, BattleOptions::skillButtonsSized, size);
-}
+void OptionWindow::MessageSkillButtonSize(float size) { BattleOptions::skillButtonSize.Set(size); }
 
 void OptionWindow::MessageLanguage() { Lobby::Opened(LobbyMenu::Language).Raise(0); }
 
 void OptionWindow::MessageSendMail() {
   const auto& player = *ServerMessage::instance;
-  const std::string body = Localization("Code/OptionWindow_SendMailWriteHere") +
-                           Format(
-                               "\n\n\n\n__________\nNickName: {0}\nUID: {1}\nDevice Model: {2}\nDevice OS: "
-                               "{3}\n__________\nClient version: {4}",
-                               player.clientInfo.nickName, player.clientInfo.uID, Device::Model(),
-                               Device::OperatingSystem(), player.clientVersion);
-  Opener::Open("mailto:" + Settings::Get("supportAddress") +
-               "?subject=" + EscapeURL(Localization("Code/OptionWindow_SendMailTitle")) + "&body=" + EscapeURL(body));
+  SupportMail::Compose(Localization("Code/OptionWindow_SendMailTitle"),
+                       Localization("Code/OptionWindow_SendMailWriteHere") +
+                           SupportMail::Signature(player.clientInfo.nickName, player.clientInfo.uID) +
+                           Format("\nClient version: {0}", player.clientVersion));
 }
 
 void OptionWindow::Link(std::string_view button) {

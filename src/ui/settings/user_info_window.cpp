@@ -15,6 +15,7 @@
 #include "ui/text/language.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/text/vocabulary.hpp"
+#include "ui/widgets/icons.hpp"
 #include "ui/windows/lobby_menus.hpp"
 #include "wire/definition/account.hpp"
 
@@ -24,10 +25,6 @@ constexpr int nicknamePrice = 20;
 constexpr int shortestNickname = 2;
 constexpr int longestNickname = 16;
 constexpr int portraitStages = 3;
-
-std::string PortraitName(const MonsterAttribute& hero, int enchantLv) {
-  return Format("{0}0{1}", hero.iconName, enchantLv + 1);
-}
 
 std::string Entry(const std::string& caption, const std::string& value) {
   return Format("{0}: <color={1}>{2}</color>\r\n", caption, DataType::colorGreedCode, value);
@@ -106,7 +103,7 @@ void UserInfoWindow::ResultChangeNickname() {
 void UserInfoWindow::MessageChangeProfileIcon() { ChangeProfileIconWindow::instance->Init(); }
 
 void UserInfoWindow::ChageProfileIcon(const MonsterAttribute& monsterAttribute, int enchantLv) {
-  const std::string iconName = PortraitName(monsterAttribute, enchantLv);
+  const std::string iconName = Format("{0}0{1}", monsterAttribute.iconName, enchantLv + 1);
   ServerMessage::ChangeEmblem(iconName);
   profileIcon->SetSprite(AssetBundleLoader::LoadSprite(iconName));
   ServerMessage::emblemChanged.Raise();
@@ -115,7 +112,7 @@ void UserInfoWindow::ChageProfileIcon(const MonsterAttribute& monsterAttribute, 
 void ChangeProfileIconBox::Init(const MonsterAttribute& hero, int stage, bool isOwnHero) {
   heroAttribute = &hero;
   enchantLv = stage;
-  heroIcon->SetSprite(AssetBundleLoader::LoadSprite(PortraitName(hero, stage)));
+  heroIcon->SetSprite(GlobalMethod::HeroFace(hero.id, stage));
   if (isOwnHero) return;
   heroIcon->color = Colors::grey;
   Get<Button>()->SetEnabled(false);

@@ -8,7 +8,6 @@
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/monster_attack.hpp"
 #include "battle/units/monster_fsm.hpp"
-#include "engine/services/preferences.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
@@ -53,7 +52,7 @@ void BtnDodgeJump::MessageClick() {
 
 void BtnSkillGroup::OnAttach() {
   instance = this;
-  Listen(BattleOptions::skillButtonsSized, &BtnSkillGroup::SetSize);
+  Listen(BattleOptions::skillButtonSize.changed, &BtnSkillGroup::SetSize);
   btnPlayGame->Hide();
   for (size_t i = 0; i < btnSkills.size(); ++i) btnSkills[i] = node().Find<BtnSkill>(Format("BtnSkill{0}", i + 1));
 }
@@ -71,7 +70,7 @@ void BtnSkillGroup::AllSkillBtnRefresh() {
 
 void BtnSkillGroup::IsShow(bool isShow) {
   node().SetShown(isShow);
-  SetSize(Preferences::GetFloat("SkillButtonSize", 1));
+  SetSize(BattleOptions::skillButtonSize.Stored());
 }
 
 void BtnSkillGroup::SetSize(float buttonSize) { ScaleControl(node(), buttonSize); }

@@ -1,14 +1,11 @@
 #include "battle/stage/control/joystick.hpp"
 
 #include "engine/input/input.hpp"
-#include "engine/services/preferences.hpp"
 #include "engine/ui/rect.hpp"
 #include "ui/settings/battle_options.hpp"
 
 namespace {
 
-constexpr float defaultSize = 2.5f;
-constexpr Vec2 defaultSpacing{6, 10};
 constexpr float knobTravel = 0.36f;  // of the stick's width
 
 std::string HorizontalAxis(const std::string& stick) { return stick + "/Horizontal"; }
@@ -51,17 +48,17 @@ void Joystick::Tilt(Vec2 tilt) {
 void UJoystick::OnAttach() {
   if (instance) return;  // the tutorial shows a copy
   instance = this;
-  Listen(BattleOptions::joypadSized, &UJoystick::SetSize);
-  Listen(BattleOptions::joypadMovedX, &UJoystick::SetPositionX);
-  Listen(BattleOptions::joypadMovedY, &UJoystick::SetPositionY);
+  Listen(BattleOptions::joypadSize.changed, &UJoystick::SetSize);
+  Listen(BattleOptions::joypadX.changed, &UJoystick::SetPositionX);
+  Listen(BattleOptions::joypadY.changed, &UJoystick::SetPositionY);
 }
 
 void UJoystick::Show(bool isShow) {
   node().SetShown(isShow);
   if (!isShow) return;
-  SetSize(Preferences::GetFloat("UJoypadSize", defaultSize));
-  SetPositionX(Preferences::GetFloat("UJoypadX", defaultSpacing.x));
-  SetPositionY(Preferences::GetFloat("UJoypadY", defaultSpacing.y));
+  SetSize(BattleOptions::joypadSize.Stored());
+  SetPositionX(BattleOptions::joypadX.Stored());
+  SetPositionY(BattleOptions::joypadY.Stored());
 }
 
 void UJoystick::SetSize(float size) {

@@ -1,0 +1,130 @@
+#include "content/platform/resolution.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "net/requests/profile.hpp"
+#include "net/requests/session.hpp"
+#include "tests/support/game_test.hpp"
+#include "ui/dialogs/input_box.hpp"
+#include "ui/help/help_ui.hpp"
+#include "ui/settings/battle_options.hpp"
+#include "ui/settings/option_window.hpp"
+#include "ui/settings/user_info_window.hpp"
+#include "ui/text/localization.hpp"
+#include "wire/messages/profile.hpp"
+#include "wire/messages/session.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsWindows : public GameTest {
+ protected:
+  SettingsWindows() { context().mode = Definition::Mode::MainScene; }
+
+  static Node& OpenLobbyOptions() {
+    if (!OptionWindow::instance) Instantiate(Template{"OptionWindow"});
+    OptionWindow::instance->Init(OptionWindow::Mode::MainScene);
+    return OptionWindow::instance->node();
+  }
+};
+
+TEST_F(SettingsWindows, ANicknameIsSentOnlyWhenItIsPaidForAndWellFormed) {
+  enum Outcome { Sent, Refused, AskedAgain };
+  const std::tuple<int, std::string, Outcome> cases[] = {
+      {19, "Anna", Refused},   {20, "A", AskedAgain}, {20, std::string(17, 'a'), AskedAgain},
+      {20, "a@b", AskedAgain}, {20, "용사", Sent},    {20, "sixteen letters.", Sent},
+  };
+  size_t sent = 0;
+  for (const auto& [crystals, name, outcome] : cases) {
+    player().clientInfo.crystal = crystals;
+    UserInfoWindow::ChangeNickName(name);
+    if (outcome == Sent) ++sent;
+    EXPECT_EQ(Requests<MsgStruct::REQUEST_CHANGE_NICKNAME>().size(), sent) << name;
+    EXPECT_EQ(DialogText().empty(), outcome == Sent) << name;
+    if (outcome != Sent) ConfirmBox::instance->MessageYes();
+    EXPECT_EQ(InputBox::instance->node().IsShown(), outcome == AskedAgain) << name;
+    InputBox::instance->node().Hide();
+  }
+}
+
+TEST_F(SettingsWindows, EarnedPortraitsComeFirstAndOnlyTheyCanBeChosen) {
+  player().heroInfoMap[1].iD = 10002;
+  player().heroInfoMap[1].enchantLv = 1;
+  const Ref<Node> window = Instantiate(Template{"ChangeProfileIconWindow"});
+  ChangeProfileIconWindow::instance->Init();
+
+  const auto boxes = window->GetAllBelow<ChangeProfileIconBox>();
+  ASSERT_GT(boxes.size(), 3);
+  for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->Get<Button>()->IsEnabled(), i < 2) << i;
+  EXPECT_EQ(boxes[1]->Get<Image>()->sprite().name, "HeroIconEllin02");
+}
+
+TEST_F(SettingsWindows, OnlyASwitchThatTheServerSendsHidesItsButton) {
+  player().enableContentMap["EnableRecommender"] = false;
+  const Node& window = OpenLobbyOptions();
+  EXPECT_FALSE(window.Find("Right/BtnRecommend")->IsShown());
+  EXPECT_TRUE(window.Find("Right/BtnCoupon")->IsShown());
+}
+
+TEST_F(SettingsWindows, AnAccountThatIsTakenLetsThePlayerChoose) {
+  const Node& chooser = *OpenLobbyOptions().Find("AccountSelectWindow");
+  OptionWindow::instance->ResutConnectAccount(
+      {.isSuccess = 1, .anotherAccountNickName = "Old", .anotherAccountLevel = 9});
+  EXPECT_TRUE(chooser.IsShown());
+  EXPECT_THAT(chooser.Find<Label>("BtnPrevious/PreviousAccountText")->text(), HasSubstr("Old(Lv9)"));
+  EXPECT_FALSE(Preferences::HasKey("LoginType"));
+}
+
+TEST_F(SettingsWindows, ReachedReferralRewardsAreFaded) {
+  const Node& window = OpenLobbyOptions();
+  const int firstStep = GlobalData::instance->recommendRewardAttributes.front().recommendCount;
+  OptionWindow::instance->OpenRecommenderWindow("", firstStep);
+  const auto rewards = window.Search("ItemListTr")->GetAllBelow<Opacity>();
+  EXPECT_FLOAT_EQ(rewards.at(0)->alpha, 0.2f);
+  EXPECT_FLOAT_EQ(rewards.at(1)->alpha, 1);
+
+  for (const auto& [result, mayStillEnrol] : {std::pair(0, true), {2, true}, {1, false}}) {
+    OptionWindow::instance->OpenEnterRecommender(result, "Friend");
+    EXPECT_EQ(window.Search("BtnEnrollment", Among::All)->IsShown(), mayStillEnrol) << result;
+  }
+}
+
+TEST_F(SettingsWindows, TheResolutionChangesWhenTheFingerLeavesTheSlider) {
+  const auto slider = OpenLobbyOptions().Find<Slider>("ResolutionSlider");
+  Input::Inject::PointerDown({600, 340});
+  RunFrames();
+  slider->SetValue(3);
+  OptionWindow::instance->MessageResolution();
+  RunFrames(3);
+  EXPECT_EQ(GlobalMethod::CustomResolusion(), 1);
+  Input::Inject::PointerUp({600, 340});
+  RunFrames(3);
+  EXPECT_EQ(GlobalMethod::CustomResolusion(), 3);
+}
+
+TEST_F(SettingsWindows, HelpOpensOnItsPageAndIgnoresTheBackKey) {
+  context().mode = Definition::Mode::Stage;
+  GlobalMethod::LoadHelpUI(HelpUI::Page::Hero);
+  GlobalMethod::LoadHelpUI(HelpUI::Page::Item);
+  PressKey(Key::Escape);
+  const Node& contents = *HelpUI::instance->node().Find("UI/ItemListView/Contents");
+  EXPECT_TRUE(contents.Find("Item")->IsShown());
+  EXPECT_FALSE(contents.Find("Hero")->IsShown());
+  EXPECT_EQ(contents.Get<Opacity>()->alpha, 1);
+}
+
+TEST_F(SettingsWindows, AHelpCardPausesTheBattleEachTimeItOpens) {
+  std::vector<float> scales;
+  const Subscription noting = BattleOptions::timeScaleWanted.Connect([&](float scale) { scales.push_back(scale); });
+  const auto button = Make("<MiniHelpButton type='StageQuest'/>")->Get<MiniHelpButton>();
+  for (int time = 0; time < 2; ++time) {
+    button->MessageClick();
+    RunFrames(2);
+    MiniHelpUI::instance->MessageClose();
+  }
+  EXPECT_THAT(scales, ElementsAre(0, 1, 0, 1));
+}
+
+}  // namespace
