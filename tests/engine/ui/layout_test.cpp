@@ -74,9 +74,9 @@ TEST_F(UiLayout, WrappedTextPushesItsNeighboursDown) {
 }
 
 TEST_F(UiLayout, ALabelWidensInTheFrameInWhichItsPanelChangesHeight) {
-  Show(R"(<node name="Panel" size="400 100"><node name="Page" anchor="Fill"><ColumnLayout/>
-            <node name="Line" anchor="Wide" size="0 30"><RowLayout/><node name="Text"><Label text="a" size="20"/></node></node>
-          </node></node>)");
+  Show(R"(<node name="Panel" size="400 100"><node anchor="Fill"><node name="Page" anchor="Fill"><ColumnLayout/>
+            <node name="Line" anchor="Wide" size="0 30"><RowLayout/>
+              <node name="Text"><Label text="a" size="20"/></node></node></node></node></node>)");
   const Rect& text = At<Rect>("Panel/Page/Line/Text");
   const float narrow = text.size().x;
   At<Rect>("Panel").SetSize({400, 200});
