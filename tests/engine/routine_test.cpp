@@ -25,6 +25,11 @@ Routine Note(Wait wait, std::vector<int64_t>* frames) {
   frames->push_back(Time::Frame());
 }
 
+Routine Do(std::function<void()> action) {
+  action();
+  co_return;
+}
+
 Routine Both(Routine first, Routine second) {
   co_await first;
   co_await second;
@@ -72,6 +77,33 @@ TEST_F(RoutineTest, EndsAtItsNextWaitWhateverItDoesToItself) {
     EXPECT_EQ(counted->size(), 2u) << "ending " << &ending - endings;
     EXPECT_FALSE(handle);
   }
+}
+
+TEST_F(RoutineTest, OneThatReplacesItselfLeavesItsSuccessorInTheSlot) {
+  RoutineHandle slot;
+  const auto replace = [&] { host->Restart(slot, Note(Seconds(1), &noted)); };
+  for (const bool inFirstStep : {true, false}) {
+    host->Restart(slot, Both(inFirstStep ? Do(replace) : Routine(), host->CountCo(replace)));
+    RunFrames(10);
+    EXPECT_TRUE(slot);
+    slot.Stop();
+    RunSeconds(2);
+    EXPECT_TRUE(noted.empty());
+    EXPECT_EQ(std::exchange(*counted, {}).size(), inFirstStep ? 1u : 2u);
+  }
+}
+
+TEST_F(RoutineTest, AtTimeScaleZeroOnlyFramesAndRealTimeGoOn) {
+  Time::SetScale(0);
+  host->Start(host->CountCo());
+  host->Start(Note(Seconds(0.1f), &noted));
+  host->Start(Note(RealSeconds(0.2f), &noted));
+  Tween::Move(host->node(), Tween::X, 1, 0.1f);
+  Tween::Move(host->node(), Tween::Y, 1, 0.1f).InRealTime();
+  RunFrames(20);
+  EXPECT_THAT(*counted, ElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(noted, ElementsAre(12));
+  EXPECT_LT(Distance(host->node().position(), {0, 1, 0}), 1e-3);
 }
 
 TEST_F(RoutineTest, AWaiterWakesWhenTheOtherIsStopped) {
@@ -133,6 +165,14 @@ TEST_F(TweenTest, CancellingOrLosingTheNodeSkipsTheCompletion) {
   Tween::After(other->node(), 0.2f, note);
   RunSeconds(1);
   EXPECT_TRUE(noted.empty());
+}
+
+TEST_F(TweenTest, AFailingOneEndsAloneAndIsLoggedOnce) {
+  Tween::Value(host->node(), 0, 1, 1, [](float) { throw std::runtime_error("on purpose"); });
+  Tween::Scale(host->node(), Vec3(2), 0.1f);
+  RunSeconds(0.1f);
+  EXPECT_EQ(host->node().localScale(), Vec3(2));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("on purpose")));
 }
 
 TEST(Easing, EveryCurveJoinsItsEnds) {

@@ -12,12 +12,12 @@ namespace {
 struct Feeler : Component, TriggerListener {
   void OnTriggerEnter(Collider& other) override {
     felt.push_back(other.node().name);
-    if (diesOnTouch) node().Destroy();
+    if (whenTouched) whenTouched();
   }
   std::vector<std::string> Take() { return std::exchange(felt, {}); }
 
   std::vector<std::string> felt;
-  bool diesOnTouch = false;
+  std::function<void()> whenTouched;
 };
 
 class PhysicsTest : public WorldTest {
@@ -74,9 +74,22 @@ TEST_F(PhysicsTest, ATurnedBoxIsNoLargerThanItLooks) {
 
 TEST_F(PhysicsTest, PendingEntriesOfADestroyedColliderAreDropped) {
   const auto ball = root->Find("ball")->Add<Feeler>(), plank = root->Find("plank")->Add<Feeler>();
-  feeler->diesOnTouch = true;
+  feeler->whenTouched = [&] { shot->Destroy(); };
   shot->Get<SphereCollider>()->radius = 30;
   RunFrames();
+  EXPECT_THAT(ball->felt, ElementsAre("shot"));
+  EXPECT_THAT(plank->felt, IsEmpty());
+}
+
+TEST_F(PhysicsTest, AColliderReusedWithinTheFrameLeavesItsPendingEntriesBehind) {
+  const auto ball = root->Find("ball")->Add<Feeler>(), plank = root->Find("plank")->Add<Feeler>();
+  feeler->whenTouched = [&] {
+    shot->Hide();
+    shot->SetPosition({0, 100, 0});
+    shot->Show();
+  };
+  shot->Get<SphereCollider>()->radius = 30;
+  RunFrames(2);
   EXPECT_THAT(ball->felt, ElementsAre("shot"));
   EXPECT_THAT(plank->felt, IsEmpty());
 }

@@ -116,6 +116,8 @@ TEST_F(TemplateTest, AFaultIsOneErrorWithItsFileAndLine) {
       {"<Puppet onPoke='MessageFeel(Glad)'/>", "test.xml:2: Puppet.onPoke: \"Glad\" is not one of Calm, Angry"},
       {"<Puppeteer/>", "test.xml:2: Puppeteer finds nothing of the right kind at \"Stage/Puppet\""},
       {"<node pos='$nowhere'/>", "test.xml:2: $nowhere is no parameter or constant"},
+      {"<node pos='${1 / 0} 0 0'/>", "test.xml:2: division by zero"},
+      {"<component type=''/>", "test.xml:2: a component needs a type"},
       {"<node colour='red'/>", "test.xml:2: a node has no attribute \"colour\""},
       {"<loop/></template><part name='loop'><loop/></part><template name='U'>", "test.xml:2: a part or constant uses"},
   };

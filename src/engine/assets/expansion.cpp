@@ -136,7 +136,8 @@ class Expander {
       if (!value.empty() || written.empty()) head.attributes.push_back({name, std::move(value), origin});
     }
     if (head.name == "component") {
-      head.name = head.Get("type", "Untyped");
+      head.name = head.Get("type");
+      if (head.name.empty()) throw ContentError(head.origin, "a component needs a type");
       head.Erase("type");
     }
     return head;

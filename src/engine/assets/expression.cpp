@@ -36,6 +36,12 @@ double Number(const std::string& text) {
   return *number;
 }
 
+double Divisor(const std::string& text) {
+  const double divisor = Number(text);
+  if (divisor == 0) Fail("division by zero");
+  return divisor;
+}
+
 // Rounded, so that cos(90) is a plain 0.
 std::string Text(double number) { return fmt::format("{:.15g}", std::round(number * 1e6) / 1e6 + 0.0); }
 
@@ -102,9 +108,9 @@ class Evaluator {
       if (Take("*")) {
         value = Text(Number(value) * Number(Operand()));
       } else if (Take("/")) {
-        value = Text(Number(value) / Number(Operand()));
+        value = Text(Number(value) / Divisor(Operand()));
       } else if (Take("%")) {
-        value = Text(std::fmod(Number(value), Number(Operand())));
+        value = Text(std::fmod(Number(value), Divisor(Operand())));
       } else {
         return value;
       }

@@ -27,7 +27,9 @@ class Triggers : public System {
     std::ranges::set_difference(now, contacts, std::back_inserter(entries), {}, &Contact::ids, &Contact::ids);
     contacts = std::move(now);
     for (const auto& [ids, first, second] : entries) {
-      if (!IsLive(first) || !IsLive(second)) continue;
+      // An earlier entry may have hidden one of them, and a pool shown it again somewhere else.
+      const bool stillPending = std::ranges::binary_search(contacts, ids, {}, &Contact::ids);
+      if (!stillPending || !IsLive(first) || !IsLive(second)) continue;
       Tell(first, *second);
       Tell(second, *first);
     }
