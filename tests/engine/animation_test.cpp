@@ -1,9 +1,18 @@
 #include "engine/animation/animator.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/particles.hpp"
 #include "tests/support/world_test.hpp"
 
 namespace {
+
+class Bell : public Component {
+ public:
+  VYR_COMPONENT(Bell, Component, Ring);
+  void Ring() { ++rings; }
+
+  int rings = 0;
+};
 
 class AnimationTest : public WorldTest {
  protected:
@@ -79,6 +88,14 @@ TEST_F(AnimationTest, AnEventCallsItsHandlerOnceAtItsTime) {
     RunSeconds(seconds);
     EXPECT_EQ(sparks->IsEmitting(), emitting) << Time::Now();
   }
+}
+
+TEST_F(AnimationTest, AnEventAtTheStartOfALoopComesEveryRound) {
+  RegisterComponent<Bell>();
+  Mount("<clips name='Toll'><clip name='Swing' loop='true' length='0.33'><event at='0' call='Ring'/></clip></clips>");
+  const auto bell = Make("<Bell/><Animator clips='Toll'/>")->Get<Bell>();
+  RunSeconds(1.1f);
+  EXPECT_EQ(bell->rings, 4);
 }
 
 TEST_F(AnimationTest, EveryRigHasTheClipsThatUnitsPlay) {

@@ -49,6 +49,14 @@ void Tint(const Node& node, Color rest, const Track& track, float progress) {
   tintable->SetTint(color);
 }
 
+// The events after `from` and up to `to`. One at the very start belongs to the step that leaves it.
+void CollectEvents(const Clip& clip, float from, float to, std::vector<std::string>& calls) {
+  for (const ClipEvent& event : clip.event) {
+    const float time = event.at * clip.length;
+    if ((from < time || (from == 0 && to > 0)) && time <= to) calls.push_back(event.call);
+  }
+}
+
 }  // namespace
 
 void Animator::Pose::BlendTo(const Pose& other, float weight) {
@@ -136,11 +144,10 @@ void Animator::Advance(Playback& playback, float seconds) {
   if (!playback.clip) return;
   const Clip& clip = *playback.clip;
   const float before = std::exchange(playback.time, playback.time + seconds);
-  for (const ClipEvent& event : clip.event) {
-    const float time = event.at * clip.length;
-    if ((before < time || (before == 0 && seconds > 0)) && time <= playback.time) dueCalls.push_back(event.call);
-  }
-  if (clip.loop && &playback == &main) playback.time = std::fmod(playback.time, clip.length);
+  CollectEvents(clip, before, playback.time, dueCalls);
+  if (!clip.loop || &playback != &main || playback.time < clip.length) return;
+  playback.time = std::fmod(playback.time, clip.length);
+  CollectEvents(clip, 0, playback.time, dueCalls);
 }
 
 void Animator::Finish() {

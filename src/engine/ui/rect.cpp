@@ -116,9 +116,11 @@ void Rect::LayOut() {
   auto& queue = World::Use<LayoutQueue>();
   ++queue.passesRunning;
   stale = true;
-  Rect* outer = Outer();
-  FollowAnchor(Horizontal, outer);
-  FollowAnchor(Vertical, outer);
+  Guarded("Layout", [this] {
+    Rect* outer = Outer();
+    FollowAnchor(Horizontal, outer);
+    FollowAnchor(Vertical, outer);
+  });
   --queue.passesRunning;
 }
 

@@ -21,6 +21,20 @@ TEST_F(UiLayout, AnchorsPlaceAndStretch) {
   }
 }
 
+TEST_F(UiLayout, AFailingWidgetDoesNotStopLaterLayout) {
+  struct Brittle : Widget {
+    void OnResized() override { throw std::runtime_error("on purpose"); }
+  };
+  Show("<node name='A' size='10'/><node name='B' size='10'/>");
+  canvas->Find("A")->Add<Brittle>();
+  At<Rect>("A").SetSize({20, 20});
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("on purpose")));
+
+  At<Rect>("B").SetSize({30, 30});
+  EXPECT_EQ(At<Rect>("B").size(), Vec2(30));
+}
+
 TEST_F(UiLayout, WrittenPositionsStickAndFollowTheirAnchor) {
   canvas = Make("<Canvas/><node name='P' size='200'><node name='A' size='10' anchor='Right'/></node>");
   const Ref<Node> a = canvas->Find("P/A");
