@@ -34,10 +34,6 @@ bool IsMeantToHurt(const AttackCase& used) {
 
 class CharacterTest : public BattleTest, public testing::WithParamInterface<std::string> {
  protected:
-  void SetUp() override {
-    if (!Assets::Has(AssetKind::Template, GetParam())) GTEST_SKIP() << "it has no template";
-  }
-
   enum class Killed { Nobody, Caster, Target };
 
   void UseEveryAttack(Killed killed) {

@@ -239,6 +239,14 @@ TEST_F(MonsterTest, AgniBurnsNearEnemiesEachSecondAndOnceMoreAfterHisFall) {
   EXPECT_THAT(HitTimes(units, 3)[0], ElementsAre(About(0.5f)));
 }
 
+TEST_F(MonsterTest, AgniOnDisplayInTheLobbyBurnsNobody) {
+  const Unit near = Post({1, 0, 0});
+  SetMode(Definition::Mode::MainScene);
+  Place("Agni", keys::EnemyTeam);
+  SetMode(Definition::Mode::Stage);
+  EXPECT_THAT(HitTimes({near}, 4.5f)[0], IsEmpty());
+}
+
 TEST_F(MonsterTest, ATrainerCallsHisDogAndOrdersItAboutUntilItDies) {
   Post({25, 0, 0});
   const Unit trainer = Enemy("GoblinTrainer", Vec3(0));

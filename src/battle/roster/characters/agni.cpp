@@ -2,9 +2,11 @@
 
 #include "battle/units/battle_methods.hpp"
 #include "battle/units/monster_attack.hpp"
+#include "battle/units/surroundings.hpp"
 
 void Agni::InitStat() {
   MonsterFSM::InitStat();
+  if (Surroundings::IsMode(Definition::Mode::MainScene)) return;  // a model on display burns nobody
   const AttackCasePtr& aura = monsterAttack->attackCase.at(SlotOf(AttackIndex::Skill2Attack));
   Restart(FireCo_, FireCo(aura->attackAttributes.at(0)));
 }
