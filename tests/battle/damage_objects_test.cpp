@@ -1,6 +1,7 @@
 // The things that hurt an area without flying, and the probe that looks for a way out.
 #include "battle/roster/missiles/damage_objects.hpp"
 
+#include "battle/roster/characters/danger_area.hpp"
 #include "battle/roster/field/run_away_trigger.hpp"
 #include "battle/roster/missiles/ground_missiles.hpp"
 #include "tests/support/battle_test.hpp"
@@ -88,6 +89,23 @@ TEST_F(BattleTest, AProbeIsBlockedByAnObstacleOnlyAndStartsWalkableWhenReused) {
   EXPECT_FALSE(probe->walkableArea);
   probe->init({}, 1);
   EXPECT_TRUE(probe->walkableArea);
+}
+
+TEST_F(BattleTest, ADangerAreaWarnsTheSteeredHeroOnlyWithAutomaticSkills) {
+  for (const bool isAutoSkill : {false, true}) {
+    Reopen(1);
+    const Unit hero = Dummy("Leon", keys::MyTeam);
+    Select(hero);
+    ControlManager::instance->isAutoSkill = isAutoSkill;
+    bool hasProbed = false;
+    // A hero now and then reacts too slowly, so it gets several warnings.
+    for (int warning = 0; warning < 5 && !hasProbed; ++warning) {
+      const auto marker = Instantiate(Template{"JavelinRainArea"})->Get<DangerArea>();
+      hasProbed = RunUntil([&] { return !hero->runAwayTriggers.empty(); }, 1);
+      marker->node().Destroy();
+    }
+    EXPECT_EQ(hasProbed, isAutoSkill);
+  }
 }
 
 }  // namespace
