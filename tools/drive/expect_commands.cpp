@@ -5,6 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/preferences.hpp"
+#include "net/connections.hpp"
 #include "tools/drive/client.hpp"
 #include "tools/drive/commands.hpp"
 #include "tools/drive/nodes.hpp"
@@ -89,6 +90,10 @@ ClientCommands ExpectCommands() {
       {"expect-no-preference KEY",
        [](Client& client, S step) {
          AwaitCondition(client, step[1] + " is still set", [&] { return !Preferences::HasKey(step[1]); });
+       }},
+      {"wait-offline",
+       [](Client& client, S) {
+         AwaitCondition(client, "the client is still connected", [] { return !GameSocket::instance().IsConnected(); });
        }},
       {"expect-quit", [](Client& client, S) { AwaitCondition(client, "the game goes on", Application::IsQuitting); }},
       {"expect-error TEXT",
