@@ -1,5 +1,6 @@
 #include "tools/drive/client.hpp"
 
+#include <charconv>
 #include <thread>
 
 #include "app/game.hpp"
@@ -100,9 +101,24 @@ void Client::Await(const std::function<std::string()>& obstacle, float seconds) 
   }
 }
 
+std::optional<std::pair<int, int>> PictureSize(std::string_view size) {
+  constexpr int smallest = 64, largest = 8192;
+  int width = 0, height = 0;
+  const char* end = size.data() + size.size();
+  const auto [afterWidth, widthError] = std::from_chars(size.data(), end, width);
+  if (widthError != std::errc{} || afterWidth == end || *afterWidth != 'x') return std::nullopt;
+  const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+  if (heightError != std::errc{} || afterHeight != end) return std::nullopt;
+  if (std::min(width, height) < smallest || std::max(width, height) > largest) return std::nullopt;
+  return std::pair{width, height};
+}
+
 void Client::TakePicture(const std::string& name) {
   if (options.shots.empty() || !IsRunning()) return;
-  if (!display) display = std::make_unique<Display>(Display::Options{.offscreen = true});
+  if (!display) {
+    const auto [width, height] = PictureSize(options.size).value_or(std::pair{1280, 720});
+    display = std::make_unique<Display>(Display::Options{.width = width, .height = height, .offscreen = true});
+  }
   std::filesystem::create_directories(options.shots);
   display->Screenshot().SavePng(options.shots / (name + ".png"));
 }

@@ -6,7 +6,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/log.hpp"
@@ -19,11 +22,15 @@ struct SharedState;
 
 struct ClientOptions {
   std::string server;
-  std::filesystem::path home;   // lies in the journey's folder
-  std::filesystem::path shots;  // no pictures when empty
+  std::filesystem::path home;     // lies in the journey's folder
+  std::filesystem::path shots;    // no pictures when empty
+  std::string size = "1280x720";  // of the pictures, as WIDTHxHEIGHT
   uint32_t seed = 1;
   bool verbose = false;
 };
+
+// "1920x1080" as width and height; nothing for anything else.
+std::optional<std::pair<int, int>> PictureSize(std::string_view size);
 
 class Client {
  public:

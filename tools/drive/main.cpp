@@ -12,6 +12,11 @@ int main(int argc, char** argv) try {
   command.add_option("journey", script, "The script");
   command.add_option("--shots", options.shots, "Where pictures go; without it, nothing is drawn");
   command.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+  command.add_option("--size", options.size, "The pictures' size, as WIDTHxHEIGHT")
+      ->check(CLI::Validator(
+          [](const std::string& size) { return PictureSize(size) ? "" : "expected a size such as 1920x1080"; },
+          "WIDTHxHEIGHT"))
+      ->capture_default_str();
   command.add_flag("--verbose", options.verbose, "Print every step and the game's log");
   // With these, the driver starts itself as a client.
   command.add_option("--client-of", options.server)->group("");
