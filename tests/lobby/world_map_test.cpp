@@ -69,12 +69,19 @@ TEST_F(WorldMap, TheMarkersShowTheNewStageOrElseTheLastOne) {
   map().Init(0, "");
   EXPECT_EQ(StageUnder("MapNewIcon"), 4);
   EXPECT_EQ(StageUnder("MapSelectArrow"), 0);
+  Tap("Stage2");
+  PressKey(Key::Escape);
+  RunSeconds(0.5f);
+  map().MessageClose();
+  map().Init(0, "");
+  EXPECT_EQ(StageUnder("MapNewIcon"), 4);
+  EXPECT_EQ(StageUnder("MapSelectArrow"), 2) << "the stage opened last";
 
   player().stageInfoMap[31004] = {.stageID = 31004};
-  context().lastStageID = 31002;
+  context().lastStageID = 31003;
   map().Init(0, "");
   EXPECT_EQ(StageUnder("MapNewIcon"), 0);
-  EXPECT_EQ(StageUnder("MapSelectArrow"), 2);
+  EXPECT_EQ(StageUnder("MapSelectArrow"), 3);
 
   context().newStageID = 31004;
   map().Init(0, "");

@@ -81,11 +81,8 @@ void HuntWindow::Init(int selectStageID, const std::string& bubbleIconName) {
   SetDifficulty(mayChoose ? LoadDifficulty() : Difficulty::Normal);
   MoveMapPoint(LoadMapPoint(selectStageID), true, true);
   RefreshAllStageButton(selectStageID, bubbleIconName);
-  if (MapNewIcon::instance->Init()) {
-    MapSelectArrow::instance->node().Hide();
-  } else {
-    MapSelectArrow::instance->Init(selectStageID);
-  }
+  // While the new stage is marked, the arrow stays on the stage opened last.
+  if (!MapNewIcon::instance->Init()) MapSelectArrow::instance->Init(selectStageID);
   opened.Raise();
 
   const PlayerState& player = *ServerMessage::instance;
