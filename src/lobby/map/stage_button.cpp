@@ -41,7 +41,7 @@ void StageButton::RefreshInfo(Difficulty newDifficulty) {
   difficulty = newDifficulty;
   difficultStageId = CalDifficultStageID(data.StageAttributeMap(stageId).stageNumber, difficulty);
   stageAttribute = &data.StageAttributeMap(difficultStageId);
-  const MsgStruct::StageInfo stageInfo = ServerMessage::StageInfoMap(difficultStageId);
+  stageInfo = ServerMessage::StageInfoMap(difficultStageId);
 
   isPlayable = stageInfo.result == 1 || HuntWindow::instance->enableStageNumber == stageAttribute->stageNumber;
   button->SetEnabled(isPlayable);

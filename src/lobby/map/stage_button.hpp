@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.hpp"
 #include "wire/definition/modes.hpp"
+#include "wire/records/stages.hpp"
 
 class Button;
 class Image;
@@ -27,6 +28,7 @@ class StageButton : public Component {
 
   int stageId = 0;  // in any difficulty
   int difficultStageId = 0;
+  MsgStruct::StageInfo stageInfo;  // the player's record of `difficultStageId`; zero without one
   const StageAttribute* stageAttribute = nullptr;
   bool isPlayable = false;
 

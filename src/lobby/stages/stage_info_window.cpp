@@ -128,7 +128,8 @@ void StageInfoWindow::MessageNext() {
 void StageInfoWindow::MessageBuyPlayCount() {
   const VIPAttribute* allowance = GlobalData::instance->VIPAttributeMap(ServerMessage::instance->vipInfo.lv);
   if (!allowance) return;
-  const int resets = ServerMessage::StageInfoMap(stageAttribute->id).todayResetCount;
+  stageInfo = ServerMessage::StageInfoMap(stageAttribute->id);
+  const int resets = stageInfo.todayResetCount;
   if (resets >= allowance->resetStageChange) {
     return ConfirmBox::Ask(Localization("ConfirmBox/도전기회_초기화횟수_모두사용", resets),
                            GlobalMethod::OpenCashShopCB);
@@ -141,8 +142,8 @@ void StageInfoWindow::MessageBuyPlayCount() {
 
 void StageInfoWindow::BuyPlayCountCB(QueryType answer) {
   if (answer != QueryType::Yes) return;
-  const int price = ResetPrice(ServerMessage::StageInfoMap(stageAttribute->id).todayResetCount);
-  if (GlobalMethod::CrystalCheck(price)) ServerMessage::RequestBuyPlayCount(stageAttribute->id);
+  if (GlobalMethod::CrystalCheck(ResetPrice(stageInfo.todayResetCount)))
+    ServerMessage::RequestBuyPlayCount(stageAttribute->id);
 }
 
 void StageInfoWindow::ResultResetStage() {

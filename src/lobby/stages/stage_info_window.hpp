@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lobby/stages/stage_base_info_window.hpp"
+#include "wire/records/stages.hpp"
 
 struct StageAttribute;
 
@@ -27,7 +28,8 @@ class StageInfoWindow : public StageBaseInfoWindow {
   void ResultResetStage();
 
   const StageAttribute* stageAttribute = nullptr;
-  int needRaidTicket = 0;  // what the larger sweep spends
+  MsgStruct::StageInfo stageInfo;  // as it stood when more plays were asked for
+  int needRaidTicket = 0;          // what the larger sweep spends
   int raidTicketCount = 0;
 
  private:
