@@ -61,8 +61,8 @@ TEST_F(StageWindow, AStoryStageShowsItsStarsAndADungeonItsCondition) {
 TEST_F(StageWindow, TheLargerSweepIsLimitedByDifficultyPlaysAndTickets) {
   const struct {
     int stageID, playsToday, tickets, sweep;  // 0 is no sweep at all
-  } cases[] = {{normalStage, 9, 15, 10}, {normalStage, 0, 7, 7}, {normalStage, 0, 0, 0},
-               {hardStage, 1, 7, 2},     {hardStage, 3, 7, 0},   {elliteStage, 0, 15, 3}};
+  } cases[] = {{normalStage, 9, 15, 10}, {normalStage, 0, 7, 7},  {normalStage, 0, 0, 0}, {hardStage, 1, 7, 2},
+               {hardStage, 3, 7, 0},     {elliteStage, 0, 15, 3}, {dungeon, 1, 7, 1}};
   for (const auto& [stageID, playsToday, tickets, sweep] : cases) {
     Played(stageID, playsToday);
     OwnItem(1, RAID_TICKET_ID, tickets);
