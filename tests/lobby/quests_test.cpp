@@ -1,6 +1,9 @@
 #include "wire/messages/quests.hpp"
 #include "lobby/quests/quest_window.hpp"
 #include "lobby/tutorial/vyr_tutorial.hpp"
+#include "base/format.hpp"
+#include "net/requests/quests.hpp"
+#include "ui/player/game_day.hpp"
 #include "tests/support/lobby_test.hpp"
 
 using Definition::QuestType;
@@ -12,6 +15,7 @@ using testing::Not;
 namespace {
 
 constexpr int risingStar = 201, fellowship = 401, pathfinder = 101, eveningFeast = 11;
+constexpr int onTheRoad = 1, secondWind = 7, monthlyCard = 8, vipSupplies = 9;
 
 class QuestsTest : public LobbyTest {
  protected:
@@ -34,6 +38,27 @@ class QuestsTest : public LobbyTest {
       titles.push_back(row->node().Find<Label>("UI/Contents/Title")->text());
     }
     return titles;
+  }
+
+  // Each shown row in list order: its title, count, and button label or "wait" for the waiting note.
+  std::vector<std::string> ListedDayQuests() {
+    RunSeconds(1.1f);
+    QuestWindow::instance->ShowUI(QuestWindow::TapType::Day);
+    std::vector<std::string> rows;
+    for (const auto& row : QuestWindow::instance->node().GetAllBelow<QuestItemBox>()) {
+      const Node& ui = *row->node().Find("UI");
+      const std::string action =
+          ui.Find("TextHold")->IsSelfShown() ? "wait" : ui.Find<Label>("BtnComplet/Text")->text();
+      rows.push_back(Format("{0} {1} {2}", ui.Find<Label>("Contents/Title")->text(),
+                            ui.Find<Label>("Contents/Count")->text(), action));
+    }
+    return rows;
+  }
+
+  // On a day whose quests were already reset.
+  void SetServerHour(int hour) {
+    clockStart += TimeSpan(hour, 0, 0) - ServerMessage::Now().TimeOfDay();
+    player().clientInfo.lastDayQuestResetTime = GlobalMethod::GetNowTime();
   }
 
   static Ref<VyrTutorial> StartTutorialAt(int step, int index) {
@@ -77,6 +102,67 @@ TEST_F(QuestsTest, AChainShowsItsDueLinkAndKeepsItsLast) {
   EXPECT_THAT(ListedAchievements(), AllOf(Contains("Pathfinder II"), Not(Contains("Pathfinder I"))));
   for (int link = 1; link < 4; ++link) player().achievementMap[pathfinder + link].IsReward = 1;
   EXPECT_THAT(ListedAchievements(), AllOf(Contains("Pathfinder IV"), Not(Contains("Pathfinder III"))));
+}
+
+TEST_F(QuestsTest, TheWindowOpensWhereThereIsSomethingToClaimAndKeepsThatTab) {
+  const auto listsAchievements = [] {
+    const auto rows = QuestWindow::instance->node().GetAllBelow<QuestItemBox>();
+    return !rows.empty() && rows.front()->node().Find<Label>("UI/Contents/Title")->text() == "Ready for Adventure";
+  };
+  QuestWindow::instance->ShowUI(QuestWindow::TapType::None);
+  EXPECT_FALSE(listsAchievements());
+  QuestWindow::instance->MessageClose();
+
+  player().achievementMap[1] = {.QuestID = 1, .TargetValue = 1};
+  RunSeconds(1.1f);
+  QuestWindow::instance->ShowUI(QuestWindow::TapType::None);
+  EXPECT_TRUE(listsAchievements());
+  QuestWindow::instance->MessageDayTap();
+  EXPECT_FALSE(listsAchievements());
+  RunSeconds(1.1f);
+  ServerMessage::questsUpdated.Raise();
+  EXPECT_TRUE(listsAchievements());
+}
+
+TEST_F(QuestsTest, ARowShowsItsProgressAndWhatCanBeDoneAboutIt) {
+  player().clientInfo.accountLevel = 10;
+  SetServerHour(17);
+  player().dayQuestMap.clear();
+  player().dayQuestMap[onTheRoad] = {.QuestID = onTheRoad, .TargetValue = 2};
+  player().dayQuestMap[eveningFeast] = {.QuestID = eveningFeast, .TargetValue = 1};
+  EXPECT_THAT(ListedDayQuests(), testing::IsSupersetOf({"On the Road (2 / 5) Go", "Second Wind  Go",
+                                                        "Evening Feast  wait", "Midnight Snack  wait"}));
+  EXPECT_THAT(ListedDayQuests(), Not(Contains(testing::StartsWith("VIP Supplies"))));
+  EXPECT_THAT(ListedDayQuests(), Not(Contains(testing::StartsWith("Monthly Card"))));
+
+  // Claimable rows come first, the later ones before the earlier.
+  player().vipInfo.lv = 2;
+  player().dayQuestMap[monthlyCard] = {.QuestID = monthlyCard};
+  player().dayQuestMap[onTheRoad].TargetValue = 5;
+  player().dayQuestMap[secondWind] = {.QuestID = secondWind, .TargetValue = 1, .IsReward = 1};
+  player().dayQuestMap[vipSupplies] = {.QuestID = vipSupplies, .TargetValue = 1};
+  const auto rows = ListedDayQuests();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 2), ElementsAre("VIP Supplies  Collect", "On the Road (5 / 5) Collect"));
+  EXPECT_THAT(rows, AllOf(Contains("Second Wind  Done"), Contains("Monthly Card  Go")));
+
+  const Node& vipRow = QuestWindow::instance->node().GetAllBelow<QuestItemBox>().front()->node();
+  EXPECT_EQ(vipRow.Find<Label>("UI/Rewards/RewardIcon1/Count")->text(), "7");
+}
+
+TEST_F(QuestsTest, TheLobbyStartsTheDayAfreshWithinAMinuteOfMidnight) {
+  player().dayQuestMap[onTheRoad] = {.uidOwner = 5, .QuestID = onTheRoad, .TargetValue = 5, .IsReward = 1};
+  clockStart = DateTime(2024, 3, 6, 14, 59, 50).AddSeconds(-Time::PreciseRealNow());  // 23:59:50 in UTC+9
+  player().clientInfo.lastDayQuestResetTime = GlobalMethod::GetNowTime().AddHours(-1);
+  MainScene::instance->CheckQuest();
+  RunSeconds(40);
+  EXPECT_EQ(player().dayQuestMap[onTheRoad].TargetValue, 5);
+  RunSeconds(30);
+  const MsgStruct::QuestInfo record = player().dayQuestMap[onTheRoad];
+  EXPECT_EQ(std::tuple(record.uidOwner, record.QuestID, record.TargetValue, record.IsReward),
+            std::tuple(5, onTheRoad, 0, 0));
+  const DateTime reset = GlobalMethod::SystemTimeToDateTime(player().clientInfo.lastDayQuestResetTime);
+  EXPECT_EQ(reset.Date(), DateTime(2024, 3, 7));
 }
 
 TEST_F(QuestsTest, TheTutorialEndsRatherThanGetStuck) {

@@ -32,6 +32,7 @@ std::string FreeStaminaText(FreeStaminaHours hours) {
 void QuestItemBox::Init(const MsgStruct::QuestInfo& questInfo, const QuestAttribute& questAttribute,
                         Definition::QuestType type) {
   questType = type;
+  this->questInfo = questInfo;
   quest = &questAttribute;
   const auto hours = FreeStaminaHours::Of(quest->actionType);
   const int progress = hours && !hours->IsOpen() ? 0 : questInfo.TargetValue;

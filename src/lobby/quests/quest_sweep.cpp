@@ -11,6 +11,7 @@
 
 using Definition::QuestActionType;
 using Definition::QuestType;
+using MsgStruct::ClientInfo;
 using MsgStruct::QuestInfo;
 
 namespace {
@@ -20,44 +21,95 @@ void CompleteServiceAchievement(const std::string& setting) {
   if (service.IsAuthenticated()) service.ReportProgress(Settings::Get(setting), 100);
 }
 
+void CompleteAchivementGrowth() { CompleteServiceAchievement("ACHIVEMENT_GROWTH"); }
+void CompleteAchivementHeroCollector() { CompleteServiceAchievement("ACHIVEMENT_HERO_COLLECTOR"); }
+
 int BestHeroLevel() {
   int best = 0;
   for (const auto& [uid, hero] : ServerMessage::instance->heroInfoMap) best = std::max<int>(best, hero.lv);
   return best;
 }
 
-// What the quest's record lacks of the player's state; 0 or less when nothing.
-int MissingProgress(const QuestAttribute& row, int progress) {
-  const auto& player = *ServerMessage::instance;
-  switch (row.actionType) {
-    case QuestActionType::GetHero: return GlobalMethod::IsOwnHero(row.targetKey1);
-    case QuestActionType::HeroLevelUp: return BestHeroLevel() - progress;
-    case QuestActionType::AccountLevelUp: return player.clientInfo.accountLevel - progress;
-    case QuestActionType::AchiveHeroCount: return CountOf(player.heroInfoMap) - progress;
-    case QuestActionType::ArenaGradeUp: return player.arenaInfo.Grade >= row.targetKey1;
-    case QuestActionType::EliteArenaGradeUp: return player.eliteArenaInfo.Grade >= row.targetKey1;
-    case QuestActionType::Tutorial: return player.clientInfo.tutorialStep > 0;
-    default: return 0;
-  }
-}
+const ClientInfo& Client() { return ServerMessage::instance->clientInfo; }
 
-void TellGameService(QuestActionType reported) {
-  constexpr int grownLevel = 20, collectorCount = 10;
-  const auto& player = *ServerMessage::instance;
-  if (reported == QuestActionType::AccountLevelUp && player.clientInfo.accountLevel >= grownLevel) {
-    CompleteServiceAchievement("ACHIVEMENT_GROWTH");
-  }
-  if (reported == QuestActionType::AchiveHeroCount && CountOf(player.heroInfoMap) >= collectorCount) {
-    CompleteServiceAchievement("ACHIVEMENT_HERO_COLLECTOR");
-  }
+void ReportAchievement(const QuestAttribute& row, int amount) {
+  ServerMessage::RequestQuestUpdate(QuestType::Achievement, row.id, amount);
 }
 
 void ReportDay(const QuestAttribute& row) { ServerMessage::RequestQuestUpdate(QuestType::Day, row.id, 1); }
 
-void CheckDayQUestFreeStamina(const QuestAttribute& row, FreeStaminaHours hours) {
-  if (ServerMessage::instance->clientInfo.accountLevel < row.limitAccountLevel) return;
+// Each achievement check reports what the quest's own record lacks of the player's state.
+
+void CheckAchivementQuestGetHero(const QuestAttribute& row, const QuestInfo&) {
+  if (GlobalMethod::IsOwnHero(row.targetKey1)) ReportAchievement(row, 1);
+}
+
+void CheckAchiveMentQuestHeroLevelUp(const QuestAttribute& row, const QuestInfo& info) {
+  const int best = BestHeroLevel();
+  if (best > info.TargetValue) ReportAchievement(row, best - info.TargetValue);
+}
+
+void CheckAchivementQuestAccountLevelUp(const QuestAttribute& row, const QuestInfo& info) {
+  constexpr int grownLevel = 20;
+  const int level = Client().accountLevel;
+  if (level <= info.TargetValue) return;
+  ReportAchievement(row, level - info.TargetValue);
+  if (level >= grownLevel) CompleteAchivementGrowth();
+}
+
+// From a difference of 1, so that gathering exactly the target's number of heroes counts.
+void CheckAchiveMentQuestAchiveHeroCount(const QuestAttribute& row, const QuestInfo& info) {
+  constexpr int collectorCount = 10;
+  const int owned = CountOf(ServerMessage::instance->heroInfoMap);
+  if (owned - info.TargetValue < 1) return;
+  ReportAchievement(row, owned - info.TargetValue);
+  if (owned >= collectorCount) CompleteAchivementHeroCollector();
+}
+
+void CheckAchiveMentQuestArenaGradeUp(const QuestAttribute& row, const QuestInfo&) {
+  if (ServerMessage::instance->arenaInfo.Grade >= row.targetKey1) ReportAchievement(row, 1);
+}
+
+void CheckAchiveMentQuestEliteArenaGradeUp(const QuestAttribute& row, const QuestInfo&) {
+  if (ServerMessage::instance->eliteArenaInfo.Grade >= row.targetKey1) ReportAchievement(row, 1);
+}
+
+void CheckAchiveMentQuestTutorial(const QuestAttribute& row, const QuestInfo&) {
+  if (Client().tutorialStep > 0) ReportAchievement(row, 1);
+}
+
+void CheckAchievement(const QuestAttribute& row, const QuestInfo& info) {
+  switch (row.actionType) {
+    case QuestActionType::GetHero: return CheckAchivementQuestGetHero(row, info);
+    case QuestActionType::HeroLevelUp: return CheckAchiveMentQuestHeroLevelUp(row, info);
+    case QuestActionType::AccountLevelUp: return CheckAchivementQuestAccountLevelUp(row, info);
+    case QuestActionType::AchiveHeroCount: return CheckAchiveMentQuestAchiveHeroCount(row, info);
+    case QuestActionType::ArenaGradeUp: return CheckAchiveMentQuestArenaGradeUp(row, info);
+    case QuestActionType::EliteArenaGradeUp: return CheckAchiveMentQuestEliteArenaGradeUp(row, info);
+    case QuestActionType::Tutorial: return CheckAchiveMentQuestTutorial(row, info);
+    default: return;
+  }
+}
+
+// Inside its hours the quest is reported at every sweep; outside them it shows no progress and cannot be claimed.
+void CheckFreeStaminaHours(const QuestAttribute& row, FreeStaminaHours hours) {
+  if (Client().accountLevel < row.limitAccountLevel) return;
   if (hours.IsOpen()) return ReportDay(row);
   ServerMessage::instance->dayQuestMap[row.id].TargetValue = 0;
+}
+
+void CheckDayQUestFreeStamina(const QuestAttribute& row) {
+  CheckFreeStaminaHours(row, *FreeStaminaHours::Of(QuestActionType::FreeStamina));
+}
+void CheckDayQUestFreeStamina2(const QuestAttribute& row) {
+  CheckFreeStaminaHours(row, *FreeStaminaHours::Of(QuestActionType::FreeStamina2));
+}
+void CheckDayQUestFreeStamina3(const QuestAttribute& row) {
+  CheckFreeStaminaHours(row, *FreeStaminaHours::Of(QuestActionType::FreeStamina3));
+}
+
+void CheckDayQuestRaidCard(const QuestAttribute& row) {
+  if (ServerMessage::instance->vipInfo.lv > 0) ReportDay(row);
 }
 
 void CheckDayQuestSeasonCard(const QuestAttribute& row) {
@@ -74,20 +126,18 @@ void CheckAchievements() {
     const QuestInfo info = ServerMessage::AchivementQuestInfoMap(row.id);
     if (info.IsReward == 1 || (info.QuestID != 0 && info.TargetValue >= row.targetValue)) continue;
     if (row.prevQuestID != 0 && ServerMessage::AchivementQuestInfoMap(row.prevQuestID).IsReward == 0) continue;
-
-    const int missing = MissingProgress(row, info.TargetValue);
-    if (missing < 1) continue;
-    ServerMessage::RequestQuestUpdate(QuestType::Achievement, row.id, missing);
-    TellGameService(row.actionType);
+    CheckAchievement(row, info);
   }
 }
 
 void CheckDayQuests() {
   for (const QuestAttribute& row : GlobalData::instance->dayQuestAttributes) {
     const QuestInfo info = ServerMessage::DayQuestInfoMap(row.id);
-    if (const auto hours = FreeStaminaHours::Of(row.actionType)) CheckDayQUestFreeStamina(row, *hours);
+    if (row.actionType == QuestActionType::FreeStamina) CheckDayQUestFreeStamina(row);
+    if (row.actionType == QuestActionType::FreeStamina2) CheckDayQUestFreeStamina2(row);
+    if (row.actionType == QuestActionType::FreeStamina3) CheckDayQUestFreeStamina3(row);
     if (info.IsReward == 1 || info.TargetValue >= row.targetValue) continue;
-    if (row.actionType == QuestActionType::RaidCard && ServerMessage::instance->vipInfo.lv > 0) ReportDay(row);
+    if (row.actionType == QuestActionType::RaidCard) CheckDayQuestRaidCard(row);
     if (row.actionType == QuestActionType::SeasonCard) CheckDayQuestSeasonCard(row);
   }
 }

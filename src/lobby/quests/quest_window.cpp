@@ -27,6 +27,14 @@ bool IsEnableMonthlyCard(const QuestAttribute& row) {
   return records.contains(monthlyCardQuestID) && (records.at(monthlyCardQuestID).TargetValue == 1 || IsUnlocked(row));
 }
 
+// The quest's state under the player's and the quest's own ids, also before the server has a record of it.
+MsgStruct::QuestInfo RecordOf(const MsgStruct::QuestInfo& state, const QuestAttribute& row) {
+  return {.uidOwner = ServerMessage::instance->clientInfo.uID,
+          .QuestID = row.id,
+          .TargetValue = state.TargetValue,
+          .IsReward = state.IsReward};
+}
+
 bool IsRewarded(int achievementID) { return ServerMessage::AchivementQuestInfoMap(achievementID).IsReward != 0; }
 
 // A chain shows the link that is due, or its last link once all are done.
@@ -98,7 +106,7 @@ void QuestWindow::CreateDayQuestBox() {
   for (const QuestAttribute& row : GlobalData::instance->dayQuestAttributes) {
     const bool isListed =
         row.actionType == Definition::QuestActionType::SeasonCard ? IsEnableMonthlyCard(row) : IsUnlocked(row);
-    if (isListed) ItemBoxList.Add().Init(ServerMessage::DayQuestInfoMap(row.id), row, QuestType::Day);
+    if (isListed) ItemBoxList.Add().Init(RecordOf(ServerMessage::DayQuestInfoMap(row.id), row), row, QuestType::Day);
   }
 }
 
@@ -106,7 +114,7 @@ void QuestWindow::CreateAchievementsBox() {
   DestoryItemBox();
   for (const QuestAttribute& row : GlobalData::instance->achievementsAttributes) {
     if (!IsUnlocked(row) || !IsCurrentLink(row)) continue;
-    ItemBoxList.Add().Init(ServerMessage::AchivementQuestInfoMap(row.id), row, QuestType::Achievement);
+    ItemBoxList.Add().Init(RecordOf(ServerMessage::AchivementQuestInfoMap(row.id), row), row, QuestType::Achievement);
   }
 }
 

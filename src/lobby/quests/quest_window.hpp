@@ -7,11 +7,9 @@
 #include "ui/windows/vyr_window.hpp"
 #include "wire/definition/quests.hpp"
 #include "wire/definition/shops.hpp"
+#include "wire/records/quests.hpp"
 
 struct QuestAttribute;
-namespace MsgStruct {
-struct QuestInfo;
-}
 
 class QuestItemBox : public LazyRow {
  public:
@@ -40,6 +38,7 @@ class QuestItemBox : public LazyRow {
   Child<> TextHold{this, "UI/TextHold"};
 
   Definition::QuestType questType{};
+  MsgStruct::QuestInfo questInfo;
   const QuestAttribute* quest = nullptr;
   void (QuestItemBox::*onPress)() = nullptr;
 };
