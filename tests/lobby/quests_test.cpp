@@ -1,10 +1,10 @@
 #include "wire/messages/quests.hpp"
+#include "base/format.hpp"
 #include "lobby/quests/quest_window.hpp"
 #include "lobby/tutorial/vyr_tutorial.hpp"
-#include "base/format.hpp"
 #include "net/requests/quests.hpp"
-#include "ui/player/game_day.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "ui/player/game_day.hpp"
 
 using Definition::QuestType;
 using testing::AllOf;
@@ -143,7 +143,8 @@ TEST_F(QuestsTest, ARowShowsItsProgressAndWhatCanBeDoneAboutIt) {
   player().dayQuestMap[vipSupplies] = {.QuestID = vipSupplies, .TargetValue = 1};
   const auto rows = ListedDayQuests();
   ASSERT_GE(rows.size(), 3u);
-  EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 2), ElementsAre("VIP Supplies  Collect", "On the Road (5 / 5) Collect"));
+  EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 2),
+              ElementsAre("VIP Supplies  Collect", "On the Road (5 / 5) Collect"));
   EXPECT_THAT(rows, AllOf(Contains("Second Wind  Done"), Contains("Monthly Card  Go")));
 
   const Node& vipRow = QuestWindow::instance->node().GetAllBelow<QuestItemBox>().front()->node();

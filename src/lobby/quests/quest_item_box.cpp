@@ -32,10 +32,11 @@ std::string FreeStaminaText(FreeStaminaHours hours) {
 void QuestItemBox::Init(const MsgStruct::QuestInfo& questInfo, const QuestAttribute& questAttribute,
                         Definition::QuestType type) {
   questType = type;
-  this->questInfo = questInfo;
   quest = &questAttribute;
   const auto hours = FreeStaminaHours::Of(quest->actionType);
-  const int progress = hours && !hours->IsOpen() ? 0 : questInfo.TargetValue;
+  this->questInfo = questInfo;
+  if (hours && !hours->IsOpen()) this->questInfo.TargetValue = 0;
+  const int progress = this->questInfo.TargetValue;
   if (!ShowState(progress, questInfo.IsReward == 1)) return node().Hide();
 
   Title->SetText(Localization(Format("Quest/{0}Title{1}", EnumName(type), quest->id)));
