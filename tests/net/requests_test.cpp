@@ -171,10 +171,14 @@ TEST_F(Requests, AQuestPaysItsRowsCurrenciesAndTheAnswersRunes) {
   RuneInfo rune;
   rune.uid = 77;
 
+  int goldWhenListed = 0;
+  const Subscription listing = questRewardTaken.Connect([&](auto) { goldWhenListed = GlobalMethod::Gold(); });
+
   RequestQuestGetReward(Definition::QuestType::Day, row.id);
   Serve<REQUEST_QUEST_GET_REWARD>(RESULT_QUEST_GET_REWARD{.QuestID = row.id, .rewarRuneList = {rune}});
   EXPECT_EQ(DayQuestInfoMap(row.id).IsReward, 1);
   EXPECT_EQ(GlobalMethod::Gold(), 501);
+  EXPECT_EQ(goldWhenListed, 501) << "the quests are listed anew once the rewards are paid";
   EXPECT_EQ(GlobalMethod::Crystal(), 10);
   EXPECT_TRUE(client().runeInfoMap.contains(77));
 }

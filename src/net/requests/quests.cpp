@@ -66,7 +66,6 @@ void ResultQuestGetReward(const RESULT_QUEST_GET_REWARD& answer) {
   if (isDay && row.actionType == QuestActionType::SeasonCard) {
     instance->seasonCardInfoMap[answer.seasonCardInfo.questID] = answer.seasonCardInfo;
   }
-  questRewardTaken.Raise(isDay ? QuestType::Day : QuestType::Achievement);
 
   std::vector<RewardInfo> rewards = FixedRewards(row);
   PayCurrencies(rewards);
@@ -75,6 +74,8 @@ void ResultQuestGetReward(const RESULT_QUEST_GET_REWARD& answer) {
     StoreRune(rune);
     rewards.push_back({.Type = RewardType::Rune, .UID = rune.uid, .ID = rune.runeID, .Count = 1});
   }
+  // The quest window lists what the rewards unlock, such as the quests of a new account level.
+  questRewardTaken.Raise(isDay ? QuestType::Day : QuestType::Achievement);
   if (GetRewardWindow::instance) GetRewardWindow::instance->ShowUI(CompletionText(answer.QuestType, row), rewards);
   newMarksChanged.Raise();
 }
