@@ -22,9 +22,10 @@ bool IsUnlocked(const QuestAttribute& row) {
 
 // Every season card's quest follows the monthly card's record.
 bool IsEnableMonthlyCard(const QuestAttribute& row) {
-  constexpr int monthlyCardQuestID = 8;
+  using Definition::MONTHLY_CARD_QUEST_ID;
   const auto& records = ServerMessage::instance->dayQuestMap;
-  return records.contains(monthlyCardQuestID) && (records.at(monthlyCardQuestID).TargetValue == 1 || IsUnlocked(row));
+  return records.contains(MONTHLY_CARD_QUEST_ID) &&
+         (records.at(MONTHLY_CARD_QUEST_ID).TargetValue == 1 || IsUnlocked(row));
 }
 
 // The quest's state under the player's and the quest's own ids, also before the server has a record of it.
