@@ -1,5 +1,6 @@
 #include "base/format.hpp"
 #include "engine/services/preferences.hpp"
+#include "engine/ui/image.hpp"
 #include "heroes/deck/select_hero_item.hpp"
 #include "heroes/deck/select_hero_window.hpp"
 #include "tests/support/lobby_test.hpp"
@@ -86,6 +87,9 @@ TEST_F(Deck, ATabListsItsClassFirstAndTheRestGreyed) {
   Tap("DeckList1");
   Tap("TabWizard");
   EXPECT_THAT(Listed(), ElementsAre(sope, -luke, -leon, -ellin));
+  for (const char* graphic : {"GradeBg", "Icon", "LevelBg"}) {
+    EXPECT_LT(World::Find(Format("ItemListLeon/{0}", graphic))->Get<Image>()->color.r, 1) << graphic << " is greyed";
+  }
   Tap("ItemListLeon");
   EXPECT_THAT(Assigned(), ElementsAre(ellin, sope));
 }

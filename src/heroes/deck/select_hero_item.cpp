@@ -24,7 +24,8 @@ SelectHeroWindow& Window() { return *SelectHeroWindow::instance(); }
 
 }  // namespace
 
-SelectHeroItem::SelectHeroItem() : icon(this, "Icon"), levelBg(this, "LevelBg"), level(this, "LevelBg/Level") {}
+SelectHeroItem::SelectHeroItem()
+    : gradeBg(this, "GradeBg"), icon(this, "Icon"), levelBg(this, "LevelBg"), level(this, "LevelBg/Level") {}
 
 void SelectHeroItem::OnHide() {
   if (copyBox) copyBox->Destroy();
@@ -52,6 +53,8 @@ void SelectHeroItem::SetSeletState(BoxState state) {
   isSelected = state == BoxState::Selected;
   iconCheck->SetShown(isSelected);
   icon->color = levelBg->color = level->color = state == BoxState::Limit ? limitedColor : Colors::white;
+  // The card behind the portrait dims with it, or a greyed hero would still stand out.
+  gradeBg->color = icon->color;
 }
 
 void SelectHeroItem::MessageSelect() {

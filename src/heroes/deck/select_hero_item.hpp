@@ -44,6 +44,7 @@ class SelectHeroItem : public Component {
  private:
   void OnHide() override;
 
+  Child<Image> gradeBg;
   Child<Image> icon;
   Child<Image> levelBg;
   Child<Label> level;
