@@ -2,6 +2,7 @@
 #include "engine/services/preferences.hpp"
 #include "engine/ui/image.hpp"
 #include "heroes/deck/select_hero_item.hpp"
+#include "heroes/deck/send_ui_message.hpp"
 #include "heroes/deck/select_hero_window.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "wire/messages/arena.hpp"
@@ -92,6 +93,24 @@ TEST_F(Deck, ATabListsItsClassFirstAndTheRestGreyed) {
   }
   Tap("ItemListLeon");
   EXPECT_THAT(Assigned(), ElementsAre(ellin, sope));
+}
+
+TEST_F(Deck, APressAndItsReleaseArePassedOnByName) {
+  Open(Mode::Stage);
+  Node& party = *World::Find("SelectHeroWindow/Deck");
+  SendUIMessage& sender = *party.Add<SendUIMessage>();
+  sender.messageListener = World::Find("SelectHeroWindow");
+  sender.downMessage = "MessageTabWizard";
+  sender.upMessage = "MessageTabArcher";
+
+  Rect::SettleAll();
+  const Vec2 corner = party.Get<Rect>()->WorldBounds().min + Vec2(8);
+  Input::Inject::PointerDown(corner);
+  RunFrames(2);
+  EXPECT_THAT(Listed(), ElementsAre(sope, -luke, -leon, -ellin));
+  Input::Inject::PointerUp(corner);
+  RunFrames(2);
+  EXPECT_THAT(Listed(), ElementsAre(ellin, -luke, -leon, -sope));
 }
 
 TEST_F(Deck, ADeckThatLostHeroesToTheConditionIsSavedOnClosing) {
