@@ -5,6 +5,7 @@
 #include "heroes/enchant/enchant_rune_window.hpp"
 #include "heroes/inventory/inventory_window.hpp"
 #include "tests/heroes/growth_test.hpp"
+#include "ui/widgets/item_tool_tip.hpp"
 #include "ui/dialogs/input_box.hpp"
 
 namespace {
@@ -230,6 +231,29 @@ TEST_F(ItemWindows, FeedingCarriesExperienceOverUpToTheTopLevel) {
     EXPECT_EQ(std::tuple(feed.price, feed.lv, feed.exp), std::tuple(price, lv, exp));
   }
   EXPECT_EQ(Rules::RuneSellPrice(*GlobalData::instance, 6), 7'000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, AnItemCardIsMadeOnceWhereTheIconFirstStood) {
+  const Ref<Node> icon = Node::Create("RewardIcon", canvas);
+  const Ref<ItemToolTip> tip = icon->Add<ItemToolTip>();
+  icon->SetPosition({600, 300, 0});
+  tip->OpenToolTip();
+  const Ref<Node> card = Shown("ItemToolTip");
+  EXPECT_EQ(card->Find<Label>("ItemName")->text(), "") << "nothing was handed over";
+  EXPECT_LT(glm::distance(card->position(), Vec3(600 - 185, 300 + 60, 0)), 0.1f);
+
+  tip->CloseToolTip();
+  EXPECT_FALSE(card->IsShown());
+  icon->SetPosition({100, 100, 0});
+  tip->SetItemInfo(GlobalData::instance->ItemAttributeMap(21104));
+  tip->OpenToolTip();
+  EXPECT_EQ(Shown("ItemToolTip"), card);
+  EXPECT_NE(card->Find<Label>("ItemName")->text(), "");
+  EXPECT_LT(glm::distance(card->position(), Vec3(600 - 185, 300 + 60, 0)), 0.1f);
 }
 
 }  // namespace
