@@ -5,8 +5,8 @@
 #include "heroes/enchant/enchant_rune_window.hpp"
 #include "heroes/inventory/inventory_window.hpp"
 #include "tests/heroes/growth_test.hpp"
-#include "ui/widgets/item_tool_tip.hpp"
 #include "ui/dialogs/input_box.hpp"
+#include "ui/widgets/item_tool_tip.hpp"
 
 namespace {
 
