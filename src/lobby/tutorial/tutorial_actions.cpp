@@ -37,26 +37,33 @@ bool VyrTutorial::IsDodge(int64_t heroUID, float hpRatio) const {
          std::ranges::find(deployed, heroUID) != deployed.end() && hpRatio < lowestHpRatio;
 }
 
+// A routine does nothing until it is started.
+std::vector<std::pair<std::string_view, Routine>> VyrTutorial::Actions() {
+  std::vector<std::pair<std::string_view, Routine>> actions;
+  actions.emplace_back("Stage1Load", Stage1Load());
+  actions.emplace_back("Stage1Ready", Stage1Ready());
+  actions.emplace_back("SpawnDirectionArrow", SpawnDirectionArrow());
+  actions.emplace_back("EndFirstArea", EndFirstAreaCo());
+  actions.emplace_back("UnhideHeroBtn", UnhideHeroBtn());
+  actions.emplace_back("ChargeSp", ChargeSp());
+  actions.emplace_back("BossHp50", BossHp(50));
+  actions.emplace_back("BossHp80", BossHp(80));
+  actions.emplace_back("KnockBackOrBossHp10", KnockBackOrBossHp10());
+  actions.emplace_back("GoHome", GoHome());
+  actions.emplace_back("SettingSurvival", SettingSurvival());
+  actions.emplace_back("EndSurvival", EndSurvival());
+  actions.emplace_back("Wait2Second", WaitSecond(2));
+  actions.emplace_back("Wait5Second", WaitSecond(5));
+  actions.emplace_back("Wait10Second", WaitSecond(10));
+  return actions;
+}
+
+bool VyrTutorial::KnowsAction(std::string_view customType) {
+  return std::ranges::any_of(Actions(), [&](const auto& action) { return action.first == customType; });
+}
+
 void VyrTutorial::ExcuteCustom() {
-  // A routine does nothing until it is started.
-  std::pair<std::string_view, Routine> actions[] = {
-      {"Stage1Load", Stage1Load()},
-      {"Stage1Ready", Stage1Ready()},
-      {"SpawnDirectionArrow", SpawnDirectionArrow()},
-      {"EndFirstArea", EndFirstAreaCo()},
-      {"UnhideHeroBtn", UnhideHeroBtn()},
-      {"ChargeSp", ChargeSp()},
-      {"BossHp50", BossHp(50)},
-      {"BossHp80", BossHp(80)},
-      {"KnockBackOrBossHp10", KnockBackOrBossHp10()},
-      {"GoHome", GoHome()},
-      {"SettingSurvival", SettingSurvival()},
-      {"EndSurvival", EndSurvival()},
-      {"Wait2Second", WaitSecond(2)},
-      {"Wait5Second", WaitSecond(5)},
-      {"Wait10Second", WaitSecond(10)},
-  };
-  for (auto& [name, action] : actions) {
+  for (auto& [name, action] : Actions()) {
     if (name == currentTutorialAttribute->customType) Start(CompleteAfter(std::move(action)));
   }
 }
@@ -78,9 +85,10 @@ Routine VyrTutorial::Stage1Load() {
 
 Routine VyrTutorial::Stage1Ready() {
   co_await Until([] { return static_cast<bool>(PlayTimeGroup::instance); });
-  ControlManager::instance->SetIsAutoSkill(false);
-  UJoystick::instance->Show(false);
-  BtnHeroGroup::instance->IsShow(false);
+  // A control that this battle lacks must not keep the row from completing.
+  if (ControlManager::instance) ControlManager::instance->SetIsAutoSkill(false);
+  if (UJoystick::instance) UJoystick::instance->Show(false);
+  if (BtnHeroGroup::instance) BtnHeroGroup::instance->IsShow(false);
   co_await UntilInBattle([] { return PlayTimeGroup::instance->playTime >= 1; });
 }
 
@@ -130,7 +138,10 @@ Routine VyrTutorial::BossHp(float bossHpRate) {
   const auto bossMonster = LastBoss();
   co_await NextFrame();
   if (bossMonster) bossMonster->currentHP = bossMonster->maxHp /= 2;
-  co_await UntilInBattle([&] { return !bossMonster || bossMonster->HpRatio() <= bossHpRate * 0.01f; });
+  // Divided, since 80 times 0.01 falls just short of the 0.8 that 400 of 500 HP make.
+  constexpr float percent = 100;
+  const float share = bossHpRate / percent;
+  co_await UntilInBattle([&] { return !bossMonster || bossMonster->HpRatio() <= share; });
 }
 
 Routine VyrTutorial::KnockBackOrBossHp10() {

@@ -23,6 +23,8 @@ class VyrTutorial : public TutorialRunner {
   void MessageReadDialogue() override;
   void CompleteTargetClick();
   bool IsDodge(int64_t heroUID, float hpRatio) const override;
+  // Whether a `Custom` row of this name does anything.
+  bool KnowsAction(std::string_view customType);
 
  private:
   struct Speaker {
@@ -54,6 +56,7 @@ class VyrTutorial : public TutorialRunner {
 
   // tutorial_actions.cpp: the scripted rows.
   void ExcuteCustom();
+  std::vector<std::pair<std::string_view, Routine>> Actions();
   Routine CompleteAfter(Routine action);
   // A battle that is left early takes the tutorial with it, since its next rows could never run.
   Routine UntilInBattle(std::function<bool()> condition);
