@@ -9,7 +9,7 @@ namespace {
 
 constexpr int finalStep = 100;
 // Rows of the shipped script: a scripted row that is followed by another, and a talk that is followed by a wait.
-constexpr int bossRow = 1050, arrowRow = 150, lastTalkOfTheFirstArea = 260;
+constexpr int bossRow = 1050, arrowRow = 150, attackTap = 170, lastTalkOfTheFirstArea = 260;
 
 TutorialAttribute& RowOf(int index) {
   auto& rows = GlobalData::instance->tutorialAttributes;
@@ -137,4 +137,26 @@ TEST_F(TutorialBattle, ATalkHoldsTheBattleOnlyUntilItIsRead) {
   RunSeconds(2);
   EXPECT_FLOAT_EQ(stage().TimeScale(), 1);
   EXPECT_FALSE(runner->IsActiveDialogWindow());
+}
+
+TEST_F(TutorialBattle, OnlyATapOnTheCopyIsForwardedAndACopyThatGoesEndsTheTutorial) {
+  Begin();
+  Play(attackTap);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::Find("TutorialTarget")); }, 2));
+  EXPECT_FLOAT_EQ(stage().TimeScale(), 0);
+  TapScreen({-300, 200});
+  EXPECT_TRUE(IsOn(attackTap)) << "a tap beside the copy";
+  TapScreen(World::Find("TutorialTarget")->Get<Rect>()->WorldBounds().center());
+  EXPECT_FALSE(IsOn(attackTap));
+  EXPECT_FLOAT_EQ(stage().TimeScale(), 1);
+  EXPECT_EQ(hero()->state(), UnitState::Attack);
+  RunFrames(2);
+  EXPECT_TRUE(runner);
+
+  // The battle goes, as after an error from the server, while the copy waits for its tap.
+  Play(attackTap);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::Find("TutorialTarget")); }, 2));
+  Hud("").Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(runner);
 }

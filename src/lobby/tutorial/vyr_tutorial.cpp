@@ -208,6 +208,11 @@ Routine VyrTutorial::ExcuteTargetClick() {
   const Vec2 center = copyBrightObject->Get<Rect>()->WorldBounds().center();
   copyHandIcon = Instantiate(handIcon, FindRootCanvese(target));
   copyHandIcon->SetPosition(Vec3(center, 0));
+
+  // A copy that goes with its scene, before the tap, could never be tapped again.
+  const int index = currentIndex;
+  co_await Until([this] { return !copyBrightObject; });
+  if (currentIndex == index) EndTutorial();
 }
 
 void VyrTutorial::CompleteTargetClick() {
