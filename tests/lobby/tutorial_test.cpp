@@ -125,6 +125,8 @@ TEST_F(TutorialBattle, TheArrowPointsOnUntilAnEnemyIsNearAndTheHeroesAreTougher)
 TEST_F(TutorialBattle, ATalkHoldsTheBattleOnlyUntilItIsRead) {
   Begin();
   Play(lastTalkOfTheFirstArea);
+  EXPECT_EQ(Preferences::GetInt("tutorialAttribute.Index"), lastTalkOfTheFirstArea);
+  EXPECT_EQ(Preferences::GetInt("TutorialStep"), 1);
   EXPECT_FLOAT_EQ(stage().TimeScale(), 0.1f);
   RunSeconds(1.1f);
   EXPECT_FLOAT_EQ(stage().TimeScale(), 0);
