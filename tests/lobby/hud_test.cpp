@@ -150,6 +150,19 @@ TEST_F(Hud, EachHeroStandsOnItsSlotAndStrangersAreSkipped) {
   EXPECT_FALSE(IsShown("Leon"));
 }
 
+TEST_F(Hud, WhateverItsSizeTheDeckStandsInTheMiddle) {
+  MainScene& scene = *MainScene::instance;
+  const std::vector<int64_t> decks[] = {{leon}, {leon, ellin}, {leon, ellin, sope}};
+  for (const std::vector<int64_t>& deck : decks) {
+    scene.LoadHero(deck);
+    RunFrames(1);
+    ASSERT_EQ(scene.tempHero3DMeshs.size(), deck.size());
+    const float left = Model(0).position().x, right = Model(CountOf(deck) - 1).position().x;
+    EXPECT_NEAR(left + right, 0, 0.01) << deck.size();
+    EXPECT_NEAR(Model(0).scale().x, 1.2, 0.001);
+  }
+}
+
 TEST_F(Hud, OnlyAQuickSecondTapOnTheSameHeroPlaysItsAttack) {
   const MainSceneHero& hero = *Model(0).Get<MainSceneHero>();
   hud().OpenWindow(Menu::TeamBattle);  // opens nothing, which must not leave the taps to the windows' camera
