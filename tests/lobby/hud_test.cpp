@@ -2,6 +2,7 @@
 #include "engine/ui/image.hpp"
 #include "heroes/models/main_scene_hero.hpp"
 #include "lobby/hud/money_amount.hpp"
+#include "lobby/stages/stage_info_window.hpp"
 #include "net/lobby_signals.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/text/localization.hpp"
@@ -77,6 +78,23 @@ TEST_F(Hud, TheNoticeIsOfferedOnceInAProcess) {
   EnterLobby();
   EnterLobby();
   EXPECT_EQ(offers, 1);
+}
+
+TEST_F(Hud, ATapOnTheDimmerClosesOnlyTheFrontWindow) {
+  Tap("BtnHunter");
+  StageInfoWindow::instance->Init(31001);
+  RunSeconds(0.3f);
+  TapAt({-600, -300});
+  RunSeconds(0.6f);
+  EXPECT_FALSE(IsShown("StageInfoWindow"));
+  EXPECT_TRUE(IsShown("HuntWindow"));
+
+  // A box's result waits for its own button.
+  hud().node().Find("LuckyBoxResultWindow")->Show();
+  RunFrames(2);
+  hud().MessageBgBlackClose();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(IsShown("LuckyBoxResultWindow"));
 }
 
 TEST_F(Hud, BadgesFollowThePlayerState) {
