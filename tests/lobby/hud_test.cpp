@@ -80,8 +80,14 @@ TEST_F(Hud, TheNoticeIsOfferedOnceInAProcess) {
   EXPECT_EQ(offers, 1);
 }
 
-TEST_F(Hud, ATapOnTheDimmerClosesOnlyTheFrontWindow) {
-  Tap("BtnHunter");
+TEST_F(Hud, TheDimmerLiesBehindTheFrontWindowAndClosesIt) {
+  // Also in the frame in which a window opens after all were closed.
+  Tap("BtnMenuQuest");
+  PressKey(Key::Escape);
+  RunSeconds(0.6f);
+  hud().OpenWindow(Menu::Hunt);
+  EXPECT_GT(World::Find("HuntWindow")->SiblingIndex(), hud().BgBlack()->node().SiblingIndex());
+  RunSeconds(0.6f);
   StageInfoWindow::instance->Init(31001);
   RunSeconds(0.3f);
   TapAt({-600, -300});
