@@ -116,9 +116,8 @@ TEST_F(Hud, BadgesFollowThePlayerState) {
   refresh();
   const char* badges[] = {"BtnMail/NewIcon", "BtnMenuQuest/NewIcon", "BtnHunter/NewIcon", "BtnMenuShop/ToDoIcon"};
   for (const char* badge : badges) EXPECT_TRUE(IsShown(badge)) << badge;
-  EXPECT_EQ(std::ranges::count(World::Find("BtnMail")->Children(), "NewIcon", [](const Ref<Node>& child) {
-              return child->name;
-            }),
+  EXPECT_EQ(std::ranges::count(World::Find("BtnMail")->Children(), "NewIcon",
+                               [](const Ref<Node>& child) { return child->name; }),
             1);
 
   player().dayQuestMap[quest.id].IsReward = 1;

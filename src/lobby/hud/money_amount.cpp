@@ -31,7 +31,8 @@ void OfferGold() {
     return ConfirmBox::Notify(Localization("ConfirmBox/골드구입횟수_모두사용", vip.buyGoldCount));
   }
 
-  std::string offer = Localization("ConfirmBox/골드구입_문장", Definition::CRYSTAL_TO_GOLD_PRICE, AccountLevel().midasGold);
+  std::string offer =
+      Localization("ConfirmBox/골드구입_문장", Definition::CRYSTAL_TO_GOLD_PRICE, AccountLevel().midasGold);
   if (vip.buyGoldCount > 0) offer += "\n" + Localization("ConfirmBox/기존_구입횟수", vip.buyGoldCount);
   ConfirmBox::Ask(offer, GlobalMethod::BuyGoldCB);
 }
