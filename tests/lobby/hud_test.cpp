@@ -2,6 +2,7 @@
 #include "engine/ui/image.hpp"
 #include "heroes/models/main_scene_hero.hpp"
 #include "lobby/hud/money_amount.hpp"
+#include "lobby/stages/stage_info_window.hpp"
 #include "net/lobby_signals.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/text/localization.hpp"
@@ -79,6 +80,29 @@ TEST_F(Hud, TheNoticeIsOfferedOnceInAProcess) {
   EXPECT_EQ(offers, 1);
 }
 
+TEST_F(Hud, TheDimmerLiesBehindTheFrontWindowAndClosesIt) {
+  // Also in the frame in which a window opens after all were closed.
+  Tap("BtnMenuQuest");
+  PressKey(Key::Escape);
+  RunSeconds(0.6f);
+  hud().OpenWindow(Menu::Hunt);
+  EXPECT_GT(World::Find("HuntWindow")->SiblingIndex(), hud().BgBlack()->node().SiblingIndex());
+  RunSeconds(0.6f);
+  StageInfoWindow::instance->Init(31001);
+  RunSeconds(0.3f);
+  TapAt({-600, -300});
+  RunSeconds(0.6f);
+  EXPECT_FALSE(IsShown("StageInfoWindow"));
+  EXPECT_TRUE(IsShown("HuntWindow"));
+
+  // A box's result waits for its own button.
+  hud().node().Find("LuckyBoxResultWindow")->Show();
+  RunFrames(2);
+  hud().MessageBgBlackClose();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(IsShown("LuckyBoxResultWindow"));
+}
+
 TEST_F(Hud, BadgesFollowThePlayerState) {
   const auto refresh = [] {
     ServerMessage::newMarksChanged.Raise();
@@ -92,6 +116,9 @@ TEST_F(Hud, BadgesFollowThePlayerState) {
   refresh();
   const char* badges[] = {"BtnMail/NewIcon", "BtnMenuQuest/NewIcon", "BtnHunter/NewIcon", "BtnMenuShop/ToDoIcon"};
   for (const char* badge : badges) EXPECT_TRUE(IsShown(badge)) << badge;
+  EXPECT_EQ(std::ranges::count(World::Find("BtnMail")->Children(), "NewIcon",
+                               [](const Ref<Node>& child) { return child->name; }),
+            1);
 
   player().dayQuestMap[quest.id].IsReward = 1;
   player().mailInfoMap[7].isDelete = 1;
@@ -148,6 +175,19 @@ TEST_F(Hud, EachHeroStandsOnItsSlotAndStrangersAreSkipped) {
   EXPECT_EQ(Model(0).parent(), scene.heroSpawnPoints[2]);
   EXPECT_EQ(scene.initPos->localPosition().x, 2);
   EXPECT_FALSE(IsShown("Leon"));
+}
+
+TEST_F(Hud, WhateverItsSizeTheDeckStandsInTheMiddle) {
+  MainScene& scene = *MainScene::instance;
+  const std::vector<int64_t> decks[] = {{leon}, {leon, ellin}, {leon, ellin, sope}};
+  for (const std::vector<int64_t>& deck : decks) {
+    scene.LoadHero(deck);
+    RunFrames(1);
+    ASSERT_EQ(scene.tempHero3DMeshs.size(), deck.size());
+    const float left = Model(0).position().x, right = Model(CountOf(deck) - 1).position().x;
+    EXPECT_NEAR(left + right, 0, 0.01) << deck.size();
+    EXPECT_NEAR(Model(0).scale().x, 1.2, 0.001);
+  }
 }
 
 TEST_F(Hud, OnlyAQuickSecondTapOnTheSameHeroPlaysItsAttack) {

@@ -9,10 +9,10 @@
 #include "ui/dialogs/restricted_content.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/text/localization.hpp"
+#include "wire/definition/shops.hpp"
 
 namespace {
 
-constexpr int goldPriceInCrystals = 50;
 constexpr double longestWithoutMinutes = 59;
 
 const AccountLevelAttribute& AccountLevel() {
@@ -31,7 +31,8 @@ void OfferGold() {
     return ConfirmBox::Notify(Localization("ConfirmBox/골드구입횟수_모두사용", vip.buyGoldCount));
   }
 
-  std::string offer = Localization("ConfirmBox/골드구입_문장", goldPriceInCrystals, AccountLevel().midasGold);
+  std::string offer =
+      Localization("ConfirmBox/골드구입_문장", Definition::CRYSTAL_TO_GOLD_PRICE, AccountLevel().midasGold);
   if (vip.buyGoldCount > 0) offer += "\n" + Localization("ConfirmBox/기존_구입횟수", vip.buyGoldCount);
   ConfirmBox::Ask(offer, GlobalMethod::BuyGoldCB);
 }

@@ -31,17 +31,21 @@ void Grow(Node& window) {
 
 Tween Shrink(Node& window) { return Tween::Scale(window, shrunkScale, effectSeconds).Eased(Ease::InExpo).InRealTime(); }
 
-// The dimmer starts as the last child, so taking the window's place pushes the window in front of it.
-void DimBehind(const Node& window) { bgBlack->SetSiblingIndex(window.SiblingIndex()); }
+// From the last place, taking the window's place pushes the window in front of the dimmer.
+void DimBehind(const Node& window) {
+  bgBlack->MoveToLast();
+  bgBlack->SetSiblingIndex(window.SiblingIndex());
+}
 
 Routine BlackBgMoveCo(Ref<Node> window, bool isOn) {
   co_await NextFrame();
   if (!bgBlack) co_return;
   auto& openWindows = instance->openWindowList;
-  bgBlack->MoveToLast();
-
   if (isOn && window) {
-    if (window->root() != bgBlack->root()) co_return;
+    if (window->root() != bgBlack->root()) {
+      bgBlack->MoveToLast();
+      co_return;
+    }
     bgBlack->Show();
     DimBehind(*window);
     if (std::ranges::find(openWindows, window) == openWindows.end()) openWindows.push_back(window);
@@ -50,6 +54,7 @@ Routine BlackBgMoveCo(Ref<Node> window, bool isOn) {
 
   std::erase_if(openWindows, [&](const Ref<Node>& open) { return !open || open == window; });
   if (openWindows.empty()) {
+    bgBlack->MoveToLast();
     bgBlack->Hide();
   } else {
     DimBehind(*std::ranges::max(openWindows, {}, [](const Ref<Node>& open) { return open->SiblingIndex(); }));
@@ -77,6 +82,8 @@ void OpenFunc(Node& window, bool isScailAnimation) {
   if (isScailAnimation) Grow(window);
   if (!IsInLobby() || !bgBlack) return;
   bgBlack->Show();
+  // At once as well, or the window would be drawn dimmed, and miss its taps, for a frame.
+  if (window.root() == bgBlack->root()) DimBehind(window);
   BlackBgMove(window, true);
 }
 
