@@ -1,6 +1,9 @@
 // vyr-picture: draws templates and scenes straight from the source folder, without the game's code.
 #include <CLI/CLI.hpp>
 
+#include <map>
+
+#include "base/csv.hpp"
 #include "base/log.hpp"
 #include "engine/assets/asset_library.hpp"
 #include "engine/components.hpp"
@@ -9,6 +12,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/portrait.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/rect.hpp"
 
 namespace {
 
@@ -89,13 +95,38 @@ void AddBattleCamera(Vec3 target, float zoom) {
   node->LookAt(target);
 }
 
+// Labels show their terms in the first language, as a new player's game does.
+void ShowTerms() {
+  const auto source = Assets::Load(AssetKind::Text, AssetLibrary::termsName);
+  if (!source) return;
+  auto texts = std::make_shared<std::map<std::string, std::string, std::less<>>>();
+  for (CsvRow& row : ParseCsv(AssetLibrary::termsName, source->bytes).rows) {
+    if (row.cells.size() > 1) texts->emplace(std::move(row.cells[0]), std::move(row.cells[1]));
+  }
+  Label::SetTranslator([texts](std::string_view term) {
+    const auto found = texts->find(term);
+    return found == texts->end() ? std::string(term) : found->second;
+  });
+}
+
+// In the game a window lies on the canvas of a screen; here it gets one of its own.
+void ShowTemplate(const std::string& name) {
+  const Ref<Node> node = Instantiate(Template{name});
+  if (node->Get<Rect>() && !node->GetAbove<Canvas>()) {
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    node->SetParentLocal(canvas);
+  }
+  node->Show();
+}
+
 Picture PictureScreen(const Options& options, Display& display) {
   for (const std::string& name : options.names) {
     if (Assets::Has(AssetKind::Scene, name)) {
       World::LoadScene({name});
       World::Current().Step();
     } else {
-      Instantiate(Template{name})->Show();
+      ShowTemplate(name);
     }
   }
   if (Camera::ByDepth().empty()) AddBattleCamera({options.at[0], 0, options.at[1]}, options.cell.zoom);
@@ -111,6 +142,7 @@ void Run(const Options& options) {
   const auto content = std::make_shared<Props>();
   for (const std::string& folder : options.folders) content->AddFolder(folder);
   Assets::Mount(content);
+  ShowTerms();
   Display display({.offscreen = true});
   const bool whole = options.screen || Assets::Has(AssetKind::Scene, options.names.front());
   (whole ? PictureScreen : PictureEach)(options, display).SavePng(options.output);
