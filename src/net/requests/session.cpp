@@ -60,7 +60,8 @@ std::string MaintenanceNotice(const RESULT_HELLO_SERVER_HOST& answer) {
 void ResultHelloServer(const RESULT_HELLO_SERVER_HOST& answer) {
   HostSocket::instance().CloseSocket();
   if (answer.nResult == kHostWantsUpdate) {
-    return Announce(NoticeTitle(), Language::EarlyText("ConfirmBox/NewVersionDownload", "Please download the new version."),
+    return Announce(NoticeTitle(),
+                    Language::EarlyText("ConfirmBox/NewVersionDownload", "Please download the new version."),
                     OpenInstallPageCo);
   }
   if (answer.nResult == kHostInMaintenance) Announce(NoticeTitle(), MaintenanceNotice(answer));
@@ -123,9 +124,10 @@ void ReLoginCB(QueryType queryType) {
 }
 
 void OfferReLogin() {
-  const std::string text = Language::EarlyText("ConfirmBox/로그인실패_재접속", "Login failed.\nDo you want to reconnect?");
-  TempConfirmBox::instance()->Init(ReLoginCB, BtnType::YesOrNo, Language::EarlyText("ConfirmBox/LoginFail", "Login fail"),
-                                   text);
+  const std::string text =
+      Language::EarlyText("ConfirmBox/로그인실패_재접속", "Login failed.\nDo you want to reconnect?");
+  TempConfirmBox::instance()->Init(ReLoginCB, BtnType::YesOrNo,
+                                   Language::EarlyText("ConfirmBox/LoginFail", "Login fail"), text);
 }
 
 void ResultAccountLogin(Nexo::buffer& answer) {

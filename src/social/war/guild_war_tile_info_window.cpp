@@ -122,8 +122,8 @@ Node& GuildWarTileInfoWindow::AddEnemyBox(const MonsterSpawnListAttribute& spawn
   Node& box = enemyBoxes.Add();
   box.Find<Image>("Face/Mask/Icon")->SetSprite(AssetBundleLoader::LoadSprite(monster.iconName));
   box.Find<Image>("Element")->SetSprite(GlobalMethod::GetRuneTypeIcon(monster.runeType));
-  box.Find<Label>("Name")->SetText(
-      Format(pattern, guildWarTileAttribute->monsterLv, Localization("Hero/" + monster.name), Localization("Entry/Boss")));
+  box.Find<Label>("Name")->SetText(Format(pattern, guildWarTileAttribute->monsterLv,
+                                          Localization("Hero/" + monster.name), Localization("Entry/Boss")));
   return box;
 }
 
