@@ -46,7 +46,7 @@ std::string ContactMailBody() {
 void TitleScene::OnCreate() {
   instance = this;
   backGroumdAudioSource->SetVolume(Preferences::GetFloat(Keys::BackGroundVolume, 1));
-  versionText->SetText(Format("Version: {0}", ServerMessage::Driver::clientVersion));
+  versionText->SetText(Language::EarlyText("Title/Version", "Version: {0}", ServerMessage::Driver::clientVersion));
 
   if (!GlobalMethod::instance) Instantiate(Template{"GlobalMethod"});
   if (!ServerMessage::instance) Instantiate(Template{"ServerMessage"});
