@@ -46,7 +46,7 @@ std::string ContactMailBody() {
 void TitleScene::OnCreate() {
   instance = this;
   backGroumdAudioSource->SetVolume(Preferences::GetFloat(Keys::BackGroundVolume, 1));
-  versionText->SetText(Format("Version: {0}", ServerMessage::Driver::clientVersion));
+  versionText->SetText(Language::EarlyText("Title/Version", "Version: {0}", ServerMessage::Driver::clientVersion));
 
   if (!GlobalMethod::instance) Instantiate(Template{"GlobalMethod"});
   if (!ServerMessage::instance) Instantiate(Template{"ServerMessage"});
@@ -60,8 +60,9 @@ void TitleScene::OnCreate() {
 void TitleScene::OnFrame() {
   // Once there is a mode, the back key belongs to the close stack, which asks the same question.
   if (GlobalPropertie::CurrentMode() != Definition::Mode::None || !Input::WasKeyPressed(Key::Escape)) return;
-  TempConfirmBox::instance()->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, "End",
-                                   "Are you sure you want to quit the game?");
+  TempConfirmBox::instance()->Init(
+      GlobalMethod::EndGameCB, BtnType::YesOrNo, Language::EarlyText("ConfirmBox/End", "End"),
+      Language::EarlyText("ConfirmBox/게임종료질의_문장", "Are you sure you want to quit the game?"));
 }
 
 void TitleScene::StartOver() {
@@ -129,11 +130,11 @@ Routine TitleScene::DownloadCo() {
     const int done = manager.GetDownLoadAssetBundleCount(bundles);
     allDownloadSlider->SetValue(static_cast<float>(done) / static_cast<float>(std::max<size_t>(bundles.size(), 1)));
     oneDownLoadSlider->SetValue(manager.downLoadProgress);
-    downloadText->SetText(Format("File load ({0}/{1})", done, bundles.size()));
+    downloadText->SetText(Language::EarlyText("Title/FileLoad", "File load ({0}/{1})", done, bundles.size()));
     co_await NextFrame();
   }
   AddInfoText("bundle Download Complete");
-  downloadText->SetText("Loading...");
+  downloadText->SetText(Language::EarlyText("Title/Loading", "Loading..."));
 }
 
 void TitleScene::Leave() {

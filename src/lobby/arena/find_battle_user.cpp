@@ -120,6 +120,7 @@ void FindBattleUser::DestoryHeroMeshs() {
     if (const Ref<Node> model = std::exchange(heroMeshs[index], {})) model->Destroy();
     Stand(index).Find<Label>("NickName")->SetText("");
     Stand(index).Find<Image>("RuneTypeIcon")->SetEnabled(false);
+    Stand(index).Find<Image>("NameBand")->SetEnabled(false);  // an empty stand shows no name plate
   }
 }
 
@@ -145,5 +146,6 @@ Routine FindBattleUser::LoadSideCo(std::vector<HeroInfo> heroes, int firstStand)
     Image& element = *stand.Find<Image>("RuneTypeIcon");
     element.SetSprite(GlobalMethod::GetRuneTypeIcon(row.runeType));
     element.SetEnabled(true);
+    stand.Find<Image>("NameBand")->SetEnabled(true);
   }
 }

@@ -97,8 +97,9 @@ Routine LadderWindow::EndTimeCo() {
   TimeSpan left = endTime - ServerMessage::Now();
   while (left > TimeSpan()) {
     left = std::max(endTime - ServerMessage::Now(), TimeSpan());
-    endTimeText->SetText(Format("{0}: {1:00}h {2:00}m {3:00}s", Localization("Code/ArenaInfoWindow_EndTime"),
-                                left.Hours(), left.Minutes(), left.Seconds()));
+    endTimeText->SetText(
+        Format("{0}: {1}", Localization("Code/ArenaInfoWindow_EndTime"),
+               Localization("Code/HoursMinutesSeconds", left.Hours(), left.Minutes(), left.Seconds())));
     co_await Seconds(1);
   }
   co_await Seconds(1);

@@ -69,7 +69,7 @@ void BattleWindow::EnableButton(Node& buttonGo, bool isEnable, int limitLevel) c
   if (const Ref<Node> oldLock = buttonGo.Find("IconLock")) oldLock->Destroy();
   if (isEnable) return;
   const Ref<Node> lock = iconLock->Copy(buttonGo);
-  lock->Find<Label>("LimitLevelText")->SetText(Format("{0} Level Open", limitLevel));
+  lock->Find<Label>("LimitLevelText")->SetText(Localization("Code/BattleWindow_LevelOpen", limitLevel));
   lock->Show();
 }
 

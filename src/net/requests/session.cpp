@@ -18,7 +18,7 @@
 #include "net/server_message.hpp"
 #include "net/state_fill.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
-#include "ui/text/localization.hpp"
+#include "ui/text/language.hpp"
 
 namespace ServerMessage {
 namespace {
@@ -34,8 +34,11 @@ constexpr int32_t kHostWantsUpdate = 2;
 constexpr int kGuildWarAccountLevel = 15;
 constexpr float kLogOutSeconds = 0.5f;  // for the logout to leave before the next connect
 
-// These dialogs may come before any content has, so each has a text of its own to fall back on.
+// These dialogs may come before the downloaded terms, so they read the built-in ones, and each has a text of its
+// own to fall back on.
 std::string Or(std::string text, std::string fallback) { return text.empty() ? fallback : text; }
+std::string NoticeTitle() { return Language::EarlyText("ConfirmBox/안내", "Notice"); }
+std::string ErrorTitle() { return Language::EarlyText("ConfirmBox/Error", "Error"); }
 
 void Announce(const std::string& title, const std::string& text, AnswerFn then = {}) {
   TempConfirmBox::instance()->Init(std::move(then), BtnType::Confirm, title, text);
@@ -50,17 +53,18 @@ std::string MaintenanceNotice(const RESULT_HELLO_SERVER_HOST& answer) {
   const auto now = DateTime::Parse(answer.serverTime);
   const auto end = DateTime::Parse(answer.maintenanceEndTime);
   const TimeSpan left = now && end ? *end - *now : TimeSpan();
-  return Or(Localization("ConfirmBox/점검중안내", left.Hours(), left.Minutes()),
+  return Or(Language::EarlyText("ConfirmBox/점검중안내", "", left.Hours(), left.Minutes()),
             Format("It is during the inspection. \nRemaining inspection time:{0:n0} minutes", left.TotalMinutes()));
 }
 
 void ResultHelloServer(const RESULT_HELLO_SERVER_HOST& answer) {
   HostSocket::instance().CloseSocket();
   if (answer.nResult == kHostWantsUpdate) {
-    return Announce("Notice", Or(Localization("ConfirmBox/NewVersionDownload"), "Please download the new version."),
+    return Announce(NoticeTitle(),
+                    Language::EarlyText("ConfirmBox/NewVersionDownload", "Please download the new version."),
                     OpenInstallPageCo);
   }
-  if (answer.nResult == kHostInMaintenance) Announce("Notice", MaintenanceNotice(answer));
+  if (answer.nResult == kHostInMaintenance) Announce(NoticeTitle(), MaintenanceNotice(answer));
   if (answer.strServerIP.empty() || answer.strServerIP == "0") return;
 
   instance->cdnNumber = answer.iCdnVersion;
@@ -74,9 +78,10 @@ void ResultClientVersionInfo(const RESPONE_CLIENT_VERSION_INFO& answer) {
   const auto result = static_cast<ErrorCode>(answer.nResult);
   if (result == ErrorCode::LOGIN_CDN_SUCCESS) return RequestAccountLogin();
 
-  const std::string text = Or(GlobalMethod::OptionalLocalization("ErrorCode/" + EnumName(result)),
+  const std::string term = "ErrorCode/" + EnumName(result);
+  const std::string text = Or(Language::HasTerm(term) ? Language::EarlyText(term, "") : "",
                               "The client version is incorrect.Please download a new client from the store.");
-  Announce("Error", text, OpenInstallPageCo);
+  Announce(ErrorTitle(), text, OpenInstallPageCo);
   GlobalMethod::AddInfoText(Format("[ERROR] {0} : {1}", answer.cmdCommand, text));
 }
 
@@ -99,11 +104,12 @@ void SignIn(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
 
 void ShowBan(const ClientInfo& account) {
   const std::string address = Settings::Get("supportAddress");
-  const std::string text =
-      Format("{0}'s account has been blocked. For more information, please contact us at ", account.nickName);
+  const std::string text = Language::EarlyText(
+      "ConfirmBox/AccountBlocked", "{0}'s account has been blocked. For more information, please contact us at {1}",
+      account.nickName, address);
   const std::string subject = Format("{0}'s account has been blocked", account.nickName);
   const std::string body = "Please fill in this section." + SupportMail::Signature(account.nickName, account.uID);
-  Announce("Error", text + address, [=](QueryType) { SupportMail::Compose(subject, body); });
+  Announce(ErrorTitle(), text, [=](QueryType) { SupportMail::Compose(subject, body); });
 }
 
 Routine ReLoginCo() {
@@ -118,8 +124,10 @@ void ReLoginCB(QueryType queryType) {
 }
 
 void OfferReLogin() {
-  const std::string text = Or(Localization("ConfirmBox/로그인실패_재접속"), "Login failed.\nDo you want to reconnect?");
-  TempConfirmBox::instance()->Init(ReLoginCB, BtnType::YesOrNo, "Login fail", text);
+  const std::string text =
+      Language::EarlyText("ConfirmBox/로그인실패_재접속", "Login failed.\nDo you want to reconnect?");
+  TempConfirmBox::instance()->Init(ReLoginCB, BtnType::YesOrNo,
+                                   Language::EarlyText("ConfirmBox/LoginFail", "Login fail"), text);
 }
 
 void ResultAccountLogin(Nexo::buffer& answer) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.hpp"
+#include "base/strings.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Language {
@@ -23,6 +25,14 @@ inline Signal<> changed;
 bool HasTerm(std::string_view term);
 // As it is written, placeholders and all. An unknown term is logged, and gives the empty text.
 std::string RawText(std::string_view term);
+
+// For what shows before the downloaded terms, such as the start-up dialogs: the built-in text of a term with its
+// placeholders filled, or the fallback when there are no terms at all.
+template <typename... Args>
+std::string EarlyText(std::string_view term, std::string_view fallback, const Args&... args) {
+  const std::string text = ReplaceAll(RawText(term), "<br>", "\n");
+  return TryFormat(text.empty() ? fallback : std::string_view(text), args...).value_or("");
+}
 
 }  // namespace Language
 

@@ -1,6 +1,5 @@
 #include "battle/stage/camera/in_game_camara.hpp"
 
-#include "base/format.hpp"
 #include "battle/stage/hud/play_time_group.hpp"
 #include "battle/stage/state/battle_kinds.hpp"
 #include "battle/units/monster_fsm.hpp"
@@ -11,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/label.hpp"
+#include "ui/text/localization.hpp"
 
 using Definition::Mode;
 
@@ -52,7 +52,7 @@ void InGameCamara::Init() {
 void InGameCamara::SetFightArea(Ref<FightArea> fightArea) {
   currentFightArea = fightArea;
   SetCameraArea(fightArea->mapSize);
-  PlayTimeGroup::instance->areaText->SetText(Format("Area {0} / {1}", fightArea->mapNumber, AreaCount()));
+  PlayTimeGroup::instance->areaText->SetText(Localization("Code/InGameCamara_Area", fightArea->mapNumber, AreaCount()));
 }
 
 void InGameCamara::SetCameraArea(FightArea::MapSize mapSize) {

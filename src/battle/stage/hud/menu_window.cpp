@@ -20,7 +20,7 @@ std::string BattleTitle() {
   switch (GlobalPropertie::CurrentMode()) {
     case Mode::Stage: {
       const int number = GlobalData::instance->StageAttributeMap(GlobalPropertie::instance->stageId).stageNumber;
-      return Format("<color=#FFC300FF>{0} Stage\n</color>", number) +
+      return Format("<color=#FFC300FF>{0}\n</color>", Localization("Code/MenuWindow_StageNumber", number)) +
              Localization(Format("Stage/Stage{0}Title", number));
     }
     case Mode::Arena:

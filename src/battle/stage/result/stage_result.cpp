@@ -51,7 +51,10 @@ void StageResult::SetInstance() {
   SetReasonFail("");
 }
 
-void StageResult::SetReasonFail(const std::string& reason) { reasonFail->SetText(reason); }
+void StageResult::SetReasonFail(const std::string& reason) {
+  reasonFail->SetText(reason);
+  reasonFail->node().SetShown(!reason.empty());
+}
 
 void StageResult::Init(bool isWon) {
   StagePropertie::instance->isSendEndBattle = true;
