@@ -30,19 +30,3 @@ void Button::OnClick(const PointerEvent&) {
   if (onClick) onClick(Ref<Node>(node()));
   clicked.Raise();
 }
-
-void Toggle::OnAttach() {
-  Pressable::OnAttach();
-  if (mark) mark->SetShown(on);
-}
-
-void Toggle::SetOn(bool turnOn) {
-  if (std::exchange(on, turnOn) == turnOn) return;
-  if (mark) mark->SetShown(on);
-  if (onChange) onChange(on);
-  changed.Raise(on);
-}
-
-void Toggle::OnClick(const PointerEvent&) {
-  if (interactable) SetOn(!on);
-}

@@ -1,4 +1,4 @@
-// Buttons and toggles.
+// Buttons.
 #pragma once
 
 #include "engine/ui/pointer.hpp"
@@ -32,22 +32,4 @@ class Button : public Pressable {
   Handler onClick;  // given the button's node, unless it has an argument
   Signal<> clicked;
   static inline Signal<const Button&> anyClicked;  // before its handler runs
-};
-
-class Toggle : public Pressable {
- public:
-  VYR_COMPONENT(Toggle, Pressable, on, mark, onChange);
-
-  bool IsOn() const { return on; }
-  void SetOn(bool turnOn);  // a change is reported, as a click's is
-  void OnClick(const PointerEvent&) override;
-
-  Handler onChange;
-  Signal<bool> changed;
-
- private:
-  void OnAttach() override;
-
-  bool on = false;
-  Ref<Node> mark;  // shown while it is on
 };

@@ -17,7 +17,6 @@ void RegisterUiWidgets() {
   RegisterComponent<Image>();
   RegisterComponent<Label>();
   RegisterComponent<Button>();
-  RegisterComponent<Toggle>();
   RegisterComponent<Slider>();
   RegisterComponent<TextInput>();
   RegisterComponent<ScrollView>();
