@@ -38,15 +38,6 @@ void Label::SetText(std::string text) {
   Rewrite(std::move(text));
 }
 
-void Label::SetTerm(Term newTerm) {
-  term = std::move(newTerm);
-  Translate();
-}
-
-void Label::SetFontSize(float size) {
-  if (std::exchange(letterSize, size) != size) Reshape();
-}
-
 void Label::SetRich(bool isRich) {
   if (std::exchange(rich, isRich) != isRich) Reshape();
 }

@@ -24,9 +24,7 @@ class Label : public Graphic {
 
   const std::string& text() const { return content; }
   void SetText(std::string text);  // and no longer follows its term
-  void SetTerm(Term newTerm);
   float fontSize() const { return letterSize; }
-  void SetFontSize(float size);
   void SetRich(bool isRich);
 
   // The size that the text needs at full size: broken at that width or, with 0, only at its line ends.

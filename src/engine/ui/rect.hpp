@@ -34,8 +34,6 @@ class Rect final : public Component {
 
   // A length of 0 fits the content: the text, the sprite or the arranged children. A stretched length is ignored.
   void SetSize(Vec2 size);
-  void SetWidth(float width) { SetSize({width, wantedSize.y}); }
-  void SetHeight(float height) { SetSize({wantedSize.x, height}); }
   void SetAnchor(Anchor newAnchor);  // keeps the anchored position
   Vec2 pivot() const { return PointOf(ownPivot.value_or(anchor)); }
 

@@ -14,12 +14,6 @@ void Slider::SetValue(float value) {
   changed.Raise(value);
 }
 
-void Slider::SetRange(float lowest, float highest) {
-  min = lowest;
-  max = highest;
-  SetValue(current);
-}
-
 void Slider::OnDrag(const PointerEvent& event) {
   if (!handle) return;
   const Area track = rect().bounds();

@@ -16,9 +16,6 @@ class Slider : public Widget, public PressListener, public DragListener {
 
   float value() const { return current; }
   void SetValue(float value);  // kept within the range; a change is reported, as a drag's is
-  float minValue() const { return min; }
-  float maxValue() const { return max; }
-  void SetRange(float lowest, float highest);
 
   void OnResized() override { ShowValue(); }
   bool TakesPointer() const override { return static_cast<bool>(handle); }

@@ -43,7 +43,7 @@ TEST_F(UiLayout, WrittenPositionsStickAndFollowTheirAnchor) {
   RunFrames(2);
   EXPECT_EQ(a->position(), Vec3(30, 7, 0));
 
-  At<Rect>("P").SetWidth(300);
+  At<Rect>("P").SetSize({300, 200});
   RunFrames();
   EXPECT_EQ(a->position(), Vec3(80, 7, 0));
 
