@@ -102,16 +102,11 @@ TEST_F(PhysicsTest, ARayHitsTheNearestColliderThatItDoesNotStartIn) {
   EXPECT_NEAR(Physics::CastRay({{0, 0, 0}, {1, 0, 0}})->point.x, 10 - std::sqrt(0.5), 1e-4);
 }
 
-TEST_F(NavigationTest, SamplesAndPaths) {
+TEST_F(NavigationTest, Samples) {
   const Vec3 here = walker->position();
   EXPECT_LT(Distance(Navigation::Sample(here, 0).value(), here), 1e-4);
   EXPECT_FALSE(Navigation::Sample({0, 0, 0}, 0.5f));
   EXPECT_TRUE(Navigation::Sample({0, 0, 0}, 3));
-
-  const auto corners = Navigation::FindPath(here, {10, 0, 0});
-  ASSERT_GT(corners.size(), 2u);
-  EXPECT_LT(Distance(corners.front(), here), 1e-4);
-  EXPECT_THAT(Navigation::FindPath(here, {50, 0, 0}), IsEmpty());
 
   root->Find("rock")->Hide();
   EXPECT_TRUE(Navigation::Sample({0, 0, 0}, 0));

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/navigation/navigation.hpp"
 
@@ -23,7 +22,6 @@ class NavMesh {
   static std::shared_ptr<NavMesh> Build(std::span<NavShape* const> shapes);
 
   std::optional<Spot> Nearest(Vec3 point, float radius) const;
-  std::vector<Vec3> Corners(Spot from, Spot to) const;
 
   dtNavMesh mesh;
   dtNavMeshQuery query;

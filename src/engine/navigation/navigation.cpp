@@ -1,7 +1,6 @@
 #include "engine/navigation/navigation.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/scene/active_set.hpp"
@@ -10,8 +9,6 @@ namespace {
 
 constexpr float onMeshTolerance = 0.05f;
 constexpr float widestSearch = 1000;
-constexpr float pathEndTolerance = 1;
-constexpr int longestPath = 256;
 
 struct Built : System {
   std::shared_ptr<NavMesh> mesh;
@@ -48,33 +45,12 @@ std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, float radius) const {
   return std::nullopt;
 }
 
-std::vector<Vec3> NavMesh::Corners(Spot from, Spot to) const {
-  std::array<dtPolyRef, longestPath> polygons;
-  int count = 0;
-  query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &filter, polygons.data(), &count, longestPath);
-  if (count == 0) return {};
-
-  std::vector<Vec3> corners(count + 2);
-  int cornerCount = 0;
-  query.findStraightPath(&from.point.x, &to.point.x, polygons.data(), count, &corners[0].x, nullptr, nullptr,
-                         &cornerCount, count + 2);
-  corners.resize(cornerCount);
-  return corners;
-}
-
 namespace Navigation {
 
 std::optional<Vec3> Sample(Vec3 point, float radius) {
   const auto& mesh = NavMesh::Current();
   const auto spot = mesh ? mesh->Nearest(point, radius) : std::nullopt;
   return spot ? std::optional(spot->point) : std::nullopt;
-}
-
-std::vector<Vec3> FindPath(Vec3 from, Vec3 to) {
-  const auto& mesh = NavMesh::Current();
-  if (!mesh) return {};
-  const auto start = mesh->Nearest(from, pathEndTolerance), end = mesh->Nearest(to, pathEndTolerance);
-  return start && end ? mesh->Corners(*start, *end) : std::vector<Vec3>();
 }
 
 }  // namespace Navigation

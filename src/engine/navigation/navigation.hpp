@@ -34,8 +34,5 @@ namespace Navigation {
 
 // The nearest point of the mesh within the radius. A point on the mesh is found even with radius 0.
 std::optional<Vec3> Sample(Vec3 point, float radius);
-// The corners of the way, starting with `from`; it ends as near to `to` as it can get. Empty when either is off the
-// mesh.
-std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
 
 }  // namespace Navigation
