@@ -1,7 +1,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/mesh.hpp"
-#include "engine/render/particles.hpp"
 #include "tests/support/world_test.hpp"
 
 namespace {
@@ -81,12 +80,12 @@ TEST_F(AnimationTest, PlaysAClipOverAnotherByWeightAndThenLetsGo) {
 }
 
 TEST_F(AnimationTest, AnEventCallsItsHandlerOnceAtItsTime) {
-  Mount("<clips name='Fuse'><clip name='Burn'><event at='0.5' call='Play'/></clip></clips>");
-  const auto sparks =
-      Make("<Particles rate='1' duration='0.2' playOnShow='false'/><Animator clips='Fuse'/>")->Get<Particles>();
-  for (const auto& [seconds, emitting] : {std::pair(0.45f, false), {0.1f, true}, {0.25f, false}}) {
+  RegisterComponent<Bell>();
+  Mount("<clips name='Fuse'><clip name='Burn'><event at='0.5' call='Ring'/></clip></clips>");
+  const auto bell = Make("<Bell/><Animator clips='Fuse'/>")->Get<Bell>();
+  for (const auto& [seconds, rings] : {std::pair(0.45f, 0), {0.1f, 1}, {0.25f, 1}, {1.0f, 1}}) {
     RunSeconds(seconds);
-    EXPECT_EQ(sparks->IsEmitting(), emitting) << Time::Now();
+    EXPECT_EQ(bell->rings, rings) << Time::Now();
   }
 }
 

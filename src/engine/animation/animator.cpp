@@ -116,8 +116,6 @@ std::string Animator::DefaultClip() const {
   return defaultClip.empty() && !Set().clip.empty() ? Set().clip.front().name : defaultClip;
 }
 
-bool Animator::HasClip(std::string_view clip) const { return Set().Find(clip) != nullptr; }
-
 float Animator::ClipLength(std::string_view clip) const {
   const Clip* found = Set().Find(clip);
   return found ? found->length : 0;

@@ -26,7 +26,6 @@ class Animator : public Component {
   bool IsPlaying() const;
   std::string CurrentClip() const;  // empty when stopped
   std::string DefaultClip() const;
-  bool HasClip(std::string_view clip) const;
   float ClipLength(std::string_view clip) const;  // 0 for one that it does not have
   std::vector<std::string> ClipNames() const;
 

@@ -18,8 +18,6 @@ struct Shelf : System {
   std::deque<Mounted> sources;
 };
 
-uint64_t revision = 0;
-
 Mounted* Serving(AssetKind kind, std::string_view name) {
   for (Mounted& mounted : World::Use<Shelf>().sources | std::views::reverse) {
     if (mounted.source->Has(kind, name)) return &mounted;
@@ -31,17 +29,11 @@ Mounted* Serving(AssetKind kind, std::string_view name) {
 
 namespace Assets {
 
-void Mount(std::shared_ptr<const AssetSource> source) {
-  World::Use<Shelf>().sources.push_back({std::move(source)});
-  ++revision;
-}
+void Mount(std::shared_ptr<const AssetSource> source) { World::Use<Shelf>().sources.push_back({std::move(source)}); }
 
 void Unmount(const AssetSource& source) {
   std::erase_if(World::Use<Shelf>().sources, [&](const Mounted& mounted) { return mounted.source.get() == &source; });
-  ++revision;
 }
-
-uint64_t Revision() { return revision; }
 
 bool Has(AssetKind kind, std::string_view name) { return Serving(kind, name) != nullptr; }
 

@@ -28,8 +28,6 @@ namespace Assets {
 // The newest source that has a name serves it.
 void Mount(std::shared_ptr<const AssetSource> source);
 void Unmount(const AssetSource& source);
-// Changes with every mount and unmount, for those who remember that an asset was missing.
-uint64_t Revision();
 
 bool Has(AssetKind kind, std::string_view name);
 std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name);

@@ -81,8 +81,10 @@ void SetTyping(bool typing) {
 
 void SetAxis(std::string_view name, float value) { State().axes[std::string(name)] = std::clamp(value, -1.f, 1.f); }
 void RemoveAxis(std::string_view name) { State().axes.erase(std::string(name)); }
-bool HasAxis(std::string_view name) { return State().axes.contains(name); }
-float AxisValue(std::string_view name) { return HasAxis(name) ? State().axes.find(name)->second : 0; }
+float AxisValue(std::string_view name) {
+  const auto axis = State().axes.find(name);
+  return axis != State().axes.end() ? axis->second : 0;
+}
 
 void Inject::PointerMove(Vec2 position) {
   Queue([=](InputState& state) { state.pointer = position; });

@@ -34,7 +34,6 @@ void SetTyping(bool typing);
 // Virtual axes run from -1 to 1. Setting one registers it, and an unknown one reads 0.
 void SetAxis(std::string_view name, float value);
 void RemoveAxis(std::string_view name);
-bool HasAxis(std::string_view name);
 float AxisValue(std::string_view name);
 
 // For the display and for tests. Events take effect in order from the next frame on; a press or release ends its

@@ -32,8 +32,6 @@ void Particles::Play() {
 
 void Particles::Stop() { stopTime = std::min(stopTime, Time::PreciseNow()); }
 
-bool Particles::IsEmitting() const { return startTime && rate > 0 && Time::PreciseNow() < stopTime; }
-
 float Particles::Chance() {
   seed = (seed ^ seed >> 15) * 2246822519u + 2654435769u;
   return static_cast<float>(seed >> 8) / (1 << 24);

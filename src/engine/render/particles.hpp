@@ -19,7 +19,6 @@ class Particles : public Drawable {
   void Play();
   // Emits no more; those in the air live on.
   void Stop();
-  bool IsEmitting() const;
 
   void Draw(MeshList& list) override;
 

@@ -164,11 +164,6 @@ Tween Tween::Turn(Ref<Node> node, Vec3 toAngles, float seconds) {
   return Tween(Launch(node, seconds, Towards(localAngles, toAngles)));
 }
 
-Tween Tween::TurnBy(Ref<Node> node, Vec3 angles, float seconds) {
-  return Tween(
-      Launch(node, seconds, [=](Node& turned) { return Towards(localAngles, turned.localAngles() + angles)(turned); }));
-}
-
 Tween Tween::Tint(Ref<Node> node, Color to, float seconds) {
   return Tween(Launch(node, seconds, Tinting([=](Color from, Color, float t) { return Lerp(from, to, t); })));
 }

@@ -26,7 +26,6 @@ class Tween {
   static Tween Scale(Ref<Node> node, Vec3 to, float seconds);
   // Local angles, unwrapped: turning to 720 makes two full turns.
   static Tween Turn(Ref<Node> node, Vec3 toAngles, float seconds);
-  static Tween TurnBy(Ref<Node> node, Vec3 angles, float seconds);
   // Every `Tintable` at and below the node.
   static Tween Tint(Ref<Node> node, Color to, float seconds);
   static Tween Fade(Ref<Node> node, float toAlpha, float seconds);

@@ -126,5 +126,4 @@ Ref<Node> Pointer::HitTest(Vec2 position) {
 
 bool Pointer::IsOverUI() { return static_cast<bool>(HitTest(Input::PointerPosition())); }
 void Pointer::SetDragThreshold(float distance) { World::Use<PointerSystem>().dragThreshold = distance; }
-float Pointer::DragThreshold() { return World::Use<PointerSystem>().dragThreshold; }
 void Pointer::Enable() { World::Use<PointerSystem>(); }

@@ -58,7 +58,6 @@ Ref<Node> HitTest(Vec2 position);
 bool IsOverUI();
 // How far a press moves before it is a drag, in canvas units.
 void SetDragThreshold(float distance);
-float DragThreshold();
 // Starts the delivery of events in this world; canvases see to it.
 void Enable();
 
