@@ -87,7 +87,6 @@ TimeSpan TimeSpan::FromDays(double days) { return SpanOf(days, TicksPerDay); }
 TimeSpan TimeSpan::FromHours(double hours) { return SpanOf(hours, TicksPerHour); }
 TimeSpan TimeSpan::FromMinutes(double minutes) { return SpanOf(minutes, TicksPerMinute); }
 TimeSpan TimeSpan::FromSeconds(double seconds) { return SpanOf(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return SpanOf(milliseconds, TicksPerMillisecond); }
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
   int64_t sum = 0;

@@ -24,7 +24,6 @@ class TimeSpan {
   static TimeSpan FromHours(double hours);
   static TimeSpan FromMinutes(double minutes);
   static TimeSpan FromSeconds(double seconds);
-  static TimeSpan FromMilliseconds(double milliseconds);
 
   constexpr int64_t Ticks() const { return ticks_; }
 
@@ -36,11 +35,9 @@ class TimeSpan {
   constexpr int Milliseconds() const { return static_cast<int>(ticks_ % TicksPerSecond / TicksPerMillisecond); }
 
   // The whole span in one unit.
-  constexpr double TotalDays() const { return In(TicksPerDay); }
   constexpr double TotalHours() const { return In(TicksPerHour); }
   constexpr double TotalMinutes() const { return In(TicksPerMinute); }
   constexpr double TotalSeconds() const { return In(TicksPerSecond); }
-  constexpr double TotalMilliseconds() const { return In(TicksPerMillisecond); }
 
   // Sums saturate.
   TimeSpan operator+(TimeSpan other) const;
@@ -65,7 +62,6 @@ class DateTime {
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
   static bool IsValid(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
-  static DateTime MinValue() { return {}; }
   static DateTime MaxValue();
   static DateTime FromUnixSeconds(int64_t seconds);
   // The device's own clock. Game code asks the engine's clock instead, which tests can set.
@@ -96,7 +92,6 @@ class DateTime {
   DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
   DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddMilliseconds(double milliseconds) const { return *this + TimeSpan::FromMilliseconds(milliseconds); }
 
   // "2017-03-05 14:07:09"
   std::string ToString() const;

@@ -25,7 +25,7 @@ TEST(DateTime, KnowsTheCalendar) {
 
 TEST(DateTime, ArithmeticStopsAtTheEnds) {
   EXPECT_EQ(DateTime(2020, 1, 1).AddDays(1e300), DateTime::MaxValue());
-  EXPECT_EQ(DateTime(2020, 1, 1).AddDays(-1e300), DateTime::MinValue());
+  EXPECT_EQ(DateTime(2020, 1, 1).AddDays(-1e300), DateTime());
   EXPECT_EQ(DateTime(2020, 1, 1) - TimeSpan(INT64_MIN), DateTime::MaxValue());
 }
 
