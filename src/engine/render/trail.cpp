@@ -13,7 +13,7 @@ void Ribbon::DrawSegment(MeshList& list, Vec3 from, Vec3 to, float along, float 
 }
 
 void Line::Draw(MeshList& list) {
-  const auto point = [this](size_t i) { return inWorld ? points[i] : node().ToWorld(points[i]); };
+  const auto point = [this](size_t i) { return node().ToWorld(points[i]); };
   for (size_t i = 1; i < points.size(); ++i) {
     DrawSegment(list, point(i - 1), point(i), (static_cast<float>(i) - 0.5f) / static_cast<float>(points.size() - 1),
                 1);

@@ -21,14 +21,13 @@ class Ribbon : public Drawable {
 
 class Line : public Ribbon {
  public:
-  VYR_COMPONENT(Line, Ribbon, points, inWorld);
+  VYR_COMPONENT(Line, Ribbon, points);
 
   Line() { endWidth = startWidth; }
 
   void Draw(MeshList& list) override;
 
-  std::vector<Vec3> points;
-  bool inWorld = false;  // else the points are relative to the node
+  std::vector<Vec3> points;  // relative to the node
 };
 
 // Starts afresh each time it is shown.

@@ -76,7 +76,7 @@ void ScrollView::OnDragBegin(const PointerEvent&) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging || !content) return;
   const Vec2 wanted = grabOffset + ToLocal(event.position) - ToLocal(event.pressPosition);
-  SetOffset(glm::mix(Clamped(wanted), wanted, elastic ? pullPastEnd : 0));
+  SetOffset(glm::mix(Clamped(wanted), wanted, pullPastEnd));
 }
 
 void ScrollView::OnDragEnd(const PointerEvent&) { dragging = false; }
@@ -111,7 +111,7 @@ void ScrollView::Coast() {
   const Vec2 overshoot = offset - Clamped(offset);
   for (Dimension d : {Horizontal, Vertical}) velocity[d] *= overshoot[d] == 0 ? friction : frictionPastEnd;
   coasting = glm::length(velocity) > restingSpeed || glm::length(overshoot) > restingSpeed;
-  SetOffset(offset - overshoot * (elastic && coasting ? springRate : 1));
+  SetOffset(offset - overshoot * (coasting ? springRate : 1));
 }
 
 void ScrollView::PaintOver(PaintList& list) {

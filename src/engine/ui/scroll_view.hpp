@@ -4,10 +4,11 @@
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/widget.hpp"
 
-// Code may move the content too; it is only pulled back in after a drag or a change of size.
+// It can be pulled past its ends and springs back. Code may move the content too; it is only pulled back in after a
+// drag or a change of size.
 class ScrollView : public Widget, public DragListener, public WheelListener {
  public:
-  VYR_COMPONENT(ScrollView, Widget, content, horizontal, vertical, elastic, thumb);
+  VYR_COMPONENT(ScrollView, Widget, content, horizontal, vertical, thumb);
 
   // From (0, 0), with the content's bottom left in view, to (1, 1), its top right.
   Vec2 normalizedPosition() const;
@@ -29,8 +30,7 @@ class ScrollView : public Widget, public DragListener, public WheelListener {
   Ref<Rect> content;  // a child
   bool horizontal = false;
   bool vertical = true;
-  bool elastic = true;  // can be pulled past its ends, and springs back
-  Sprite thumb;         // shows which part of a long list is in view
+  Sprite thumb;  // shows which part of a long list is in view
 
  private:
   void OnHide() override;
