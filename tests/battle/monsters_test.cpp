@@ -172,7 +172,7 @@ TEST_F(MonsterTest, ARainOfSevenJavelinsSticksInTheMarkedSquareAndFades) {
   const auto gnoll = Cast<Gnolljavelin>("Gnolljavelin");
   RunFrames(2);
   EXPECT_NEAR(gnoll->_showAttackRange->position().x, 6, 0.01);
-  EXPECT_NEAR(gnoll->_showAttackRange->GetBelow<Mesh>()->node().up().y, 1, 0.01);
+  EXPECT_NEAR((gnoll->_showAttackRange->GetBelow<Mesh>()->node().rotation() * Axis::up).y, 1, 0.01);
   hero->ForceDestroy();
   RunSeconds(2.7f);
   EXPECT_FALSE(gnoll->_showAttackRange);
@@ -208,7 +208,7 @@ TEST_F(MonsterTest, StrikingRootsHitAnEnemyOnEachEntryWhileTheirKingExists) {
   EXPECT_THAT(HitTimes({hero, ally}, 0.5f), ElementsAre(testing::SizeIs(1), IsEmpty()));
   EXPECT_TRUE(roots->node().Find("../EntKingAttack3Particle")->IsShown());
   EXPECT_FALSE(roots->node().parent()->Get<Mesh>()->IsEnabled());
-  EXPECT_TRUE(roots->Get<Animator>()->IsPlaying());
+  EXPECT_FALSE(roots->Get<Animator>()->CurrentClip().empty());
 
   const auto hitsOnReturning = [&] {
     hero->node().SetPosition({6, 0, 0});

@@ -52,7 +52,7 @@ TEST_F(AnimationTest, HoldsTheLastPoseOrGoesOnToTheNextClip) {
   RunSeconds(1);
   ExpectArmAt({5, 0, 0});
   EXPECT_FLOAT_EQ(arm->Get<Mesh>()->color.a, 0.5f);
-  EXPECT_FALSE(animator->IsPlaying());
+  EXPECT_EQ(animator->CurrentClip(), "");
 
   animator->Play("Strike");
   animator->Play("Unknown");

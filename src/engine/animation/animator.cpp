@@ -108,8 +108,6 @@ void Animator::PlayOver(const std::string& clip) {
 
 void Animator::Stop() { main = over = {}; }
 
-bool Animator::IsPlaying() const { return main.clip != nullptr; }
-
 std::string Animator::CurrentClip() const { return main.clip ? main.clip->name : std::string(); }
 
 std::string Animator::DefaultClip() const {

@@ -23,7 +23,6 @@ class Animator : public Component {
   // Holds the pose.
   void Stop();
 
-  bool IsPlaying() const;
   std::string CurrentClip() const;  // empty when stopped
   std::string DefaultClip() const;
   float ClipLength(std::string_view clip) const;  // 0 for one that it does not have

@@ -123,7 +123,6 @@ class Node final : public Object {
   Vec3 scale() const;
   Vec3 forward() const;
   Vec3 right() const;
-  Vec3 up() const;
   void SetPosition(Vec3 value);
   void SetRotation(Quat value);
   void SetAngles(Vec3 value) { SetRotation(FromAngles(value)); }

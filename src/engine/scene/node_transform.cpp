@@ -37,8 +37,6 @@ Vec3 Node::forward() const { return rotation() * Axis::forward; }
 
 Vec3 Node::right() const { return rotation() * Axis::right; }
 
-Vec3 Node::up() const { return rotation() * Axis::up; }
-
 void Node::SetPosition(Vec3 value) { SetLocalPosition(rawParent() ? above->ToLocal(value) : value); }
 
 void Node::SetRotation(Quat value) {

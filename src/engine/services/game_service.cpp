@@ -14,7 +14,6 @@ class LocalGameService : public GameService {
     if (done) done(IsAuthenticated(), IsAuthenticated() ? "authenticated" : "no game-service token is set");
   }
 
-  void SignOut() override { token.clear(); }
   bool IsAuthenticated() const override { return !token.empty(); }
   std::string UserId() const override { return IsAuthenticated() ? Settings::Get("gameServiceUser") : ""; }
   std::string IdToken() const override { return configuration.requestIdToken ? token : ""; }

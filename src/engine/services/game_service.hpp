@@ -25,7 +25,6 @@ class GameService {
   virtual void Activate(const Configuration& configuration) = 0;
   // Completions may run before the call returns.
   virtual void Authenticate(SignInDone done) = 0;
-  virtual void SignOut() = 0;
   virtual bool IsAuthenticated() const = 0;
   virtual std::string UserId() const = 0;
   virtual std::string IdToken() const = 0;
