@@ -1,7 +1,6 @@
 // Where assets come from: the sources that are mounted in the current world.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,11 +30,5 @@ void Unmount(const AssetSource& source);
 
 bool Has(AssetKind kind, std::string_view name);
 std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name);
-
-// The handle, or an empty one when no source has the name: `Assets::Find<AssetKind::Sprite>("IconGold")`.
-template <AssetKind kind>
-Asset<kind> Find(std::string_view name) {
-  return {Has(kind, name) ? std::string(name) : std::string()};
-}
 
 }  // namespace Assets
