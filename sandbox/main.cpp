@@ -40,7 +40,7 @@ void ServeUntilStopped(Sandbox::Options options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Sandbox::Options options{
       .dataFolder = DefaultDataFolder(), .randomSeed = std::random_device()(), .keepsRecords = false};
   std::string profile = "new";
@@ -54,12 +54,12 @@ int main(int argc, char** argv) {
   app.add_option("--content", options.contentFolder, "The packed bundles")->type_name("DIR");
   try {
     app.parse(argc, argv);
-    options.profile = ProfileNamed(profile);
-    ServeUntilStopped(std::move(options));
   } catch (const CLI::Success& help) {
     return app.exit(help);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "vyr-sandbox: {}\n", error.what());
-    return EXIT_FAILURE;
   }
+  options.profile = ProfileNamed(profile);
+  ServeUntilStopped(std::move(options));
+} catch (const std::exception& error) {
+  fmt::print(stderr, "vyr-sandbox: {}\n", error.what());
+  return EXIT_FAILURE;
 }

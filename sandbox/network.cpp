@@ -82,7 +82,7 @@ class Network::Loop {
 
   void Open(tcp::socket socket, Service service) {
     Failure ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
+    (void)socket.set_option(tcp::no_delay(true), ignored);
     const auto link = std::make_shared<Connection>(++lastID, std::move(socket));
     links[link->id] = link;
     events.opened(link->id, service);
@@ -122,7 +122,7 @@ class Network::Loop {
 
   void Cut(const Link& link) {
     Failure ignored;
-    link->socket.close(ignored);
+    (void)link->socket.close(ignored);
     if (links.erase(link->id)) events.closed(link->id);
   }
 

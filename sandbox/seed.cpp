@@ -66,6 +66,7 @@ HeroInfo& Recruit(Player& player, int heroID) {
 
 void FormDeck(Player& player, const std::vector<int>& heroIDs) {
   std::vector<int64_t> deck;
+  deck.reserve(heroIDs.size());
   for (int heroID : heroIDs) deck.push_back(Recruit(player, heroID).uID);
   deck.resize(MAX_HERO_DEPLOY_COUNT);
   player.clientInfo.deployHeroUIDs = deck;
@@ -142,6 +143,7 @@ void AddBots(Realm& realm) {
   for (int index = 0; index < CountOf(botNames); ++index) {
     const int level = lowestBotLevel + index * (MAX_ACCOUNT_LEVEL - lowestBotLevel) / (CountOf(botNames) - 1);
     std::vector<int> deck;
+    deck.reserve(MAX_HERO_DEPLOY_COUNT);
     for (int slot = 0; slot < MAX_HERO_DEPLOY_COUNT; ++slot) {
       deck.push_back(heroIDs.at((index * MAX_HERO_DEPLOY_COUNT + slot) % heroIDs.size()));
     }

@@ -280,7 +280,9 @@ void AddGradeExp(Player& player, int exp) {
   auto& standing = player.*Ladder::standing;
   const ArenaGradeAttribute* grade = player.tables.ArenaGradeAttributeMap(standing.Grade);
   const ArenaGradeAttribute* next = player.tables.ArenaGradeAttributeMap(standing.Grade + 1);
-  if (!grade || !next || (standing.Exp += exp) < grade->exp) return;
+  if (!grade || !next) return;
+  standing.Exp += exp;
+  if (standing.Exp < grade->exp) return;
   standing.Exp -= grade->exp;
   standing.Grade = next->grade;
   MailRewards<Ladder>(player, "Arena/GradeMail", {{next->rewardType, next->rewardID, next->rewardCount}});

@@ -80,13 +80,16 @@ void LetBotsFight(Realm& realm, War& war) {
 
 void DrawMap(War& war) {
   int16_t uid = 0;
-  for (int16_t row = 1; row <= CountOf(warMap); ++row) {
-    for (int16_t column = 1; column <= CountOf(warMap[row - 1]); ++column) {
+  for (int row = 1; row <= CountOf(warMap); ++row) {
+    for (int column = 1; column <= CountOf(warMap[row - 1]); ++column) {
       const char* digit = &warMap[row - 1][column - 1];
       int16_t tileID = 0;
       if (std::from_chars(digit, digit + 1, tileID, 16).ec != std::errc()) continue;
       ++uid;
-      war.tiles[uid].info = {.uid = uid, .tileID = tileID, .positionX = column, .positionY = row};
+      war.tiles[uid].info = {.uid = uid,
+                             .tileID = tileID,
+                             .positionX = static_cast<int16_t>(column),
+                             .positionY = static_cast<int16_t>(row)};
     }
   }
 }

@@ -18,6 +18,7 @@ RESULT_READ_MAIL Collect(Player& player, const REQUEST_READ_MAIL& request) {
   const MailInfo mail = Require(player.mails, request.mailUID, ErrorCode::NOT_HAVE_MAIL);
   player.mails.erase(mail.uID);
   std::vector<Reward> rewards;
+  rewards.reserve(mail.rewardType.size());
   for (size_t place = 0; place < mail.rewardType.size(); ++place) {
     rewards.push_back({mail.rewardType[place], mail.rewardID.at(place), mail.rewardCount.at(place)});
   }

@@ -24,6 +24,7 @@ struct Shopping {
 
 const ItemAttribute& DrawItem(Player& player, const std::function<float(const ItemAttribute&)>& weightOf) {
   std::vector<float> weights;
+  weights.reserve(player.tables.itemAttributes.size());
   for (const ItemAttribute& item : player.tables.itemAttributes) weights.push_back(weightOf(item));
   const int index = player.realm.PickWeighted(weights);
   Require(index >= 0, ErrorCode::USERSHOP_NOTHING_ITEM_LIST);

@@ -13,7 +13,7 @@ Game::Game(const GameOptions& options) {
   if (!options.server.empty()) Settings::Override("liveServerIP", options.server);
 
   RegisterGameComponents();
-  world.emplace();
+  world = std::make_unique<World>();
   Assets::Mount(builtIn);
   Language::LoadTerms();
   World::LoadScene(Scene{"title"});

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/world.hpp"
@@ -22,5 +22,5 @@ class Game {
   void Step() { world->Step(); }
 
  private:
-  std::optional<World> world;
+  std::unique_ptr<World> world;  // made once the services are open, and gone before they close
 };

@@ -28,7 +28,7 @@ using TickLimits = std::numeric_limits<int64_t>;
 
 TimeSpan SpanOf(double amount, int64_t unit) {
   constexpr int64_t kMost = TickLimits::max() / TimeSpan::TicksPerMillisecond;
-  const double milliseconds = std::round(amount * static_cast<double>(unit / TimeSpan::TicksPerMillisecond));
+  const double milliseconds = std::round(amount * (static_cast<double>(unit) / TimeSpan::TicksPerMillisecond));
   return TimeSpan(std::clamp(Truncate<int64_t>(milliseconds), -kMost, kMost) * TimeSpan::TicksPerMillisecond);
 }
 

@@ -107,6 +107,7 @@ Routine TitleScene::SignInCo() {
       server->liveServerIP, server->hostServerPort,
       [server](const IPEndPoint& host) { server->callBackHostIPEndPoint = host; });
   co_await Until([server] { return server->callBackHostIPEndPoint.has_value(); });
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the wait above saw it
   const std::string address = server->callBackHostIPEndPoint->address;
   AddInfoText("Host Live Connect to: " + address.substr(std::max<size_t>(address.size(), 2) - 2));
   HostSocket::instance().StartConnect();

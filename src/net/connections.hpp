@@ -16,13 +16,16 @@ class ServerConnection : public SocketClient {
   static bool IsInitInstance();
 
  protected:
-  ServerConnection(ConnectionOwner& owner, SocketDestinatiion destination) : SocketClient(owner) {
-    socketDestinatiion = destination;
-  }
-
   void ConnectTo(const std::optional<IPEndPoint>& endPoint) {
     if (endPoint && !IsConnected() && !isConnecting) BeginConnect(*endPoint);
   }
+
+ private:
+  // Only `Self` derives from `ServerConnection<Self>`.
+  ServerConnection(ConnectionOwner& owner, SocketDestinatiion destination) : SocketClient(owner) {
+    socketDestinatiion = destination;
+  }
+  friend Self;
 };
 
 // Asks where the game server and the content are, and is closed once it knows.

@@ -24,4 +24,9 @@ class Singleton : public Component {
     if (!stored) stored = Node::Create(std::string(T::describedName))->template Add<T>();
     return stored;
   }
+
+ private:
+  // Only `T` derives from `Singleton<T>`.
+  Singleton() = default;
+  friend T;
 };

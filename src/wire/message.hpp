@@ -79,7 +79,9 @@ class Message : public Base {
   static constexpr Protocol protocol = Id;
   static constexpr int arraySize = Size;
 
-  Message() : Base(Id, &Encode) {}
+  // Public, unlike the usual guard of a base that names its derived class: messages are aggregates, built with
+  // designated initializers, for which a private constructor would be out of reach.
+  Message() : Base(Id, &Encode) {}  // NOLINT(bugprone-crtp-constructor-accessibility)
 
   WIRE_FIELDS()
 

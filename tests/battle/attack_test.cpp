@@ -51,6 +51,7 @@ class AttackTest : public BattleTest {
 
   std::vector<int> Hits() const {
     std::vector<int> hits;
+    hits.reserve(targets.size());
     for (const Unit& unit : targets) hits.push_back((dummyHp - unit->currentHP) / perHit);
     return hits;
   }

@@ -81,6 +81,7 @@ class HeroesTest : public BattleTest {
 
   std::vector<int> Hits() const {
     std::vector<int> hits;
+    hits.reserve(targets.size());
     for (const Unit& unit : targets) hits.push_back((dummyHp - unit->currentHP) / perHit);
     return hits;
   }
@@ -96,7 +97,7 @@ class HeroesTest : public BattleTest {
     return times;
   }
 
-  static auto Near(std::vector<float> times) { return Pointwise(FloatNear(twoFrames), std::move(times)); }
+  static auto Near(const std::vector<float>& times) { return Pointwise(FloatNear(twoFrames), times); }
   static void Wall(float x) {
     Make(fmt::format(
         R"(<node tag="Wall" layer="Wall" pos="{} 1 0"><BoxCollider size="0.4 4 60"/><NavObstacle size="0.4 60"/></node>)",

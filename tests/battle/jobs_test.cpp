@@ -8,18 +8,18 @@ using testing::ElementsAre;
 
 namespace {
 
-Routine CountSteps(int& steps, float pause) {
-  ++steps;
-  co_await Seconds(pause);
-  ++steps;
-}
-
 class JobTest : public WorldTest {
  protected:
   Job Watched(float pause, bool startNow = true) {
-    const Job job(CountSteps(steps, pause), startNow);
+    const Job job(CountSteps(pause), startNow);
     watching = job.onComplete().Connect([this](bool killed) { endings.push_back(killed); });
     return job;
+  }
+
+  Routine CountSteps(float pause) {
+    ++steps;
+    co_await Seconds(pause);
+    ++steps;
   }
 
   int steps = 0;

@@ -13,7 +13,7 @@ namespace {
   try {
     const Display display({});
   } catch (const std::runtime_error& failure) {
-    std::cerr << failure.what() << std::endl;
+    std::cerr << failure.what() << '\n';
     std::_Exit(1);
   }
   std::_Exit(0);

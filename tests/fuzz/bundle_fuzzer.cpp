@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       default: ParseXml(input.ConsumeRemainingBytesAsString(), "fuzzed.xml");
     }
   } catch (const BundleError&) {
+    return 0;  // a refusal is the answer that damaged bytes deserve
   } catch (const ContentError&) {
+    return 0;
   }
   return 0;
 }

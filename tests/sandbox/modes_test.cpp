@@ -86,8 +86,10 @@ TEST_F(Modes, SurvivalHasThreeNamedRivalsOneContinueAndPaysByRank) {
             start.clientInfo.crystal - 20);
   EXPECT_EQ(client.RefusalOf(REQUEST_CONTINUE_SURVIVAL{}), ErrorCode::NOT_ENOUGH_CHANGE);
 
+  constexpr int entries = 34;
   std::vector<int32_t> everySoulStoneTwice;
-  for (int index = 0; index < 34; ++index) everySoulStoneTwice.push_back(25001 + index / 2);
+  everySoulStoneTwice.reserve(entries);
+  for (int index = 0; index < entries; ++index) everySoulStoneTwice.push_back(25001 + index / 2);
   const auto result = client.Ask<RESULT_END_SURVIVAL>(
       REQUEST_END_SURVIVAL{.isWin = true, .rank = 2, .getSoulList = everySoulStoneTwice});
   EXPECT_EQ(result.remainGold, start.clientInfo.gold + result.rewardGold / 2);

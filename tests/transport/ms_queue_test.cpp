@@ -41,6 +41,7 @@ TEST(MSQueue, HandsOverEveryItemOfManyProducersOnceAndInEachOnesOrder) {
   constexpr int kItemsEach = 20'000;
   MSQueue<std::pair<int, int>> queue;
   std::vector<std::jthread> producers;
+  producers.reserve(kProducers);
   for (int producer = 0; producer < kProducers; ++producer) {
     producers.emplace_back([&queue, producer] {
       for (int number = 0; number < kItemsEach; ++number) queue.enqueue({producer, number});

@@ -104,8 +104,9 @@ void Client::Await(const std::function<std::string()>& obstacle, float seconds) 
 std::optional<std::pair<int, int>> PictureSize(std::string_view size) {
   constexpr int smallest = 64, largest = 8192;
   int width = 0, height = 0;
-  const char* end = size.data() + size.size();
-  const auto [afterWidth, widthError] = std::from_chars(size.data(), end, width);
+  const char* begin = size.data();
+  const char* end = begin + size.size();
+  const auto [afterWidth, widthError] = std::from_chars(begin, end, width);
   if (widthError != std::errc{} || afterWidth == end || *afterWidth != 'x') return std::nullopt;
   const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
   if (heightError != std::errc{} || afterHeight != end) return std::nullopt;

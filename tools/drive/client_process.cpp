@@ -18,7 +18,7 @@ namespace {
 
 constexpr char separator = '\0';
 constexpr std::string_view success = "ok";
-constexpr size_t longestMessage = 64 * 1024;
+constexpr size_t longestMessage = size_t{64} * 1024;
 
 void Send(int channel, std::string_view message) {
   send(channel, message.data(), std::min(message.size(), longestMessage), MSG_NOSIGNAL);
@@ -33,6 +33,7 @@ std::string Receive(int channel) {
 
 pid_t Spawn(std::vector<std::string> words, int input) {
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -30,8 +30,9 @@ bool TakesPointer(const Node& node) {
   return takes;
 }
 
-// A label or an icon is tapped through the button that it lies on.
-const Node& Receiver(const Node& node) {
+// A label or an icon is tapped through the button that it lies on. Only the engine makes nodes, and never copies one,
+// so the node that comes back is no temporary.
+const Node& Receiver(const Node& node) {  // NOLINT(bugprone-return-const-ref-from-parameter)
   bool takesItself = false;
   node.Walk(Among::Shown, [&](const Node& part) { takesItself |= TakesPointer(part); });
   for (const Node* above = &node; above && !takesItself; above = above->rawParent()) {
@@ -60,7 +61,7 @@ std::string Remark(const Node& node) {
 void DescribeTree(const Node& node, int depth, std::string& lines) {
   if (!node.IsShown()) return;
   const std::string line = node.name + Remark(node);
-  if (!line.empty()) lines += std::string(2 * depth++, ' ') + line + '\n';
+  if (!line.empty()) lines += std::string(size_t{2} * depth++, ' ') + line + '\n';
   for (const Ref<Node>& child : node.Children()) DescribeTree(*child, depth, lines);
 }
 

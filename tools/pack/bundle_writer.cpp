@@ -50,7 +50,7 @@ std::string BundleWriter::AssetBundleMap() const {
     if (IsOnDemand(asset.bundle) && Bundle::IsAskedForByName(asset.kind)) bundleOfName[key.second] = asset.bundle;
   }
   std::string text;
-  for (const auto& [name, bundle] : bundleOfName) text += name + ',' + bundle + '\n';
+  for (const auto& [name, bundle] : bundleOfName) text.append(name).append(1, ',').append(bundle).append(1, '\n');
   return text;
 }
 

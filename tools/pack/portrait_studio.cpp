@@ -30,7 +30,7 @@ class Looks : public AssetSource {
   bool Has(AssetKind kind, std::string_view name) const override { return source.Has(kind, name); }
 
   std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name) const override {
-    const auto whole = source.Load(kind, name);
+    auto whole = source.Load(kind, name);
     if (!whole || kind != AssetKind::Template) return whole;
     const auto look = std::make_shared<AssetData>(*whole);
     KeepOnlyLook(look->element);

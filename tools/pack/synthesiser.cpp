@@ -29,7 +29,7 @@ float Hertz(std::string_view name, float transpose) {
   const size_t degree = name.empty() ? scale.npos : scale.find(name.front());
   const int accidental = name.size() < 2 ? 0 : (name[1] == '#') - (name[1] == 'b');
   const auto octave = degree == scale.npos ? std::nullopt : ParseNumber<uint8_t>(name.substr(accidental ? 2 : 1));
-  Require(octave.has_value(), fmt::format("\"{}\" is not a note", name));
+  if (!octave) throw std::invalid_argument(fmt::format("\"{}\" is not a note", name));
   const int semitones = 12 * *octave + static_cast<int>(degree) + accidental;
   return 440 * std::exp2((static_cast<float>(semitones - semitonesOfA4) + transpose) / 12);
 }
@@ -159,9 +159,9 @@ std::string EncodeWav(const Samples& samples) {
   AppendLittleEndian(wav, 1, 2);  // integer samples
   AppendLittleEndian(wav, 1, 2);  // channels
   AppendLittleEndian(wav, sampleRate, 4);
-  AppendLittleEndian(wav, sampleRate * bytesPerSample, 4);
+  AppendLittleEndian(wav, static_cast<size_t>(sampleRate) * bytesPerSample, 4);
   AppendLittleEndian(wav, bytesPerSample, 2);
-  AppendLittleEndian(wav, 8 * bytesPerSample, 2);
+  AppendLittleEndian(wav, size_t{8} * bytesPerSample, 2);
   wav += "data";
   AppendLittleEndian(wav, dataBytes, 4);
   for (const float sample : samples) {

@@ -34,7 +34,7 @@ struct Options {
 class Props : public AssetLibrary {
  public:
   std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name) const override {
-    const auto loaded = AssetLibrary::Load(kind, name);
+    auto loaded = AssetLibrary::Load(kind, name);
     if (!loaded || (kind != AssetKind::Template && kind != AssetKind::Scene)) return loaded;
     auto stripped = std::make_shared<AssetData>(*loaded);
     Strip(stripped->element);
@@ -61,11 +61,12 @@ Picture Sheet(const std::vector<Picture>& cells, int columns) {
   const int count = static_cast<int>(cells.size()), width = cells.front().width, height = cells.front().height;
   columns = std::min(columns, count);
   Picture sheet{width * columns, height * ((count + columns - 1) / columns)};
-  sheet.rgba.resize(static_cast<size_t>(sheet.width * sheet.height * 4));
+  sheet.rgba.resize(static_cast<size_t>(sheet.width) * sheet.height * 4);
   for (int i = 0; i < count; ++i) {
     for (int row = 0; row < height; ++row) {
       const int start = (i / columns * height + row) * sheet.width + i % columns * width;
-      std::copy_n(cells[i].rgba.begin() + row * width * 4, width * 4, sheet.rgba.begin() + start * 4);
+      std::copy_n(cells[i].rgba.begin() + static_cast<ptrdiff_t>(row) * width * 4, width * 4,
+                  sheet.rgba.begin() + static_cast<ptrdiff_t>(start) * 4);
     }
   }
   return sheet;
@@ -150,7 +151,7 @@ void Run(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Options options;
   CLI::App app("Draws templates side by side, or a scene, from the content's source files.", "vyr-picture");
   app.add_option("names", options.names, "Templates, or a scene and templates to put into it")->required();
@@ -171,11 +172,9 @@ int main(int argc, char** argv) {
   app.add_flag("--screen", options.screen, "Shows the templates together, as the game's screen would");
   app.add_option("--at", options.at, "The x and z that a battle's view looks at, when there is no camera");
   CLI11_PARSE(app, argc, argv);
-  try {
-    Run(options);
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-    return EXIT_FAILURE;
-  }
+  Run(options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  Log::Error("{}", error.what());
+  return EXIT_FAILURE;
 }

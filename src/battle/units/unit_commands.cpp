@@ -39,31 +39,31 @@ bool CanAffordFollowUp(const MonsterFSM& unit, const AttackCase& used) {
   return followUp && !unit.IsJoystickHero() && unit.currentSp >= followUp->needSp;
 }
 
-Routine UseContinueSkillCo(MonsterFSM& unit, AttackIndex pressed) {
-  const AttackCasePtr running = unit.monsterAttack->Case(unit.attackIndex);
-  const AttackCasePtr pressedCase = unit.monsterAttack->Case(pressed);
+Routine UseContinueSkillCo(Ref<MonsterFSM> unit, AttackIndex pressed) {
+  const AttackCasePtr running = unit->monsterAttack->Case(unit->attackIndex);
+  const AttackCasePtr pressedCase = unit->monsterAttack->Case(pressed);
   if (!running || !pressedCase) co_return;
-  if (unit.attackIndex == AttackIndex::DefaultAttack || pressed == AttackIndex::DefaultAttack) co_return;
+  if (unit->attackIndex == AttackIndex::DefaultAttack || pressed == AttackIndex::DefaultAttack) co_return;
 
   const bool chains = pressedCase->continueSkillIndex != AttackIndex::None;
   const AttackIndex next = chains ? running->continueSkillIndex : pressed;
-  const float delay = unit.lastAttackStartTime + running->continueSkillInvokeStartTime - Time::Now();
+  const float delay = unit->lastAttackStartTime + running->continueSkillInvokeStartTime - Time::Now();
   if (delay > 0) co_await Seconds(delay);
-  unit.ChangeAttackState(UnitState::Attack, next);
+  unit->ChangeAttackState(UnitState::Attack, next);
 }
 
-Routine UseContinueDefaultAttackCo(MonsterFSM& unit) {
-  const AttackCasePtr running = unit.monsterAttack->Case(unit.attackIndex);
+Routine UseContinueDefaultAttackCo(Ref<MonsterFSM> unit) {
+  const AttackCasePtr running = unit->monsterAttack->Case(unit->attackIndex);
   if (!running || running->continueSkillIndex == AttackIndex::None) co_return;
 
-  if (unit.classType == ClassType::Warrior) {
-    unit.nextSkillIndex = running->continueSkillIndex;
-  } else if (unit.classType == ClassType::Archer) {
-    const bool isDue = unit.defaultAttackCount >= MonsterFSM::SPECIAL_ATTACK_COUNT;
-    unit.nextSkillIndex = isDue ? running->continueSkillIndex : AttackIndex::DefaultAttack;
+  if (unit->classType == ClassType::Warrior) {
+    unit->nextSkillIndex = running->continueSkillIndex;
+  } else if (unit->classType == ClassType::Archer) {
+    const bool isDue = unit->defaultAttackCount >= MonsterFSM::SPECIAL_ATTACK_COUNT;
+    unit->nextSkillIndex = isDue ? running->continueSkillIndex : AttackIndex::DefaultAttack;
   }
   // Further presses do nothing for as long as this runs.
-  if (unit.endAttackTime > Time::Now()) co_await Seconds(unit.endAttackTime - Time::Now());
+  if (unit->endAttackTime > Time::Now()) co_await Seconds(unit->endAttackTime - Time::Now());
 }
 
 }  // namespace

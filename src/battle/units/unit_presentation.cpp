@@ -218,7 +218,7 @@ Ref<Node> MonsterFSM::DuplicateObject(const Template& source, Vec3 spawnPosition
 }
 
 Ref<Node> MonsterFSM::InstantiateGo(const Template& source, Vec3 localPosition) {
-  const Ref<Node> object = GlobalMethod::ABInstantiate(source, node().ToWorld(localPosition));
+  Ref<Node> object = GlobalMethod::ABInstantiate(source, node().ToWorld(localPosition));
   if (!object) return {};
   object->SetParent(node());
   object->SetLocalScale(1);

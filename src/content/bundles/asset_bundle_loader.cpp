@@ -134,9 +134,11 @@ std::vector<std::string> AssetBundleLoader::FirstSceneBundles() const {
 }
 
 std::vector<std::string> AssetBundleLoader::StartUpBundles() const {
+  const std::vector<std::string> firstScene = FirstSceneBundles();
   std::vector<std::string> bundles;
+  bundles.reserve(essentialBundleList.size() + firstScene.size());
   for (const std::string& bundle : essentialBundleList) bundles.push_back(ToLower(bundle));
-  for (const std::string& bundle : FirstSceneBundles()) bundles.push_back(ToLower(bundle));
+  for (const std::string& bundle : firstScene) bundles.push_back(ToLower(bundle));
   return bundles;
 }
 
@@ -187,6 +189,7 @@ void AssetBundleLoader::DownloadAllBundle() { Start(DownloadAllBundleCo()); }
 Routine AssetBundleLoader::DownloadAllBundleCo() {
   isAllBundleLoad = false;
   co_await Until([] { return Manager().m_AssetBundleManifest.has_value(); });
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the wait above saw it
   for (const std::string& bundle : Manager().m_AssetBundleManifest->AllBundles()) {
     co_await LoadAndWaitCo(Manager().RemapVariantName(bundle));
   }

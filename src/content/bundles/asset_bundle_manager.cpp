@@ -52,17 +52,18 @@ void AssetBundleManager::SetManifest(BundleManifest manifest) {
 
 void AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName) {
   if (!m_AssetBundleManifest) return;
+  const BundleManifest& manifest = *m_AssetBundleManifest;
   // A bundle holds its dependencies once, however often it is asked for and however often its download fails.
-  if (LoadAssetBundleInternal(assetBundleName) || m_Dependencies.contains(assetBundleName)) return;
+  if (LoadAssetBundleInternal(manifest, assetBundleName) || m_Dependencies.contains(assetBundleName)) return;
 
   std::vector<std::string>& dependencies = m_Dependencies[assetBundleName];
-  for (const std::string& dependency : m_AssetBundleManifest->AllDependencies(assetBundleName)) {
-    LoadAssetBundleInternal(dependencies.emplace_back(RemapVariantName(dependency)));
+  for (const std::string& dependency : manifest.AllDependencies(assetBundleName)) {
+    LoadAssetBundleInternal(manifest, dependencies.emplace_back(RemapVariantName(dependency)));
   }
 }
 
 // False when it has to start a download.
-bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleName) {
+bool AssetBundleManager::LoadAssetBundleInternal(const BundleManifest& manifest, const std::string& assetBundleName) {
   if (const auto loaded = m_LoadedAssetBundles.find(assetBundleName); loaded != m_LoadedAssetBundles.end()) {
     ++loaded->second.m_ReferencedCount;
     RegisterNames(assetBundleName, *loaded->second.m_AssetBundle);
@@ -71,14 +72,16 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
   if (m_DownloadingWWWs.contains(assetBundleName)) return true;
 
   m_DownloadingErrors.erase(assetBundleName);
-  m_DownloadingWWWs[assetBundleName] = std::make_shared<BundleRequest>(m_BaseDownloadingURL + assetBundleName,
-                                                                       m_AssetBundleManifest->Hash(assetBundleName));
+  m_DownloadingWWWs[assetBundleName] =
+      std::make_shared<BundleRequest>(m_BaseDownloadingURL + assetBundleName, manifest.Hash(assetBundleName));
   return false;
 }
 
 void AssetBundleManager::RetryAssetBundle(const std::string& assetBundleName) {
+  if (!m_AssetBundleManifest) return;
+  const BundleManifest& manifest = *m_AssetBundleManifest;
   for (const std::string& bundle : WithDependencies(assetBundleName)) {
-    if (!m_LoadedAssetBundles.contains(bundle)) LoadAssetBundleInternal(bundle);
+    if (!m_LoadedAssetBundles.contains(bundle)) LoadAssetBundleInternal(manifest, bundle);
   }
 }
 

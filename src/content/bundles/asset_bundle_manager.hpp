@@ -74,7 +74,7 @@ class AssetBundleManager : public System {
  private:
   void Step(Phase phase) override;
 
-  bool LoadAssetBundleInternal(const std::string& assetBundleName);
+  bool LoadAssetBundleInternal(const BundleManifest& manifest, const std::string& assetBundleName);
   void FinishDownloads();
   void Finish(const std::string& assetBundleName, BundleRequest& request);
   void RegisterNames(const std::string& assetBundleName, const Bundle& bundle);

@@ -17,7 +17,10 @@ Curve::Key ParseKey(std::string_view text, ReadContext& context) {
   if (colon != text.npos) Fields::Parse(key.at, text.substr(0, colon), context);
   std::string_view value = Trim(text.substr(colon + 1));
   const size_t blank = value.rfind(' ');
-  if (blank != value.npos && (key.ease = ParseEnum<Ease>(value.substr(blank + 1)))) value = value.substr(0, blank);
+  if (blank != value.npos) {
+    key.ease = ParseEnum<Ease>(value.substr(blank + 1));
+    if (key.ease) value = value.substr(0, blank);
+  }
   Fields::Parse(key.value, value, context);
   return key;
 }

@@ -17,7 +17,7 @@ constexpr int deviceRate = 44100;
 constexpr int bufferFrames = 1024;
 constexpr int channelCount = 48;
 // Effects are decoded once. Anything longer is music, which is let go when it stops.
-constexpr size_t longestKeptBytes = 256 * 1024;
+constexpr size_t longestKeptBytes = size_t{256} * 1024;
 
 bool deviceOpen = false;
 std::array<const Voice*, channelCount> channelOwners{};

@@ -33,7 +33,7 @@ float BundleRequest::Progress() const { return download ? download->Progress() :
 
 bool BundleRequest::IsDone() {
   if (download && download->IsDone()) {
-    Finish();
+    Finish(*download);
     download.reset();
   }
   return !download;
@@ -46,14 +46,14 @@ const std::string& BundleRequest::Error() {
 
 std::shared_ptr<Bundle> BundleRequest::Result() { return IsDone() ? bundle : nullptr; }
 
-void BundleRequest::Finish() {
-  error = download->Error();
-  if (error.empty() && !hash.empty() && ContentHash(download->Bytes()) != hash) {
+void BundleRequest::Finish(const Download& done) {
+  error = done.Error();
+  if (error.empty() && !hash.empty() && ContentHash(done.Bytes()) != hash) {
     error = "its hash is not the manifest's";
   }
   if (!error.empty()) return;
-  bundle = TryOpen(download->Bytes());
-  if (bundle && !hash.empty()) BundleCache::Write(address, hash, download->Bytes());
+  bundle = TryOpen(done.Bytes());
+  if (bundle && !hash.empty()) BundleCache::Write(address, hash, done.Bytes());
 }
 
 AssetRequest::AssetRequest(std::shared_ptr<const Bundle> bundle, AssetKind kind, std::string name)

@@ -24,7 +24,7 @@ class BundleRequest {
   std::shared_ptr<Bundle> Result();
 
  private:
-  void Finish();
+  void Finish(const Download& done);
 
   std::string address;
   std::string hash;

@@ -101,7 +101,9 @@ std::string WithTexture(std::string_view shader) { return "#define TEXTURED\n" +
 
 void Point(GLuint attribute, GLint floats, GLsizei stride, size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  // With a buffer bound, GL takes the offset into it in the pointer's place.
+  glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class T>

@@ -46,7 +46,7 @@ std::vector<std::array<size_t, 3>> Triangulate(const std::vector<Vec2>& polygon)
   for (size_t at = 0, misses = 0; left.size() >= 3 && misses < left.size(); at = (at + 1) % left.size()) {
     const size_t tip = (at + 1) % left.size();
     const std::array ear{left[at], left[tip], left[(at + 2) % left.size()]};
-    const Vec2 a = polygon[ear[0]], b = polygon[ear[1]], c = polygon[ear[2]];
+    const Vec2 &a = polygon[ear[0]], &b = polygon[ear[1]], &c = polygon[ear[2]];
     const auto inside = [&](size_t i) {
       return Turn(a, b, polygon[i]) > 0 && Turn(b, c, polygon[i]) > 0 && Turn(c, a, polygon[i]) >= 0 && i != ear[0] &&
              i != ear[2];
@@ -116,6 +116,7 @@ void Geometry::Append(const Geometry& other, const Mat4& matrix, Color color, bo
 
 void Geometry::Facet() {
   std::vector<Vertex> corners;
+  corners.reserve(triangles.size());
   for (const uint32_t index : triangles) corners.push_back(vertices[index]);
   for (size_t i = 0; i < corners.size(); i += 3) {
     const Vec3 origin = corners[i].position;

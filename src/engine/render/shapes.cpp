@@ -39,6 +39,7 @@ Recipe ReadRecipe(const Element& asset, const AssetObserver& observer) {
 
 Geometry OwnBody(const Recipe& recipe) {
   std::vector<LathePoint> profile;
+  profile.reserve(recipe.lathe.size());
   for (const Vec2& point : recipe.lathe) profile.push_back({point.x, point.y});
   Geometry body = recipe.extrude.size() >= 3 ? Extrude(recipe.extrude, recipe.ridge) : Lathe(profile, recipe.sides);
   recipe.smooth ? body.Smooth() : body.Facet();

@@ -17,14 +17,16 @@ struct Keyboard : System {
 bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 size_t Previous(std::string_view text, size_t at) {
-  while (at > 0 && !StartsCharacter(text[--at])) {
-  }
+  if (at == 0) return at;
+  --at;
+  while (at > 0 && !StartsCharacter(text[at])) --at;
   return at;
 }
 
 size_t Next(std::string_view text, size_t at) {
-  while (at < text.size() && ++at < text.size() && !StartsCharacter(text[at])) {
-  }
+  if (at >= text.size()) return at;
+  ++at;
+  while (at < text.size() && !StartsCharacter(text[at])) ++at;
   return at;
 }
 

@@ -59,7 +59,7 @@ class AsioStream : public TcpStream, public std::enable_shared_from_this<AsioStr
   void Connect_Completed(Error error) {
     State expected = State::Connecting;
     if (error || !state.compare_exchange_strong(expected, State::Open)) return End();
-    socket.set_option(tcp::no_delay(true), error);
+    (void)socket.set_option(tcp::no_delay(true), error);
     Receive();
     handlers.connected();
   }
@@ -93,7 +93,7 @@ class AsioStream : public TcpStream, public std::enable_shared_from_this<AsioStr
     if (std::exchange(hasEnded, true)) return;
     state = State::Closed;
     Error ignored;
-    socket.close(ignored);
+    (void)socket.close(ignored);
     handlers.ended();
   }
 

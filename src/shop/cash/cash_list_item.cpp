@@ -12,7 +12,7 @@
 using Definition::PaymentMethod;
 
 std::string CashTitle(const CashAttribute& row) {
-  const std::string name = CashText(row, "Name");
+  std::string name = CashText(row, "Name");
   if (row.paymentMethod != PaymentMethod::One) return name;
   return name + "\n<color=#FBFF00FF><size=22>(" + CashText(row, "Comment2") + ")</size></color>";
 }

@@ -69,7 +69,7 @@ void Tower::Init() {
 
 Ref<MonsterFSM> Tower::SpawnMonster(const Template& guard, int64_t uid, Vec3 spawnPosition) {
   constexpr float scaleAloft = 0.77f, coverDodge = 30;
-  const auto unit = PlaceEnemy(guard, spawnPosition, scaleAloft, uid);
+  auto unit = PlaceEnemy(guard, spawnPosition, scaleAloft, uid);
   if (!unit) return {};
   unit->InitStat();
   WakeUp(unit);

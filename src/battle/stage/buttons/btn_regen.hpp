@@ -8,7 +8,8 @@ class BtnRegen : public Component {
   VYR_COMPONENT(BtnRegen, Component, MessageMoveHero);
   static inline Ref<BtnRegen> instance;
 
-  void UnHide() { node().Show(); }
+  // The game's name for showing the button; it is no misspelt hook.
+  void UnHide() { node().Show(); }  // NOLINT(bugprone-virtual-near-miss)
   void Hide() { node().Hide(); }
   void MessageMoveHero();
 

@@ -28,7 +28,8 @@ class BtnSkill : public Component, public PressListener {
   void ShowSkillExplane();  // pauses the battle once the panel is up
   void HideSkillExplane();
   void Hide() { ui->Hide(); }
-  void UnHide() { ui->Show(); }
+  // The game's name for showing the button; it is no misspelt hook.
+  void UnHide() { ui->Show(); }  // NOLINT(bugprone-virtual-near-miss)
 
   // btn_skill_use.cpp: what a press does.
   void MessageSelectSkill();

@@ -115,6 +115,7 @@ void StageResult::ReportStageEnd() {
 std::vector<bool> StageResult::CalculateStageQuest() const {
   const StageAttribute& row = GlobalData::instance->StageAttributeMap(GlobalPropertie::instance->stageId);
   std::vector<bool> flags;
+  flags.reserve(StageAttribute::questCount);
   for (int i = 0; i < StageAttribute::questCount; ++i) {
     flags.push_back(IsStageQuestMet(row.stageQuestTypes[i], row.stageQuestValues[i], playTime));
   }

@@ -60,7 +60,7 @@ Ref<MonsterFSM> StagePropertie::SpawnHero(int heroId, int64_t uid, Vec3 spawnPoi
   if (heroId == 0) return {};
   const MonsterAttribute& row = GlobalData::instance->MonsterAttributeMap(heroId);
   const Ref<Node> body = GlobalMethod::ABInstantiate(AssetBundleLoader::LoadPrefab(row.prefabName), spawnPoint);
-  const Ref<MonsterFSM> unit = body ? body->Get<MonsterFSM>() : Ref<MonsterFSM>();
+  Ref<MonsterFSM> unit = body ? body->Get<MonsterFSM>() : Ref<MonsterFSM>();
   if (!unit) {
     Log::Error("Unit {} cannot be made from the template \"{}\"", heroId, row.prefabName);
     if (body) body->Destroy();

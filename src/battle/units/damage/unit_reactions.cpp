@@ -49,21 +49,21 @@ void TakeControl(MonsterFSM& unit) {
   unit.SetEnableControl(false);
 }
 
-Routine StandInIce(MonsterFSM& unit, float seconds) {
-  unit.SetAnimationPlay(false);
-  unit.isDodgeJumpable = false;
-  TakeControl(unit);
-  unit.StopMoving();
+Routine StandInIce(Ref<MonsterFSM> unit, float seconds) {
+  unit->SetAnimationPlay(false);
+  unit->isDodgeJumpable = false;
+  TakeControl(*unit);
+  unit->StopMoving();
   co_await Seconds(seconds);
-  unit.SetAnimationPlay(true);
+  unit->SetAnimationPlay(true);
 }
 
-Routine GetPulled(MonsterFSM& unit, Vec3 desPos) {
-  Tween::Move(unit.node(), desPos, pullSeconds).Eased(Ease::OutCubic);
-  TakeControl(unit);
-  unit.PlayAnimation("OnDamage");
+Routine GetPulled(Ref<MonsterFSM> unit, Vec3 desPos) {
+  Tween::Move(unit->node(), desPos, pullSeconds).Eased(Ease::OutCubic);
+  TakeControl(*unit);
+  unit->PlayAnimation("OnDamage");
   co_await Seconds(pullSeconds);
-  unit.StopMoving();
+  unit->StopMoving();
 }
 
 void CompleteReaction(MonsterFSM& unit) {

@@ -60,13 +60,13 @@ struct Signs {
 };
 
 // Ends early when the unit dies.
-Routine TickUntilEnd(MonsterFSM& unit, std::shared_ptr<Addicted> addicted, float interval, Template puff) {
+Routine TickUntilEnd(Ref<MonsterFSM> unit, std::shared_ptr<Addicted> addicted, float interval, Template puff) {
   constexpr float puffScale = 0.5f;
   while (Time::Now() < addicted->endAddictionTime) {
     co_await Seconds(interval);
-    if (unit.state() == UnitState::Die) co_return;
-    unit.OnDirectDamage(addicted->attackAttribute);
-    if (const Ref<Node> shown = unit.InstantiateGo(puff, Axis::up)) shown->SetLocalScale(puffScale);
+    if (unit->state() == UnitState::Die) co_return;
+    unit->OnDirectDamage(addicted->attackAttribute);
+    if (const Ref<Node> shown = unit->InstantiateGo(puff, Axis::up)) shown->SetLocalScale(puffScale);
   }
 }
 

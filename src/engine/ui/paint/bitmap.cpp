@@ -97,7 +97,7 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
   if (!rgba) return {};
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < bitmap.height; ++y) {
-    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < bitmap.width; ++x, p += 4) {
       bitmap.At(x, y) = {Scaled(p[0], p[alpha]), Scaled(p[1], p[alpha]), Scaled(p[2], p[alpha]), p[alpha]};
     }

@@ -29,7 +29,7 @@ float Noise(float x, float y, int columns, int rows) {
 void Light(Bitmap::Pixel& pixel, float amount) {
   const float goal = amount > 0 ? pixel[alpha] : 0;
   const float weight = std::min(1.f, std::abs(amount));
-  for (int c = 0; c < alpha; ++c) pixel[c] = static_cast<uint8_t>(pixel[c] + (goal - pixel[c]) * weight + 0.5f);
+  for (int c = 0; c < alpha; ++c) pixel[c] = static_cast<uint8_t>(std::lround(pixel[c] + (goal - pixel[c]) * weight));
 }
 
 void ForEachCovered(Bitmap& layer, auto visit) {

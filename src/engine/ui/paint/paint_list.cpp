@@ -163,7 +163,7 @@ void PaintList::AddSweep(const Patch& patch, const Area& area, Color color, floa
     return 0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
   };
   for (float turn = 0; turn < std::abs(sweep); turn += eighth) {
-    for (Vec2 corner : {Vec2(0.5f), rim(turn), rim(std::min(turn + eighth, std::abs(sweep)))}) {
+    for (const Vec2& corner : {Vec2(0.5f), rim(turn), rim(std::min(turn + eighth, std::abs(sweep)))}) {
       AddVertex(patch.texture, area.At(corner), patch.uv.At(corner), color);
     }
   }
@@ -190,7 +190,7 @@ void PaintList::AddGlyph(char32_t code, float size, Vec2 pen, const GlyphLook& l
 
 void PaintList::AddQuad(const Patch& patch, const Area& area, Color top, Color bottom) {
   static constexpr Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
-  for (Vec2 corner : corners) {
+  for (const Vec2& corner : corners) {
     AddVertex(patch.texture, glm::mix(area.min, area.max, corner), patch.uv.At(corner), corner.y > 0 ? top : bottom);
   }
 }

@@ -59,7 +59,9 @@ void DescribeVertex() {
                                                {3, offsetof(Vertex, maskUv)},   {1, offsetof(Vertex, grey)}};
   for (GLuint location = 0; const auto& [floats, offset] : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    // With a buffer bound, GL takes the offset into it in the pointer's place.
+    glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   }
 }
 

@@ -33,7 +33,7 @@ Token ReadTag(std::string_view source) {
   Token tag{source, Token::Kind::Open, inner.substr(0, equals)};
   const std::string_view value = inner.substr(equals + 1);
   if (tag.name == "color") tag.color = Color::Parse(value);
-  if (const auto size = ParseNumber<float>(value); tag.name == "size" && size > 0) {
+  if (const auto size = ParseNumber<float>(value); tag.name == "size" && size && *size > 0) {
     tag.size = std::min(*size, largestSize);
   }
   return tag.color || tag.size ? tag : Token{source};
