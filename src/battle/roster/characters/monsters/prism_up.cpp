@@ -1,4 +1,4 @@
-#include "battle/roster/characters/prism_up.hpp"
+#include "battle/roster/characters/monsters/prism_up.hpp"
 
 #include "ui/objects.hpp"
 

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/ent.hpp"
+#include "battle/roster/characters/monsters/ent.hpp"
 
 #include "base/numbers.hpp"
 #include "battle/roster/characters/toss.hpp"

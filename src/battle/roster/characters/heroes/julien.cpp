@@ -1,4 +1,4 @@
-#include "battle/roster/characters/julien.hpp"
+#include "battle/roster/characters/heroes/julien.hpp"
 
 #include "battle/roster/characters/cast_point.hpp"
 #include "battle/units/monster_attack.hpp"

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/gnolljavelin.hpp"
+#include "battle/roster/characters/monsters/gnolljavelin.hpp"
 
 #include "battle/roster/characters/danger_area.hpp"
 #include "battle/roster/characters/toss.hpp"

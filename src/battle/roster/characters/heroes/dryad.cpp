@@ -1,4 +1,4 @@
-#include "battle/roster/characters/dryad.hpp"
+#include "battle/roster/characters/heroes/dryad.hpp"
 
 #include "battle/roster/characters/cast_point.hpp"
 #include "battle/units/monster_attack.hpp"

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/odis.hpp"
+#include "battle/roster/characters/heroes/odis.hpp"
 
 #include "battle/units/battle_methods.hpp"
 #include "ui/objects.hpp"

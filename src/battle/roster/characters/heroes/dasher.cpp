@@ -1,4 +1,4 @@
-#include "battle/roster/characters/dasher.hpp"
+#include "battle/roster/characters/heroes/dasher.hpp"
 
 void Dasher::OverideAttack(AttackCasePtr& used, Ref<MonsterFSM>, Vec3) {
   if (used->attackIndex == AttackIndex::Skill3Attack) Start(RetargetCo(used->attackAttributes.at(0)->delayDamageTime));

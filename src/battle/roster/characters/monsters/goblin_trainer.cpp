@@ -1,4 +1,4 @@
-#include "battle/roster/characters/goblin_trainer.hpp"
+#include "battle/roster/characters/monsters/goblin_trainer.hpp"
 
 #include "battle/units/monster_attack.hpp"
 

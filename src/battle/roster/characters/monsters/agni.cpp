@@ -1,4 +1,4 @@
-#include "battle/roster/characters/agni.hpp"
+#include "battle/roster/characters/monsters/agni.hpp"
 
 #include "battle/units/battle_methods.hpp"
 #include "battle/units/monster_attack.hpp"

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/pardoner.hpp"
+#include "battle/roster/characters/heroes/pardoner.hpp"
 
 void Pardoner::OverideBattleAttack(int64_t& targetIndex, AttackIndex index) {
   if (index != AttackIndex::Skill1Attack) return;

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/karman.hpp"
+#include "battle/roster/characters/heroes/karman.hpp"
 
 #include "base/format.hpp"
 #include "base/numbers.hpp"

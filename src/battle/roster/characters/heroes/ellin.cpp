@@ -1,4 +1,4 @@
-#include "battle/roster/characters/ellin.hpp"
+#include "battle/roster/characters/heroes/ellin.hpp"
 
 namespace {
 

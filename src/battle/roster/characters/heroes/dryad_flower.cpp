@@ -1,4 +1,4 @@
-#include "battle/roster/characters/dryad_flower.hpp"
+#include "battle/roster/characters/heroes/dryad_flower.hpp"
 
 #include "battle/units/monster_fsm.hpp"
 #include "engine/animation/animator.hpp"

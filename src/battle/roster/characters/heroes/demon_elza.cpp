@@ -1,4 +1,4 @@
-#include "battle/roster/characters/demon_elza.hpp"
+#include "battle/roster/characters/heroes/demon_elza.hpp"
 
 #include "battle/units/monster_attack.hpp"
 

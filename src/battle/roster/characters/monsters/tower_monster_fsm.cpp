@@ -1,4 +1,4 @@
-#include "battle/roster/characters/tower_monster_fsm.hpp"
+#include "battle/roster/characters/monsters/tower_monster_fsm.hpp"
 
 void TowerMonsterFSM::OnCreate() {
   monsterId = towerMonsterID;

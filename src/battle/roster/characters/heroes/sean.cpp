@@ -1,4 +1,4 @@
-#include "battle/roster/characters/sean.hpp"
+#include "battle/roster/characters/heroes/sean.hpp"
 
 #include "battle/units/monster_fsm.hpp"
 #include "engine/render/mesh.hpp"

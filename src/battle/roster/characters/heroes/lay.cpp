@@ -1,4 +1,4 @@
-#include "battle/roster/characters/lay.hpp"
+#include "battle/roster/characters/heroes/lay.hpp"
 
 #include "base/numbers.hpp"
 #include "battle/units/monster_fsm.hpp"

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/sope.hpp"
+#include "battle/roster/characters/heroes/sope.hpp"
 
 #include "battle/units/surroundings.hpp"
 #include "engine/render/mesh.hpp"

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/luke.hpp"
+#include "battle/roster/characters/heroes/luke.hpp"
 
 #include <ranges>
 

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/wraith.hpp"
+#include "battle/roster/characters/monsters/wraith.hpp"
 
 #include "battle/roster/characters/danger_area.hpp"
 #include "battle/units/battle_methods.hpp"

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/cario.hpp"
+#include "battle/roster/characters/heroes/cario.hpp"
 
 #include "battle/units/clip_overlay.hpp"
 #include "battle/units/surroundings.hpp"

@@ -1,4 +1,4 @@
-#include "battle/roster/characters/fanta.hpp"
+#include "battle/roster/characters/heroes/fanta.hpp"
 
 #include "battle/roster/field/attackable.hpp"
 #include "battle/stage/camera/in_game_camara.hpp"
