@@ -89,6 +89,24 @@ TEST_F(StageResults, HeroStopsAtTheAccountsCapEvenWhenTheResultIsLeftAtOnce) {
   EXPECT_EQ(ServerMessage::HeroInfoMap(1).exp, Need(cap));
 }
 
+TEST_F(StageResults, TheStarRewardIsToldOnlyWhileTheResultIsOpen) {
+  Begin();
+  RESULT_STAGE_RESULT answer = Answer();
+  answer.stageInfo.isCompleteQuests = {1, 1, 1};
+  answer.isGetStageQuestReward = true;
+  End(true, answer);
+  RunSeconds(2);
+  EXPECT_THAT(DialogText(), HasSubstr("All three stars"));
+  ConfirmBox::instance->MessageYes();
+
+  // The player took a way out at once: the next scene must not open under the notice.
+  End(true, answer);
+  RunSeconds(0.2f);
+  GlobalPropertie::sceneSwitching.Raise();
+  RunSeconds(2);
+  EXPECT_EQ(DialogText(), "");
+}
+
 TEST_F(StageResults, DefeatOffersAReplayToThoseWithStamina) {
   Begin();
   End(false, Answer());

@@ -31,7 +31,7 @@ void StageResult::StageQuestAnimation(const MsgStruct::StageInfo& record, bool i
   const int crystals =
       isGetStageQuestReward ? GlobalData::instance->ConfigAttributeMapToInt("StageQuestRewardCount", 0) : 0;
   GlobalMethod::GetReward_NoItem(Definition::RewardType::Crystal, crystals);
-  if (stageAttribute) Start(QuestAnimationCo(record.isCompleteQuests, crystals));
+  if (stageAttribute) Restart(questAnimation, QuestAnimationCo(record.isCompleteQuests, crystals));
 }
 
 Routine StageResult::QuestAnimationCo(std::vector<int> isCompleteQuests, int stageQuestRewardCrystal) {

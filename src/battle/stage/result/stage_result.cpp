@@ -42,6 +42,8 @@ void StageResult::OnAttach() {
   onAnswer(ServerMessage::guildWarEnded);
   Listen(ServerMessage::arenaEndReported, [this] { isAwaitingAnswer = true; });
   Listen(ServerMessage::signedIn, &StageResult::LeaveIfAnswerIsLost);
+  // A way out was taken before the stars were all shown: their notice would pop up over the next scene.
+  Listen(GlobalPropertie::sceneSwitching, [this] { questAnimation.Stop(); });
 }
 
 void StageResult::SetInstance() {

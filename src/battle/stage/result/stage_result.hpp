@@ -145,4 +145,5 @@ class StageResult : public Component {
   std::vector<Ref<Node>> itemList;  // the hero icons and reward entries
   bool isAwaitingAnswer = false;
   bool isPressMessageHome = false;
+  RoutineHandle questAnimation;
 };
