@@ -88,6 +88,12 @@ TEST_F(StageFlow, ClockStandsStillInThePauseMenuAndLosesTheBattleAtZero) {
   EXPECT_THAT(request.isCompleteQuests, ElementsAre(false, false, false));
   EXPECT_EQ(HudText("PlayTimeGroup/UI/PlayTimeText"), "00:00");
   EXPECT_EQ(HudText("StageResult/FailedWindow/ReasonFail"), "Time is up.");
+
+  // The battle is over: the back key no longer offers to pause it or to give it up.
+  RunSeconds(2);
+  PressKey(Key::Escape);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Hud("MenuWindow").IsShown());
 }
 
 TEST_F(StageFlow, GivingUpEndsOnceAndKeepsItsReason) {

@@ -43,7 +43,10 @@ void IngameUI::OnCreate() {
     if (const Ref<Node> window = node().Find(name)) window->Send("SetInstance");
   }
   if (const auto banner = node().Find<BossAppearance>("BossAppearance")) banner->SetInstance();
-  Listen(GlobalMethod::ingameMenuWanted, &IngameUI::MessageMenuWindowOpen);
+  // The back key pauses a battle that is still on; once it has ended, the result window takes over.
+  Listen(GlobalMethod::ingameMenuWanted, [this] {
+    if (!StagePropertie::instance || !StagePropertie::instance->isSendEndBattle) MessageMenuWindowOpen();
+  });
 }
 
 void IngameUI::OnStart() {
