@@ -32,13 +32,13 @@ bool TakesPointer(const Node& node) {
 
 // A label or an icon is tapped through the button that it lies on. Only the engine makes nodes, and never copies one,
 // so the node that comes back is no temporary.
-const Node& Receiver(const Node& node) {  // NOLINT(bugprone-return-const-ref-from-parameter)
+const Node& Receiver(const Node& node) {
   bool takesItself = false;
   node.Walk(Among::Shown, [&](const Node& part) { takesItself |= TakesPointer(part); });
   for (const Node* above = &node; above && !takesItself; above = above->rawParent()) {
     if (TakesPointer(*above)) return *above;
   }
-  return node;
+  return node;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 std::optional<Vec2> CanvasPoint(const Node& node) {
