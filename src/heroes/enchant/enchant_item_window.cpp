@@ -48,7 +48,7 @@ std::string StatLines(const ItemAttribute& row, const ItemInfo& item) {
 }
 
 std::string SuccessMessage(const RESULT_ENCHANT_ITEM& answer) {
-  const std::string message = Localization("ConfirmBox/강화_성공");
+  std::string message = Localization("ConfirmBox/강화_성공");
   if (answer.addStatType == Stat::None) return message;
   const int level = ServerMessage::ItemInfoMap(answer.itemUID).enchantLv;
   return message + "\n" +

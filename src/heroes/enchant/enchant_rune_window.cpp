@@ -115,6 +115,7 @@ void EnchantRuneWindow::RefreshChoice() {
 
 void EnchantRuneWindow::RefreshGetExpInfo() {
   std::vector<RuneInfo> materials;
+  materials.reserve(selectedBoxList.size());
   for (const auto& entry : selectedBoxList) materials.push_back(entry->runeInfo);
   const Rules::RuneFeed feed = Rules::FeedRune(*GlobalData::instance, enchantRuneInfo, materials);
   enchantPrice = feed.price;
@@ -145,6 +146,7 @@ void EnchantRuneWindow::MessageEnchant() {
   if (!IsOwned(enchantRuneInfo.uid)) return NotifyTerm("ErrorCode/RUNE_NOT_HAVE");
   if (GlobalMethod::Gold() < enchantPrice) return NotifyTerm("ConfirmBox/골드_부족");
   std::vector<int64_t> uids;
+  uids.reserve(selectedBoxList.size());
   for (const auto& entry : selectedBoxList) uids.push_back(entry->runeInfo.uid);
   if (!std::ranges::all_of(uids, IsOwned)) return NotifyTerm("ErrorCode/RUNE_NOT_HAVE");
 

@@ -28,7 +28,7 @@ void SwitchOff(const Node& model) {
 
 Ref<Node> MakeDisplayModel(const MonsterAttribute& row, Ref<Node> parent, int64_t uid, std::string_view layerName,
                            bool fullyEnchanted) {
-  const Ref<Node> model = GlobalMethod::ABInstantiate(AssetBundleLoader::LoadPrefab(row.prefabName));
+  Ref<Node> model = GlobalMethod::ABInstantiate(AssetBundleLoader::LoadPrefab(row.prefabName));
   if (!model) return {};
 
   MonsterFSM& unit = *model->Get<MonsterFSM>();

@@ -57,7 +57,7 @@ class FindBattleUser : public Component {
   Child<Label> myScore{this, "UI/MyNickName/MyScore"};
   Child<Label> vsUserNickName{this, "UI/VsUserNickName"};
   Child<Label> vsUserScore{this, "UI/VsUserNickName/VsUserScore"};
-  std::array<Ref<Node>, 2 * standsPerSide> heroMeshs;
+  std::array<Ref<Node>, size_t{2} * standsPerSide> heroMeshs;
   RoutineHandle presentation;
   RoutineHandle Load3DMeshCo_;
 };

@@ -12,6 +12,10 @@ class MenuButton : public Component {
   static void Open() { MainSceneUI::instance->OpenWindow(menu); }
 
  private:
+  // Only `Self` derives from `MenuButton<Self, menu>`.
+  MenuButton() = default;
+  friend Self;
+
   void OnCreate() override {
     if (!instance) instance = static_cast<Self*>(this);
   }
