@@ -92,21 +92,16 @@ void CheckAchievement(const QuestAttribute& row, const QuestInfo& info) {
 }
 
 // Inside its hours the quest is reported at every sweep; outside them it shows no progress and cannot be claimed.
-void CheckFreeStaminaHours(const QuestAttribute& row, FreeStaminaHours hours) {
-  if (Client().accountLevel < row.limitAccountLevel) return;
-  if (hours.IsOpen()) return ReportDay(row);
+void CheckFreeStaminaHours(const QuestAttribute& row, QuestActionType actionType) {
+  const std::optional<FreeStaminaHours> hours = FreeStaminaHours::Of(actionType);
+  if (!hours || Client().accountLevel < row.limitAccountLevel) return;
+  if (hours->IsOpen()) return ReportDay(row);
   ServerMessage::instance->dayQuestMap[row.id].TargetValue = 0;
 }
 
-void CheckDayQUestFreeStamina(const QuestAttribute& row) {
-  CheckFreeStaminaHours(row, *FreeStaminaHours::Of(QuestActionType::FreeStamina));
-}
-void CheckDayQUestFreeStamina2(const QuestAttribute& row) {
-  CheckFreeStaminaHours(row, *FreeStaminaHours::Of(QuestActionType::FreeStamina2));
-}
-void CheckDayQUestFreeStamina3(const QuestAttribute& row) {
-  CheckFreeStaminaHours(row, *FreeStaminaHours::Of(QuestActionType::FreeStamina3));
-}
+void CheckDayQUestFreeStamina(const QuestAttribute& row) { CheckFreeStaminaHours(row, QuestActionType::FreeStamina); }
+void CheckDayQUestFreeStamina2(const QuestAttribute& row) { CheckFreeStaminaHours(row, QuestActionType::FreeStamina2); }
+void CheckDayQUestFreeStamina3(const QuestAttribute& row) { CheckFreeStaminaHours(row, QuestActionType::FreeStamina3); }
 
 void CheckDayQuestRaidCard(const QuestAttribute& row) {
   if (ServerMessage::instance->vipInfo.lv > 0) ReportDay(row);
