@@ -48,6 +48,10 @@ TEST_F(StageWindow, AStoryStageShowsItsStarsAndADungeonItsCondition) {
   Open(dungeon);
   EXPECT_EQ(TextOf("StageInfoWindow/Title"), "Daily Dungeon");
   EXPECT_TRUE(IsShown("Condition") && !IsShown("StageQuest"));
+  EXPECT_EQ(TextOf("ConditionExplain"), "") << "a dungeon open to every hero names no condition";
+  Open(dungeon + 1);
+  EXPECT_EQ(TextOf("ConditionExplain"), GlobalMethod::EntryConditionToString(Definition::EntryCondition::OnlyWarrior));
+  EXPECT_NE(TextOf("ConditionExplain"), "");
   Open(hardStage);
   EXPECT_EQ(TextOf("StageName"), "Forest Edge(Hard)");
   EXPECT_TRUE(IsShown("StageQuest") && !IsShown("Condition"));
