@@ -97,6 +97,18 @@ TEST_F(GuildWar, ATilesTabsListItsDefendersOnceAndTheBestAndLatestFirst) {
   EXPECT_THAT(listed(), ElementsAre("Bo(Bats)", "Cy(Owls)", "Al(Owls)"));
 }
 
+TEST_F(GuildWar, TheCountdownAndTheBossMarkReadAlikeInEveryLanguage) {
+  Language::Select("Korean");
+  map().Init();
+  map().ResultGuildWarTileList({}, ServerMessage::Now().AddHours(26).AddSeconds(1.5));
+  EXPECT_EQ(map().node().Search("EndTimeText", Among::All)->Get<Label>()->text(), "02h 00m 00s");
+
+  GuildWarTileInfoWindow& window = *GuildWarTileInfoWindow::instance;
+  window.Init({{.uid = 1, .tileID = 1}});
+  const Node& boss = *window.node().Find("BoxList")->Children().at(0);
+  EXPECT_THAT(boss.Find<Label>("Name")->text(), testing::StartsWith("Lv 10 <color=#D5AC75FF>[Boss] "));
+}
+
 TEST_F(GuildWar, ForeignLandIsDarkAndTheFlagSwitchIsRemembered) {
   player().clientInfo.accountLevel = 7;
   player().guildUserInfo.guildUID = 9;

@@ -8,7 +8,6 @@
 #include "net/requests/guild_war.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/wallet.hpp"
-#include "ui/text/localization.hpp"
 #include "ui/widgets/looks.hpp"
 #include "ui/windows/lobby_menus.hpp"
 
@@ -81,7 +80,7 @@ Routine GuildWarWindow::RefreshMapCo() {
 Routine GuildWarWindow::CountdownCo(DateTime endTime) {
   while (endTime > ServerMessage::Now()) {
     const TimeSpan left = endTime - ServerMessage::Now();
-    endTimeText->SetText(Localization("Code/HoursMinutesSeconds", left.Hours(), left.Minutes(), left.Seconds()));
+    endTimeText->SetText(Format("{0:00}h {1:00}m {2:00}s", left.Hours(), left.Minutes(), left.Seconds()));
     co_await Seconds(1);
   }
   endTimeText->SetText("");
