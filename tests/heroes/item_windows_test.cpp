@@ -1,5 +1,6 @@
 #include "base/format.hpp"
 #include "content/tables/growth_rules.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "heroes/enchant/enchant_item_window.hpp"
 #include "heroes/enchant/enchant_rune_window.hpp"
@@ -96,6 +97,15 @@ TEST_F(ItemWindows, APanelOutlastsItsTabButNotTheRunes) {
   EXPECT_EQ(TextOf("ItemInfoSlot1/EquipLevel"), "");
   Tap("TabRune");
   EXPECT_EQ(TextOf("ItemInfoSlot1/Name"), "");
+}
+
+TEST_F(ItemWindows, ASoulStoneInAPanelIsFramedByItsGrade) {
+  AddItem(25003, 2);
+  inventory().ShowViewMode();
+  Tap("TabSoulStone");
+  Tap("EquipableItem1");
+  EXPECT_EQ(Shown("ItemInfoSlot1/Mask")->Get<Image>()->sprite().name, "UI/UIMain/ItemGradeBg4");
+  EXPECT_EQ(TextOf("ItemInfoSlot1/Count"), "2");
 }
 
 TEST_F(ItemWindows, OnlyTheRowsInViewAreDrawn) {
