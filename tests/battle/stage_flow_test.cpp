@@ -57,11 +57,12 @@ TEST_F(StageFlow, GateLeadsToTheBossWhoseDeathIsReportedOnce) {
   Input::Inject::KeyDown(Key::D);
   ASSERT_TRUE(RunUntil([] { return Hud("BgBlack").IsShown(); }));
   Input::Inject::KeyUp(Key::D);
-  // As a pick-up during the fade would.
-  first->CheckGoToNextArea();
-  EXPECT_FALSE(Hud("BtnRegen").IsShown());
   first->nextAreaGate->MoveNextArea();
+  // As a pick-up during the fade would: the button is back until the move is over.
+  first->CheckGoToNextArea();
+  EXPECT_TRUE(Hud("BtnRegen").IsShown());
   RunSeconds(2.5f);
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
 
   EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 2 / 2");
   EXPECT_NEAR(hero()->position().x, FightArea::Current()->HeroSpawnPoints[0]->position().x, 0.2f);

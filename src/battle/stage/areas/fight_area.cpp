@@ -154,7 +154,7 @@ bool FightArea::IsClearArea() const {
 bool FightArea::CheckGoToNextArea() {
   if (!IsClearArea()) return true;
   if (!nextFightArea) return false;
-  if (isLeft || !nextAreaGate) return true;
+  if (!nextAreaGate) return true;
   nextAreaGate->IsShow(true);
   BtnRegen::instance->UnHide();
   return true;
@@ -175,6 +175,8 @@ Routine FightArea::MoveNextAreaCo() {
   InGameCamara::instance->SetFightArea(nextFightArea);
   SweepField();
   nextFightArea->SpawnMonsters();
+  // A kill or a pick-up during the fade may have brought it back.
+  BtnRegen::instance->Hide();
 }
 
 void FightArea::ChangeMapSize(int size) {

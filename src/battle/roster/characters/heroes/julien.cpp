@@ -6,7 +6,7 @@
 
 void Julien::Init() {
   MonsterFSM::Init();
-  node().Walk(Among::Shown, [this](Node& part) {
+  node().Walk(Among::All, [this](Node& part) {
     if (part.name == fakeBobmTransformName) fakeBobmTransform = part;
   });
 }
