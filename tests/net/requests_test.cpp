@@ -193,7 +193,8 @@ TEST_F(Requests, AnAnswerAboutARecordNoLongerHeldAppliesAllElse) {
       {"an item put on a hero no longer held is worn all the same",
        [this] {
          RequestHeroEquipItem(kGone, 1, 501);
-         Serve<REQUEST_HERO_EQUIP_ITEM>(RESULT_HERO_EQUIP_ITEM{.heroUID = kGone, .equipedItemUID = 501, .slotIndex = 1});
+         Serve<REQUEST_HERO_EQUIP_ITEM>(
+             RESULT_HERO_EQUIP_ITEM{.heroUID = kGone, .equipedItemUID = 501, .slotIndex = 1});
        },
        [] {
          EXPECT_EQ(ItemInfoMap(501).uidHero, kGone);
@@ -234,6 +235,34 @@ TEST_F(Requests, AnAnswerAboutARecordNoLongerHeldAppliesAllElse) {
     EXPECT_THAT(swallowed, IsEmpty());
     swallowed.clear();
   }
+}
+
+// A date that does not exist leaves its clock as it was, and the answer applies everything else.
+TEST_F(Requests, AChargeTimeThatIsNoDateLeavesItsClockAndTheRestApplies) {
+  SYSTEMTIME noDate;
+  noDate.wYear = 2024;
+  noDate.wMonth = 13;
+  noDate.wDay = 1;
+  const DateTime charged = GlobalMethod::instance->lastStaminaChargeTime = Now();
+
+  AddMail({.uID = 3});
+  ReadMail(3);
+  Serve<REQUEST_READ_MAIL>(
+      RESULT_READ_MAIL{.mailUID = 3, .gold = 50, .stamina = 12, .medal = 4, .refreshStaminaTime = noDate});
+  EXPECT_THAT(client().mailInfoMap, IsEmpty());
+  EXPECT_EQ(GlobalMethod::Medal(), 4);
+  EXPECT_EQ(GlobalMethod::Stamina(), 12);
+
+  BuyStamina();
+  Serve<REQUEST_BUY_STAMINA>(RESULT_BUY_STAMINA{.stamina = 30, .remainCrystal = 7, .lastStaminaChargeTime = noDate});
+  EXPECT_EQ(GlobalMethod::Stamina(), 30);
+  EXPECT_EQ(GlobalMethod::instance->lastStaminaChargeTime, charged);
+
+  SignInWith({.clientInfo = {.nickName = "Ann", .refreshStaminaTime = noDate},
+              .arenaInfo = {.LastStaminaChargeTime = noDate}});
+  EXPECT_EQ(client().clientInfo.nickName, "Ann");
+  EXPECT_EQ(GlobalMethod::instance->lastStaminaChargeTime, charged);
+  EXPECT_THAT(swallowed, IsEmpty());
 }
 
 TEST_F(Requests, AnEnchantIsAlwaysShownInTheChatButSentOnlyWhileEventsAreOn) {

@@ -61,7 +61,8 @@ void HeroAwakeWindow::MessageAwakePiece(int pieceNumber) {
 }
 
 void HeroAwakeWindow::ReleasePiece(const MsgStruct::AwakeInfo& awakeInfo) {
-  MsgStruct::HeroInfo* hero = ServerMessage::HeldHero(awakeInfo.uidHero, MsgStruct::RESULT_AWAKE_PIECE_RELEASE::protocol);
+  MsgStruct::HeroInfo* hero =
+      ServerMessage::HeldHero(awakeInfo.uidHero, MsgStruct::RESULT_AWAKE_PIECE_RELEASE::protocol);
   const int64_t index = int64_t{awakeInfo.Position} - 1;
   if (!hero || !HasIndex(hero->awakedPieceUIDs, index) || !HasIndex(pieceObjects, index)) return;
   ServerMessage::instance->awakePieceInfoMap[awakeInfo.uID] = awakeInfo;
