@@ -10,6 +10,7 @@
 #include "heroes/window_parts.hpp"
 #include "net/server_message.hpp"
 #include "ui/text/vocabulary.hpp"
+#include "wire/messages/heroes.hpp"
 
 namespace {
 
@@ -60,12 +61,12 @@ void HeroAwakeWindow::MessageAwakePiece(int pieceNumber) {
 }
 
 void HeroAwakeWindow::ReleasePiece(const MsgStruct::AwakeInfo& awakeInfo) {
-  PlayerState& player = *ServerMessage::instance;
-  auto& pieces = player.heroInfoMap.at(awakeInfo.uidHero).awakedPieceUIDs;
+  MsgStruct::HeroInfo* hero =
+      ServerMessage::HeldHero(awakeInfo.uidHero, MsgStruct::RESULT_AWAKE_PIECE_RELEASE::protocol);
   const int64_t index = int64_t{awakeInfo.Position} - 1;
-  if (!HasIndex(pieces, index) || !HasIndex(pieceObjects, index)) return;
-  player.awakePieceInfoMap[awakeInfo.uID] = awakeInfo;
-  pieces[index] = awakeInfo.uID;
+  if (!hero || !HasIndex(hero->awakedPieceUIDs, index) || !HasIndex(pieceObjects, index)) return;
+  ServerMessage::instance->awakePieceInfoMap[awakeInfo.uID] = awakeInfo;
+  hero->awakedPieceUIDs[index] = awakeInfo.uID;
 
   if (awakeInfo.uidHero == heroUID && IsActive()) {
     Instantiate(awakePieceEffect, pieceObjects[index]->parent());
