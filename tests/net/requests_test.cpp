@@ -402,18 +402,20 @@ TEST_F(Requests, ARefusedGuildEditNamesItsCode) {
   EXPECT_THAT(heard, SizeIs(1));
 }
 
+// The history holds what players wrote, and keeps none of their markup; the welcome is the server's own.
 TEST_F(Requests, TheChatHistoryIsLoadedOnceAndFollowedByTheWelcome) {
-  client().welcomeMsg = "Hello";
+  client().welcomeMsg = "<b>Hello</b>";
   const Subscription window = chatHistoryLoaded.Connect([this](const std::vector<ChatMsgInfo>& lines) {
     for (const ChatMsgInfo& line : lines) heard.push_back(line.chatString);
   });
-  Hear(chatLinePosted, "welcome");
+  const Subscription welcome =
+      chatLinePosted.Connect([this](const std::string& line, ChatType) { heard.push_back(line); });
   RequestLoadChat();
   RequestLoadChat();
-  const RESULT_LOAD_CHAT history{.chatMsgInfoList = {{.chatString = "public"}},
+  const RESULT_LOAD_CHAT history{.chatMsgInfoList = {{.chatString = "<i>public</i>", .chatType = ChatType::Notice}},
                                  .guildChatMsgInfoList = {{.chatString = "guild"}}};
   EXPECT_EQ(Serve<REQUEST_LOAD_CHAT>(history).roomNumber, 100);
-  EXPECT_THAT(heard, ElementsAre("public", "guild", "welcome"));
+  EXPECT_THAT(heard, ElementsAre("(i)public(/i)", "guild", "<b>Hello</b>"));
   EXPECT_FALSE(IsBusy());
 }
 
