@@ -189,7 +189,7 @@ TEST_F(HeroWindows, AnswersAboutAHeroNoLongerHeldStillApplyTheRest) {
   EXPECT_EQ(GlobalMethod::Gold(), 123);
   EXPECT_EQ(ServerMessage::ItemInfoMap(awakeStones.uID).count, 0);
   EXPECT_FALSE(player().heroInfoMap.contains(heroUID));
-  EXPECT_FALSE(player().awakePieceInfoMap.contains(77));
+  EXPECT_TRUE(player().awakePieceInfoMap.contains(77));
 }
 
 TEST_F(HeroWindows, TheTutorialsHeroIsOnlyAnnouncedLocally) {

@@ -64,11 +64,13 @@ void HeroAwakeWindow::ReleasePiece(const MsgStruct::AwakeInfo& awakeInfo) {
   MsgStruct::HeroInfo* hero =
       ServerMessage::HeldHero(awakeInfo.uidHero, MsgStruct::RESULT_AWAKE_PIECE_RELEASE::protocol);
   const int64_t index = int64_t{awakeInfo.Position} - 1;
-  if (!hero || !HasIndex(hero->awakedPieceUIDs, index) || !HasIndex(pieceObjects, index)) return;
+  // A position that the held hero does not have makes the answer unusable; a hero no longer held skips only itself.
+  if (hero && !HasIndex(hero->awakedPieceUIDs, index)) return;
   ServerMessage::instance->awakePieceInfoMap[awakeInfo.uID] = awakeInfo;
+  if (!hero) return;
   hero->awakedPieceUIDs[index] = awakeInfo.uID;
 
-  if (awakeInfo.uidHero == heroUID && IsActive()) {
+  if (awakeInfo.uidHero == heroUID && IsActive() && HasIndex(pieceObjects, index)) {
     Instantiate(awakePieceEffect, pieceObjects[index]->parent());
     DrawPiece(awakeInfo.Position, true);
   }
