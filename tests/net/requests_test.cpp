@@ -222,6 +222,14 @@ TEST_F(Requests, AnAnswerAboutARecordNoLongerHeldAppliesAllElse) {
          EXPECT_THAT(EarlyNotice(), HasSubstr(Localization("ConfirmBox/GuildWarUnknownTile")));
          EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no guild war tile 404")));
        }},
+      {"an enchant of a hero no longer held names no hero in the chat",
+       [this] {
+         Hear(chatLinePosted, "announced");
+         Hear(heroEnchanted, "enchanted");
+         HeroEnchant(kGone);
+         Serve<REQUEST_HERO_ENCHANT>(RESULT_HERO_ENCHANT{.heroUID = kGone, .enchantLv = 1});
+       },
+       [this] { EXPECT_THAT(heard, ElementsAre("enchanted")); }},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);

@@ -20,8 +20,10 @@ void AnnounceEnchant(const RESULT_HERO_ENCHANT& answer) {
   chatLinePosted.Raise(text, type);
 }
 
+// The announcement names the hero by its design id, which only the held record tells.
 void ResultHeroEnchant(const RESULT_HERO_ENCHANT& answer) {
-  if (chatLinePosted.HasSubscribers()) AnnounceEnchant(answer);
+  const bool isHeld = instance->heroInfoMap.contains(answer.heroUID);
+  if (isHeld && chatLinePosted.HasSubscribers()) AnnounceEnchant(answer);
   heroEnchanted.Raise(answer);
 }
 
