@@ -87,7 +87,8 @@ Routine GuildWarWindow::CountdownCo(DateTime endTime) {
 }
 
 void GuildWarWindow::ResultGuildWarTileList(const Tiles& tiles, const MsgStruct::SYSTEMTIME& endTime) {
-  Restart(countdown, CountdownCo(endTime.GetDateTime()));
+  // An end that is no date leaves the countdown as it was, and the map is drawn all the same.
+  if (const std::optional<DateTime> end = endTime.ReadDateTime()) Restart(countdown, CountdownCo(*end));
   Tiles retained;
   for (const auto& [uid, tile] : tiles) {
     if (IsWithinReach(tile)) retained[uid] = tile;
