@@ -81,6 +81,19 @@ TEST_F(SettingsWindows, EachCopyOfAHeroBringsItsPortraitsAndTheFirstCopySaysWhat
   EXPECT_THAT(lockedEllin, ElementsAre("HeroIconEllin02", "HeroIconEllin03"));
 }
 
+TEST_F(SettingsWindows, AHeroEnchantedAsFarAsTheServerCanSayLocksNoneOfItsPortraits) {
+  player().heroInfoMap[1] = {.uID = 1, .iD = 10002, .enchantLv = std::numeric_limits<int32_t>::max()};
+  const Ref<Node> window = Instantiate(Template{"ChangeProfileIconWindow"});
+  ChangeProfileIconWindow::instance->Init();
+
+  std::vector<std::string> ellin;
+  for (const Ref<ChangeProfileIconBox>& box : window->GetAllBelow<ChangeProfileIconBox>()) {
+    const std::string& portrait = box->Get<Image>()->sprite().name;
+    if (portrait.starts_with("HeroIconEllin")) ellin.push_back(portrait + (box->Get<Button>()->IsEnabled() ? "" : "?"));
+  }
+  EXPECT_THAT(ellin, ElementsAre("HeroIconEllin01", "HeroIconEllin02", "HeroIconEllin03"));
+}
+
 TEST_F(SettingsWindows, OnlyASwitchThatTheServerSendsHidesItsButton) {
   player().enableContentMap["EnableRecommender"] = false;
   const Node& window = OpenLobbyOptions();

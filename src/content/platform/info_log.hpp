@@ -15,6 +15,8 @@ void AddInfoText(const std::string& str, LogType logType = LogType::Log, bool wr
 std::string GetAddInfoText();
 void InfoTextClear();
 void ShowInfoText(bool visible);
+// Writes nowhere: the log has one way in, `AddInfoText`.
+inline void AddText(const std::string& /*addText*/) {}
 
 // While this is on, each distinct line is also kept in the preferences and sent to analytics.
 bool FirstExcute();

@@ -121,7 +121,17 @@ struct Display::Parts {
   void FollowFullScreen() {
     if (offscreen || Screen::IsFullScreen() == isFullScreen) return;
     isFullScreen = Screen::IsFullScreen();
+    if (isFullScreen) CoverDisplay();
     SDL_SetWindowFullscreen(window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  // Without a window manager nobody grows a full-screen window, though SDL then takes it to be the display's size and
+  // would draw a display's worth into the corner of the window. So the window covers the display first itself.
+  void CoverDisplay() const {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &bounds) != 0) return;
+    SDL_SetWindowPosition(window.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(window.get(), bounds.w, bounds.h);
   }
 
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;

@@ -143,9 +143,11 @@ void ChangeProfileIconWindow::RefreshIconList() {
     }
   }
   for (const MonsterAttribute* hero : heroes) {
-    const int earnedStages = GlobalMethod::IsOwnHero(hero->id) ? GlobalMethod::GetHeroInfo(hero->id).enchantLv + 1 : 0;
-    for (int stage = std::max(earnedStages, 0); stage < portraitStages; ++stage)
-      changeProfileIconBoxList.Add().Init(*hero, stage, false);
+    const bool isOwn = GlobalMethod::IsOwnHero(hero->id);
+    const int enchantLv = isOwn ? GlobalMethod::GetHeroInfo(hero->id).enchantLv : 0;
+    for (int stage = 0; stage < portraitStages; ++stage) {
+      if (!isOwn || enchantLv < stage) changeProfileIconBoxList.Add().Init(*hero, stage, false);
+    }
   }
 }
 
