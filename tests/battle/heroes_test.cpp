@@ -202,7 +202,11 @@ TEST_F(HeroesTest, JulienHoldsOneBombUntilItGoesOff) {
   RunSeconds(0.3f);
   Swapped(Skill2Attack);
   RunSeconds(Record(Skill2Attack).delayDamageTime - 0.1f);
-  EXPECT_TRUE(hand->Find("JulienHeldBomb"));
+  const Ref<Node> bomb = hand->Find("JulienHeldBomb");
+  ASSERT_TRUE(bomb);
+  ASSERT_NE(hand->scale().x, 1);
+  EXPECT_THAT(bomb->scale().x, FloatNear(1, 0.01f));  // its own size, whatever the hero's
+  EXPECT_LT(Distance(bomb->position(), hand->position()), 0.001f);
   RunSeconds(0.2f);
   EXPECT_FALSE(hand->Find("JulienHeldBomb"));
   EXPECT_TRUE(World::Find("JulienBlast"));

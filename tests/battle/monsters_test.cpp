@@ -185,6 +185,22 @@ TEST_F(MonsterTest, ARecastLetsTheSweepRunOnAndTheLaneKeepsItsOwnSize) {
   EXPECT_TRUE(wraith->_wraithShowAttack);
 }
 
+TEST_F(MonsterTest, TheSweepsEffectsKeepTheirOwnSizeOnScaledUnits) {
+  const Unit enemy = Post({3, 0, 0});
+  enemy->SetEnableControl(false);
+  enemy->node().SetLocalScale(Vec3(2));
+  const auto wraith = Cast<Wraith>("Wraith");
+  ASSERT_NE(wraith->node().scale().x, 1);
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentHP < dummyHp; }, 2));
+  ASSERT_TRUE(wraith->_effect2Obj);
+  EXPECT_THAT(wraith->_effect2Obj->scale().x, FloatNear(1, 0.01f));
+  EXPECT_THAT(wraith->_effect2Obj->localPosition().y, FloatNear(1, 0.01f));
+  const Ref<Node> chill = enemy->node().Find("WraithChill");
+  ASSERT_TRUE(chill);
+  EXPECT_THAT(chill->scale().x, FloatNear(1, 0.01f));
+  EXPECT_THAT(chill->localPosition().y, FloatNear(1, 0.01f));
+}
+
 TEST_F(MonsterTest, AJavelinHitsOnceOnItsWayDownAndSparesItsOwnSide) {
   const Unit hero = Post({6, 0, 0}), ally = Post({4.6f, 0, 0}, keys::EnemyTeam);
   const Unit gnoll = Dummy("Gnolljavelin", keys::EnemyTeam);

@@ -1,4 +1,5 @@
 #include "battle/stage/buttons/btn_skill_group.hpp"
+#include "battle/stage/buttons/in_game_menu_btn_group.hpp"
 #include "battle/stage/control/move_mark.hpp"
 #include "battle/stage/control/vyr_joystick.hpp"
 #include "battle/stage/hud/hp_bar.hpp"
@@ -56,6 +57,14 @@ TEST_F(StageControl, AutoHidesTheStickButOnlyWhereItIsAllowed) {
   TapHud("InGameMenuBtnGroup/BtnAuto");
   EXPECT_EQ(Preferences::GetInt(Keys::IsAutoSkill), 1);
   EXPECT_FALSE(Hud("Movement").IsShown());
+}
+
+TEST_F(StageControl, TheFirstMenuButtonGroupStaysTheOneThatAnswers) {
+  Begin();
+  const Ref<InGameMenuBtnGroup> first = InGameMenuBtnGroup::instance;
+  const Ref<Node> second = Hud("InGameMenuBtnGroup").Copy(Hud("InGameMenuBtnGroup").parent());
+  ASSERT_TRUE(second->Get<InGameMenuBtnGroup>());
+  EXPECT_EQ(InGameMenuBtnGroup::instance, first);
 }
 
 TEST_F(StageControl, TapWalksAndOnlyAQuickSecondTapDodges) {

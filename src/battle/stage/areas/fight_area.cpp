@@ -108,7 +108,8 @@ std::vector<int> FightArea::MonsterIdsToLoad() const {
   };
 
   for (const int64_t uid : player.stageHeroUIDs) ids.push_back(ServerMessage::HeroInfoMap(uid).iD);
-  for (const auto& point : node().GetAllBelow<MonsterSpawnPoint>()) ids.push_back(point->monsterID);
+  for (const auto& spawner : node().GetAllBelow<MonsterSpawner>()) ids.push_back(spawner->monsterID);
+  for (const auto& spawner : node().GetAllBelow<MonsterSpawnerDelay>()) ids.push_back(spawner->monsterID);
   if (context.mode == Mode::GuildWar && context.guildWarTileAttribute) {
     addSpawnList(context.guildWarTileAttribute->monsterListID);
   }

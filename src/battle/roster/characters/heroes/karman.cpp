@@ -31,6 +31,7 @@ Routine Karman::PowerBodyCo() {
   constexpr float growSeconds = 0.05f;
   co_await NextFrame();
   SetEnhanced(true, growSeconds);
+  // The last-attack time is left alone: the cool-down takes its first step after the reset below and would undo it.
   monsterAttack->StartAttackCool(AttackIndex::Skill2Attack, false);
   co_await NextFrame();
   monsterAttack->ResetCoolTime();

@@ -18,6 +18,13 @@ void Discard(Ref<Node>& effect) {
   if (effect) std::exchange(effect, {})->Destroy();
 }
 
+// The effect keeps its own size, whatever the unit's.
+void Attach(const Ref<Node>& effect, Node& unit) {
+  if (!effect) return;
+  effect->SetParent(unit);
+  effect->SetLocalPosition(Axis::up);
+}
+
 }  // namespace
 
 void Wraith::Init() {
@@ -71,7 +78,8 @@ void Wraith::RushAttack() {
   isRushAttacking = true;
   Discard(_wraithReadyGo);
   Discard(_wraithShowAttack);
-  if (!_effect2Obj) _effect2Obj = InstantiateGo(wraithSkill2Move2Go, Axis::up);
+  if (!_effect2Obj) _effect2Obj = GlobalMethod::ABInstantiate(wraithSkill2Move2Go);
+  Attach(_effect2Obj, node());
   boxCollider->size = boxColliderChangeSize;
   leanID = Tween::Move(node(), arrivePosition, rushSeconds).Eased(Ease::OutExpo).Then([this] { Halt(false); });
 }
@@ -85,7 +93,7 @@ void Wraith::OnTriggerEnter(Collider& other) {
 // Every time a unit comes into the sweep, it takes a hit.
 void Wraith::SweepThrough(MonsterFSM& unit) {
   if (!_effect2Obj || !IsOtherSide(unit)) return;
-  unit.InstantiateGo(onDamageObj, Axis::up);
+  Attach(GlobalMethod::ABInstantiate(onDamageObj), unit.node());
   unit.OnDamage(false, GlobalMethod::CurrentDamage(attackAttribute), position());
 }
 
