@@ -68,10 +68,9 @@ void buffer::append_text(std::string_view text) {
   append_skip(size);
 }
 
+// One by one, so that the texts that fitted stay when the room runs out.
 void buffer::append_text(std::span<const std::string> texts) {
-  std::string joined;
-  for (const std::string& text : texts) joined += text;
-  append_text(joined);
+  for (const std::string& text : texts) append_text(text);
 }
 
 void buffer::append_skip(int amount) { m_iCount = Narrow(int64_t{m_iCount} + amount); }

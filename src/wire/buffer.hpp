@@ -28,6 +28,10 @@ concept IsCheckedInteger =
     std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char8_t> &&
     !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>;
 
+// A character of the wire is a UTF-16 unit, also where only its low byte travels.
+template <class T>
+concept IsWireCharacter = std::is_same_v<T, char> || std::is_same_v<T, char16_t>;
+
 // A view on a shared array: a copy sees the same bytes, but moves its own ends. Writing extends the data and reading
 // consumes it from the front. The ends can be set to anything, so every access checks them against the array; what
 // fails throws WireError and leaves them as they were.
@@ -105,6 +109,25 @@ class buffer {
   T get_front(int position = 0) const {
     return (*this + position).template extract<T>();
   }
+  // Reads an X; T is the type that the caller meant, and must be as wide.
+  template <class T, class X>
+    requires std::is_arithmetic_v<X>
+  void get_front(X& value, int position) const {
+    static_assert(sizeof(T) == sizeof(X), "[Nexo.buffer] parameter is different with T (Must be casted as T)");
+    value = get_front<X>(position);
+  }
+  int8_t get_front_sbyte(int position) const { return get_front<int8_t>(position); }
+  uint8_t get_front_byte(int position) const { return get_front<uint8_t>(position); }
+  int16_t get_front_short(int position) const { return get_front<int16_t>(position); }
+  uint16_t get_front_ushort(int position) const { return get_front<uint16_t>(position); }
+  char16_t get_front_char(int position) const { return get_front<char16_t>(position); }
+  int32_t get_front_int(int position) const { return get_front<int32_t>(position); }
+  uint32_t get_front_uint(int position) const { return get_front<uint32_t>(position); }
+  int64_t get_front_long(int position) const { return get_front<int64_t>(position); }
+  uint64_t get_front_ulong(int position) const { return get_front<uint64_t>(position); }
+  float get_front_float(int position) const { return get_front<float>(position); }
+  double get_front_double(int position) const { return get_front<double>(position); }
+
   // Given a type, the value is first converted to it, and a number that the type cannot hold is refused:
   // set_front<uint32_t>(len(), 0) writes a message's length.
   struct AsGiven;
@@ -113,6 +136,8 @@ class buffer {
     using Target = std::conditional_t<std::is_same_v<T, AsGiven>, V, T>;
     buffer(m_Buffer, (*this + position).m_iOffset, 0).template append<Target>(Converted<Target>(value));
   }
+  // The data bytes of another buffer.
+  void set_front(const buffer& source, int position) { set_front_array(source.data(), position); }
   void get_front_array(std::span<uint8_t> target, int position) const;
   void get_front_buffer(const buffer& target, int position) const;
   void set_front_array(std::span<const uint8_t> source, int position);
@@ -137,8 +162,9 @@ Target buffer::Converted(const V& value) {
   if constexpr (std::is_same_v<Target, V>) {
     return value;
   } else {
-    using Number = typename std::conditional_t<std::is_enum_v<Target>, std::underlying_type<Target>,
-                                               std::type_identity<Target>>::type;
+    using Integer = typename std::conditional_t<std::is_enum_v<Target>, std::underlying_type<Target>,
+                                                std::type_identity<Target>>::type;
+    using Number = std::conditional_t<IsWireCharacter<Integer>, uint16_t, Integer>;
     if constexpr (IsCheckedInteger<V> && IsCheckedInteger<Number>) {
       if (!std::in_range<Number>(value)) throw WireError("the number does not fit the type it is written as");
     }

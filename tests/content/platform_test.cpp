@@ -1,3 +1,4 @@
+#include "base/log.hpp"
 #include "content/platform/app_info.hpp"
 #include "content/platform/google_test.hpp"
 #include "content/platform/info_log.hpp"
@@ -114,7 +115,13 @@ TEST_F(Platform, APresetDrawsItsShareOfTheTallestResolutionInTheScreensProportio
 TEST_F(Platform, TheLogShowsFiveLinesAndKeepsEachFirstRunLineOnce) {
   Preferences::SetString("FirstExcuteLog0", "a");
   SetFirstExcute(true);
-  for (const char* line : {"a", "b", "b", "c", "d", "e"}) AddInfoText(line);
+  for (const char* line : {"a", "b", "b", "c", "d"}) AddInfoText(line);
+  // The kind of line and the wish for a console copy change nothing.
+  std::vector<std::string> console;
+  const Log::Sink sink = Log::SetSink([&console](Log::Level, std::string_view text) { console.emplace_back(text); });
+  AddInfoText("e", LogType::Error, true);
+  Log::SetSink(sink);
+  EXPECT_THAT(console, Not(testing::Contains("e")));
 
   EXPECT_EQ(instance->infoText->Get<Label>()->text(), "b\nb\nc\nd\ne\n");
   EXPECT_THAT(GetAddInfoText(), testing::EndsWith("a\nb\nb\nc\nd\ne\n"));

@@ -48,20 +48,6 @@ struct SignIn : ClientTest {
 
   static bool IsSignedIn() { return GameSocket::instance().IsLogin; }
 
-  // Keeps the console's lines, and passes them on.
-  void WatchConsole() {
-    previousSink = Log::SetSink([this](Log::Level level, std::string_view text) {
-      console.emplace_back(level, text);
-      previousSink(level, text);
-    });
-  }
-  ~SignIn() override {
-    if (previousSink) Log::SetSink(previousSink);
-  }
-
-  Log::Sink previousSink;
-  std::vector<std::pair<Log::Level, std::string>> console;
-
   Sandbox::Server sandbox{{.address = Sandbox::OwnLoopbackAddress(), .profile = Sandbox::Profile::Starter}};
   std::vector<std::string> opened;
 };
@@ -93,7 +79,6 @@ TEST_F(SignIn, MaintenanceSaysHowLongItWillLast) {
 }
 
 TEST_F(SignIn, AnOutdatedClientIsSentToTheDownloadPageAndQuits) {
-  WatchConsole();
   const std::pair<int Conditions::*, const char*> cases[] = {
       {&Conditions::oldestClientVersion, "ConfirmBox/NewVersionDownload"},
       {&Conditions::clientVersion, "ErrorCode/LOGIN_FAIL_NOT_MATCH_CLIENT_VERSION"}};
@@ -113,7 +98,6 @@ TEST_F(SignIn, AnOutdatedClientIsSentToTheDownloadPageAndQuits) {
   const std::string line =
       "[ERROR] RESPONE_CLIENT_VERSION_INFO : " + Localization("ErrorCode/LOGIN_FAIL_NOT_MATCH_CLIENT_VERSION");
   EXPECT_THAT(GlobalMethod::GetAddInfoText(), HasSubstr(line + "\n"));
-  EXPECT_THAT(console, Contains(Pair(Log::Level::Warning, line)));
 }
 
 // Only the texts come from the terms.
@@ -227,13 +211,11 @@ TEST_F(SignIn, NeitherTokenNorReceiptReachesALog) {
 }
 
 TEST_F(SignIn, AHostNameThatCannotBeFoundIsLoggedAndConnectsNothing) {
-  WatchConsole();
   ConnectGameServer("no such host");
   EXPECT_TRUE(IsBusy());
   Settle();
   EXPECT_FALSE(client().callBackGameIPEndPoint);
   EXPECT_THAT(GlobalMethod::GetAddInfoText(), HasSubstr("GetIpEndPoint hostname no such host /ex:"));
-  EXPECT_THAT(console, Contains(Pair(Log::Level::Info, StartsWith("GetIpEndPoint hostname no such host /ex:"))));
 }
 
 }  // namespace

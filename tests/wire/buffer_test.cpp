@@ -57,6 +57,14 @@ TEST(Buffer, ADateKeepsTheWordsThatFitted) {
   }
 }
 
+// The texts of a collection are written one by one: those that fitted stay, like the words of a date.
+TEST(Buffer, TextsOfACollectionKeepThoseThatFitted) {
+  const std::vector<std::string> texts = {"A", "B", "C"};
+  buffer bytes(5);
+  EXPECT_THROW(bytes.append_text(texts), WireError);
+  EXPECT_EQ(Hex(bytes), "41 00 42 00");
+}
+
 // Given a type, a number that the type cannot hold is refused and nothing is written.
 TEST(Buffer, FrontPatchesRefuseNumbersThatTheirTypeCannotHold) {
   buffer bytes = FromHex("01 02 03 04");
@@ -67,6 +75,9 @@ TEST(Buffer, FrontPatchesRefuseNumbersThatTheirTypeCannotHold) {
   EXPECT_THROW(bytes.set_front<uint8_t>(tooBig, 0), WireError);
   EXPECT_THROW(bytes.set_front<int8_t>(-tooBig, 3), WireError);
   EXPECT_THROW(bytes.set_front<Definition::Protocol>(negative, 0), WireError);
+  EXPECT_THROW(bytes.set_front<char16_t>(negative, 0), WireError);
+  EXPECT_THROW(bytes.set_front<char16_t>(0x10000, 0), WireError);
+  EXPECT_THROW(bytes.set_front<char>(negative, 0), WireError);
   EXPECT_EQ(Hex(bytes), "01 02 03 04");
 
   bytes.set_front<uint32_t>(12, 0);
@@ -76,6 +87,33 @@ TEST(Buffer, FrontPatchesRefuseNumbersThatTheirTypeCannotHold) {
   EXPECT_EQ(Hex(bytes), "0C FE FF FF");
   bytes.set_front(uint32_t{0xFFFFFFFE}, 0);
   EXPECT_EQ(bytes.get_front<uint32_t>(0), 0xFFFFFFFE);
+  // A character goes in as its unit, or as its low byte where a field of one byte holds it.
+  bytes.set_front<char16_t>(0x0141, 0);
+  bytes.set_front<char>(0x0142, 2);
+  EXPECT_EQ(Hex(bytes), "41 01 42 FF");
+}
+
+TEST(Buffer, FrontReadsOfEachTypeAndPatchesFromAnotherBuffer) {
+  buffer bytes = FromHex("41 01 FE FF FF FF 00 00 80 3F");
+  EXPECT_EQ(bytes.get_front_char(0), u'\u0141');
+  EXPECT_EQ(bytes.get_front_sbyte(2), -2);
+  EXPECT_EQ(bytes.get_front_byte(2), 0xFE);
+  EXPECT_EQ(bytes.get_front_short(2), -2);
+  EXPECT_EQ(bytes.get_front_ushort(2), 0xFFFE);
+  EXPECT_EQ(bytes.get_front_int(2), -2);
+  EXPECT_EQ(bytes.get_front_uint(2), 0xFFFFFFFE);
+  EXPECT_EQ(bytes.get_front_long(2), 0x3F800000FFFFFFFE);
+  EXPECT_EQ(bytes.get_front_ulong(2), 0x3F800000FFFFFFFE);
+  EXPECT_EQ(bytes.get_front_float(6), 1.0f);
+  EXPECT_EQ(FromHex("00 00 00 00 00 00 F0 3F").get_front_double(0), 1.0);
+  float number = 0;
+  bytes.get_front<uint32_t>(number, 6);
+  EXPECT_EQ(number, 1.0f);
+
+  bytes.set_front(FromHex("AA BB") + 1, 9);
+  EXPECT_EQ(Hex(bytes), "41 01 FE FF FF FF 00 00 80 BB");
+  EXPECT_EQ(bytes.offset(), 0);
+  EXPECT_EQ(bytes.len(), 10);
 }
 
 TEST(Buffer, EndsSetOutsideTheArrayFailEveryAccess) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 
-#include "base/log.hpp"
 #include "content/platform/analytics.hpp"
 #include "content/platform/app_info.hpp"
 #include "engine/scene/world.hpp"
@@ -38,9 +37,7 @@ Ref<Label> InfoLabel() { return instance && instance->infoText ? instance->infoT
 
 }  // namespace
 
-void AddInfoText(const std::string& str, LogType logType, bool writeLogConsole) {
-  // The console has information and warnings only: what the server refuses is no fault of the program.
-  if (writeLogConsole) Log::Write(logType == LogType::Log ? Log::Level::Info : Log::Level::Warning, str);
+void AddInfoText(const std::string& str, LogType, bool) {
   InfoLog& log = TheLog();
   log.saveInfoStrs.push_back(str);
   log.infoStrs.push_back(str);

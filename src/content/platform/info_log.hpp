@@ -5,11 +5,11 @@
 
 namespace GlobalMethod {
 
-// The kinds of line that the console tells apart.
+// How grave a line is, as its caller sees it.
 enum class LogType { Error, Warning, Log };
 
-// Never pass a token, an authorisation code or a receipt. The kind only matters to the console's copy, which
-// `writeLogConsole` asks for.
+// Never pass a token, an authorisation code or a receipt. The kind and the wish for a console copy are the callers'
+// to state; every line is treated alike and none reaches the developer log.
 void AddInfoText(const std::string& str, LogType logType = LogType::Log, bool writeLogConsole = false);
 // Every line since the process began.
 std::string GetAddInfoText();

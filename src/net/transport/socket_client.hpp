@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "base/log.hpp"
 #include "base/signal.hpp"
 #include "net/transport/simple_socket.hpp"
 
@@ -90,6 +91,10 @@ class SocketClient : public SimpleSocket {
 
   void MainThreadUpdate(float deltaTime);
   void MainThreadExecute() { RunAll(MainThreadExcuteNetworkFn); }
+  // A diagnostic of the connection layer. It is shown nowhere.
+  void MainThreadLog(std::string_view, Log::Level) {
+    MainThreadExcuteNetworkFn.enqueue([] {});
+  }
   // Runs the actions, also those that are queued meanwhile.
   static void RunAll(ActionQueue& actions);
 
