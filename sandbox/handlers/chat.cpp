@@ -81,8 +81,8 @@ const Player* WriterAt(Realm& realm, const Session& chat, const SEND_NEW_CHATTIN
   return writer == players.end() ? nullptr : *writer;
 }
 
-// Whether its lines may come from and go to that connection. A guild's room is for its members.
-bool MayUse(Realm& realm, const Session& chat, uint32_t room) {
+// Whether the room's lines may go to that connection. A guild's room is for its members.
+bool MayHear(Realm& realm, const Session& chat, uint32_t room) {
   return !IsGuildRoom(room) || IsMemberAt(realm, chat, room);
 }
 
@@ -105,7 +105,7 @@ void Relay(Call& call, const SEND_NEW_CHATTING_MSG& line) {
   const Player* writer = WriterAt(call.realm, call.session, line);
   if (!writer || (IsGuildRoom(*room) && !IsMember(*writer, *room))) return;
   for (const auto& [id, session] : call.realm.universe.sessions) {
-    if (id == call.session.id || session.chatRoom != room || !MayUse(call.realm, session, *room)) continue;
+    if (id == call.session.id || session.chatRoom != room || !MayHear(call.realm, session, *room)) continue;
     call.realm.Send(id, line.ToByte());
   }
 }
