@@ -28,6 +28,14 @@ bool IsPlayerLine(ChatType type, const std::string& text) {
   return type != ChatType::Notice && type != ChatType::System && Utf16Length(text) <= maxLineLength;
 }
 
+// A line begins with the nickname of the player who wrote it: "[nickname] : text", or "nickname&hero" for news of a
+// hero.
+bool IsWrittenBy(ChatType type, std::string_view text, const Player& player) {
+  const std::string& nickname = player.clientInfo.nickName;
+  const bool isHeroNews = type >= ChatType::UserHeroGet && type <= ChatType::UserHeroAwake2;
+  return isHeroNews ? text.starts_with(nickname + "&") : text.starts_with("[" + nickname + "] : ");
+}
+
 History* PublicHistory(Player& player, int room) {
   return room >= 0 && room < firstGuildRoom ? &player.realm.State<History>(room) : nullptr;
 }
@@ -45,7 +53,7 @@ uint32_t GuildRoomOf(const GuildUserInfo& membership) {
   return static_cast<uint32_t>(firstGuildRoom) + static_cast<uint32_t>(membership.guildUID);
 }
 
-// Nothing on the chat connection names its player, so a chat connection speaks for the accounts that are signed in
+// Only the lines on a chat connection name its player, so the connection speaks for the accounts that are signed in
 // on game connections from the same address: on one device, that is the one account that plays there.
 std::vector<Player*> PlayersAt(Realm& realm, const Session& chat) {
   std::vector<Player*> players;
@@ -56,15 +64,25 @@ std::vector<Player*> PlayersAt(Realm& realm, const Session& chat) {
   return players;
 }
 
-bool IsMemberAt(Realm& realm, const Session& chat, uint32_t room) {
-  return std::ranges::any_of(PlayersAt(realm, chat), [room](const Player* player) {
-    const GuildUserInfo& membership = player->guildUserInfo;
-    return membership.guildMemberPermission >= GuildMemberPermission::Normal && GuildRoomOf(membership) == room;
-  });
+bool IsMember(const Player& player, uint32_t room) {
+  const GuildUserInfo& membership = player.guildUserInfo;
+  return membership.guildMemberPermission >= GuildMemberPermission::Normal && GuildRoomOf(membership) == room;
 }
 
-// Whether its lines may come from and go to that connection. A guild's room is for its members.
-bool MayUse(Realm& realm, const Session& chat, uint32_t room) {
+bool IsMemberAt(Realm& realm, const Session& chat, uint32_t room) {
+  return std::ranges::any_of(PlayersAt(realm, chat), [room](const Player* player) { return IsMember(*player, room); });
+}
+
+// The one of them who wrote the line, if any.
+const Player* WriterAt(Realm& realm, const Session& chat, const SEND_NEW_CHATTING_MSG& line) {
+  const std::vector<Player*> players = PlayersAt(realm, chat);
+  const auto writer = std::ranges::find_if(
+      players, [&line](const Player* player) { return IsWrittenBy(line.chatType, line.sendMsg, *player); });
+  return writer == players.end() ? nullptr : *writer;
+}
+
+// Whether the room's lines may go to that connection. A guild's room is for its members.
+bool MayHear(Realm& realm, const Session& chat, uint32_t room) {
   return !IsGuildRoom(room) || IsMemberAt(realm, chat, room);
 }
 
@@ -79,12 +97,15 @@ RESULT_CHATTING_ROOM_ENTER EnterRoom(Call& call, const REQUEST_CHATTING_ROOM_ENT
   return {.RoomNumber = room};
 }
 
-// Senders draw their own lines.
+// Senders draw their own lines. A line goes out only under the name of a player signed in where it comes from, and
+// into a guild's room only from one of its members.
 void Relay(Call& call, const SEND_NEW_CHATTING_MSG& line) {
   const std::optional<uint32_t> room = call.session.chatRoom;
-  if (!room || !IsPlayerLine(line.chatType, line.sendMsg) || !MayUse(call.realm, call.session, *room)) return;
+  if (!room || !IsPlayerLine(line.chatType, line.sendMsg)) return;
+  const Player* writer = WriterAt(call.realm, call.session, line);
+  if (!writer || (IsGuildRoom(*room) && !IsMember(*writer, *room))) return;
   for (const auto& [id, session] : call.realm.universe.sessions) {
-    if (id == call.session.id || session.chatRoom != room || !MayUse(call.realm, session, *room)) continue;
+    if (id == call.session.id || session.chatRoom != room || !MayHear(call.realm, session, *room)) continue;
     call.realm.Send(id, line.ToByte());
   }
 }
@@ -92,7 +113,10 @@ void Relay(Call& call, const SEND_NEW_CHATTING_MSG& line) {
 void SaveLine(Player& player, const REQUEST_SAVE_CHAT& request) {
   const bool isForGuild = request.chatType == ChatType::GuildChat;
   History* history = isForGuild ? GuildHistory(player) : PublicHistory(player, request.roomNumber);
-  if (!history || !IsPlayerLine(request.chatType, request.chatString)) return;
+  if (!history || !IsPlayerLine(request.chatType, request.chatString) ||
+      !IsWrittenBy(request.chatType, request.chatString, player)) {
+    return;
+  }
   history->lines.push_back({request.chatString, request.chatType});
   if (CountOf(history->lines) > historyLength) history->lines.erase(history->lines.begin());
 }

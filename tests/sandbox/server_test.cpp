@@ -119,26 +119,40 @@ TEST_F(Servers, RefusesStallsAndLosesAnswersOnDemand) {
   EXPECT_EQ(TestClient().SignIn().clientInfo.tutorialStep, 1);
 }
 
+// A line names its writer, who must be signed in where it comes from.
 TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
+  const std::string name = start.clientInfo.nickName;
+  TestClient away(Service::Game, "127.0.0.2");
+  const std::string nameAway = away.SignIn("tablet").clientInfo.nickName;
   TestClient speaker(Service::Chat), listener(Service::Chat), elsewhere(Service::Chat);
   speaker.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
   listener.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
   elsewhere.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 8});
-  speaker.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::Notice, .sendMsg = "forged"});
-  speaker.Send(SEND_NEW_CHATTING_MSG{.sendMsg = "안녕"});
-  EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, "안녕");
+  for (const SEND_NEW_CHATTING_MSG& refused :
+       {SEND_NEW_CHATTING_MSG{.chatType = ChatType::Notice, .sendMsg = "[" + name + "] : forged"},
+        SEND_NEW_CHATTING_MSG{.sendMsg = "[" + nameAway + "] : not from here"},
+        SEND_NEW_CHATTING_MSG{.sendMsg = "nobody's"},
+        SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = nameAway + "&10001"}}) {
+    speaker.Send(refused);
+  }
+  speaker.Send(SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : 안녕"});
+  speaker.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = name + "&10001"});
+  EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, "[" + name + "] : 안녕");
+  EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, name + "&10001");
   // A line that had been sent to them would come before these answers.
   speaker.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{});
   elsewhere.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{});
 
-  client.Send(REQUEST_SAVE_CHAT{.chatString = "kept", .roomNumber = 7});
-  client.Send(REQUEST_SAVE_CHAT{.chatString = "no guild", .chatType = ChatType::GuildChat, .roomNumber = 7});
+  client.Send(REQUEST_SAVE_CHAT{.chatString = "[" + name + "] : kept", .roomNumber = 7});
+  client.Send(REQUEST_SAVE_CHAT{.chatString = "[" + nameAway + "] : in another's name", .roomNumber = 7});
+  client.Send(
+      REQUEST_SAVE_CHAT{.chatString = "[" + name + "] : no guild", .chatType = ChatType::GuildChat, .roomNumber = 7});
   const auto history = client.Ask<RESULT_LOAD_CHAT>(REQUEST_LOAD_CHAT{.roomNumber = 7});
   ASSERT_EQ(history.chatMsgInfoList.size(), 1u);
-  EXPECT_EQ(history.chatMsgInfoList[0].chatString, "kept");
+  EXPECT_EQ(history.chatMsgInfoList[0].chatString, "[" + name + "] : kept");
 }
 
-// The chat connection names no player: it speaks for those signed in from its address.
+// Only a line names its player: the connection speaks for those signed in from its address, and a line for its writer.
 TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
   constexpr int64_t guildUID = 0x1'0000'0007;
   constexpr uint32_t guildRoom = 1007, otherGuildRoom = 1008;
@@ -149,7 +163,15 @@ TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
     const bool isRefused = ProtocolOf(frame) == Protocol::ERROR_MSG;
     return isRefused ? frame.extract<SMESSAGE_ERROR>().errorCode : ErrorCode::NO_ERROR;
   };
+  const auto line = [](const std::string& writer, const std::string& text) {
+    return SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "[" + writer + "] : " + text};
+  };
   constexpr ErrorCode admitted = ErrorCode::NO_ERROR;
+  const std::string name = start.clientInfo.nickName;
+  // Another account plays beside the member, outside the guild.
+  TestClient outsider;
+  const std::string outsiderName = outsider.SignIn("tablet").clientInfo.nickName;
+  client.SignIn();
   TestClient member(Service::Chat), stranger(Service::Chat, "127.0.0.2"), listener(Service::Chat);
   EXPECT_EQ(enter(member, guildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 
@@ -163,14 +185,15 @@ TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
   EXPECT_EQ(enter(stranger, guildRoom), admitted);
   EXPECT_EQ(enter(stranger, 7), admitted);
 
-  stranger.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "let me in"});
-  member.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "members only"});
-  EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, "members only");
+  stranger.Send(line(name, "let me in"));
+  member.Send(line(outsiderName, "me too"));
+  member.Send(line(name, "members only"));
+  EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, "[" + name + "] : members only");
   EXPECT_EQ(enter(stranger, guildRoom), admitted);
 
   sandbox.EditPlayer(
       [](Player& player) { player.guildUserInfo.guildMemberPermission = GuildMemberPermission::UnJoin; });
-  member.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "after leaving"});
+  member.Send(line(name, "after leaving"));
   EXPECT_EQ(enter(listener, 7), admitted);
   EXPECT_EQ(enter(member, guildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 }

@@ -32,12 +32,13 @@ class Chat : public GameTest {
   Ref<ChattingWindow> chat;
 };
 
-TEST_F(Chat, OnlyANoticeKeepsItsMarkup) {
+// What players write reaches the window without its markup; the server's notices and the game's own lines keep theirs.
+TEST_F(Chat, OnlyNoticesAndSystemLinesKeepTheirMarkup) {
   const std::pair<Definition::ChatType, const char*> cases[] = {
       {UserChat, "(size=99)Al&10001"},
       {GuildChat, "<color=#37A900FF>(size=99)Al&10001</color>"},
       {Notice, "<color=#FFE400FF><size=99>Al&10001</color>"},
-      {System, "<color=#00B2FFFF>(size=99)Al&10001</color>"},
+      {System, "<color=#00B2FFFF><size=99>Al&10001</color>"},
       {UserHeroGet, "(size=99)Al has recruited Leon!"},
       {UserHeroAwake2, "(size=99)Al has fully awakened Leon!"},
       {Definition::ChatType{55}, "(size=99)Al&10001"},

@@ -42,9 +42,9 @@ std::string ChangeColorByType(const std::string& text, ChatType type) {
 }
 
 std::string ToDisplay(const std::string& text, ChatType type) {
-  // Only the server's notices may colour their words: what players write lost its markup on arrival, whatever type
-  // they gave it, and the game's own lines may hold the names of players.
-  if (type == ChatType::Notice) return ChangeColorByType(text, type);
+  // The server's notices and the game's own lines keep their markup. What other players write lost it on arrival,
+  // whatever type they gave it; the player's own lines lose it here.
+  if (type == ChatType::Notice || type == ChatType::System) return ChangeColorByType(text, type);
   const std::string plain = RemoveTag(text);
   return HeroEventTerm(type) ? ConvertToHeroEvent(plain, type) : ChangeColorByType(plain, type);
 }
