@@ -123,20 +123,34 @@ struct Display::Parts {
     isFullScreen = Screen::IsFullScreen();
     if (isFullScreen) CoverDisplay();
     SDL_SetWindowFullscreen(window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!isFullScreen) RestoreWindow();
   }
 
   // Without a window manager nobody grows a full-screen window, though SDL then takes it to be the display's size and
-  // would draw a display's worth into the corner of the window. So the window covers the display first itself.
-  void CoverDisplay() const {
+  // would draw a display's worth into the corner of the window. So the window covers the display first itself, and
+  // remembers where it was, since SDL would otherwise bring it back as large as the display.
+  void CoverDisplay() {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &bounds) != 0) return;
+    SDL_Rect own;
+    SDL_GetWindowPosition(window.get(), &own.x, &own.y);
+    SDL_GetWindowSize(window.get(), &own.w, &own.h);
+    windowed = own;
     SDL_SetWindowPosition(window.get(), bounds.x, bounds.y);
     SDL_SetWindowSize(window.get(), bounds.w, bounds.h);
+  }
+
+  void RestoreWindow() {
+    if (!windowed) return;
+    SDL_SetWindowSize(window.get(), windowed->w, windowed->h);
+    SDL_SetWindowPosition(window.get(), windowed->x, windowed->y);
+    windowed.reset();
   }
 
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   bool offscreen;
   bool isFullScreen = false;
+  std::optional<SDL_Rect> windowed;  // where the window stood before it covered the display
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};
   Renderer renderer;
   // Smooth edges would cost a software renderer half its frames, so there only stills get them.
