@@ -1,3 +1,4 @@
+#include "base/strings.hpp"
 #include "battle/roster/field/attackable.hpp"
 #include "battle/stage/areas/next_area_gate.hpp"
 #include "battle/stage/areas/spawning.hpp"
@@ -5,6 +6,9 @@
 #include "battle/stage/buttons/btn_regen.hpp"
 #include "battle/stage/camera/in_game_camara.hpp"
 #include "battle/stage/hud/menu_window.hpp"
+#include "content/bundles/asset_bundle_loader.hpp"
+#include "content/bundles/asset_bundle_manager.hpp"
+#include "content/tables/global_data.hpp"
 #include "engine/platform/screen.hpp"
 #include "net/requests/modes.hpp"
 #include "tests/support/stage_test.hpp"
@@ -45,6 +49,18 @@ TEST_F(StageFlow, IntroRunsTheDeckInAndThenHandsOverTheControls) {
   EXPECT_EQ(Enemies().at(0)->node().layer, Layer("EnemyTeam"));
   EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 1 / 2");
   EXPECT_EQ(HudText("PlayTimeGroup/UI/PlayTimeText"), "02:59");
+}
+
+// Each monster in a bundle of its own, which the test content does not have.
+TEST_F(StageFlow, AnAreaPreloadsItsPlainSpawnersMonstersBeforeItsDelayedOnes) {
+  const auto prefabOf = [](int id) { return ToLower(GlobalData::instance->MonsterAttributeMap(id).prefabName); };
+  AssetBundleManager::NameMap& onDemand = AssetBundleManager::Get().tempAssetBundleMap;
+  onDemand[prefabOf(11005)] = "delayed";
+  onDemand[prefabOf(11001)] = "plain";
+  Load(Mode::Stage, R"(
+      <fight-area number="1" last="true"><monster id="11005" x="19" after="30"/><monster id="11001" x="17"/></fight-area>)");
+  EXPECT_THAT(AssetBundleLoader::instance->tempBundleList, ElementsAre("plain", "delayed"));
+  TakeErrors();  // of the missing bundles, and of the monster that could not be made without its own
 }
 
 TEST_F(StageFlow, GateLeadsToTheBossWhoseDeathIsReportedOnce) {
