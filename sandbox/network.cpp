@@ -83,9 +83,10 @@ class Network::Loop {
   void Open(tcp::socket socket, Service service) {
     Failure ignored;
     (void)socket.set_option(tcp::no_delay(true), ignored);
+    const auto peer = socket.remote_endpoint(ignored);
     const auto link = std::make_shared<Connection>(++lastID, std::move(socket));
     links[link->id] = link;
-    events.opened(link->id, service);
+    events.opened(link->id, service, peer.address().to_string());
     ReadLength(link);
   }
 

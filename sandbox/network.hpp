@@ -16,7 +16,8 @@ using ConnectionID = int64_t;
 class Network {
  public:
   struct Events {
-    std::function<void(ConnectionID, Service)> opened;
+    // With the address that the connection comes from.
+    std::function<void(ConnectionID, Service, const std::string& peer)> opened;
     std::function<void(ConnectionID, std::vector<uint8_t> frame)> received;
     std::function<void(ConnectionID)> closed;
   };

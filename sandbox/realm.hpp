@@ -58,6 +58,7 @@ inline Bytes BytesOf(const Nexo::buffer& frame) { return Bytes(frame.data().begi
 struct Session {
   ConnectionID id = 0;
   Service service{};
+  std::string peer;        // the address that it comes from
   int64_t accountUID = 0;  // 0 until it has signed in
   std::optional<uint32_t> chatRoom;
 };

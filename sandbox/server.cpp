@@ -40,14 +40,14 @@ struct Server::Parts {
   DateTime Now() const { return DateTime::FromUnixSeconds((options.utcNow() + clockOffset).UnixSeconds()); }
 
   Network::Events NetworkEvents() {
-    return {.opened = [this](ConnectionID id, Service service) { Opened(id, service); },
+    return {.opened = [this](ConnectionID id, Service service, const std::string& peer) { Opened(id, service, peer); },
             .received = [this](ConnectionID id, Bytes frame) { Received(id, std::move(frame)); },
             .closed = [this](ConnectionID id) { Closed(id); }};
   }
 
-  void Opened(ConnectionID id, Service service) {
+  void Opened(ConnectionID id, Service service, const std::string& peer) {
     std::lock_guard lock(mutex);
-    universe.sessions[id] = {id, service};
+    universe.sessions[id] = {.id = id, .service = service, .peer = peer};
   }
 
   void Closed(ConnectionID id) {

@@ -1,6 +1,8 @@
 // The chat server's rooms, and the history that the game server keeps of them.
 #include "wire/messages/chat.hpp"
 
+#include <algorithm>
+
 #include "base/numbers.hpp"
 #include "base/utf16.hpp"
 #include "sandbox/handlers/features.hpp"
@@ -36,16 +38,54 @@ History* GuildHistory(Player& player) {
   return &player.realm.State<History>(firstGuildRoom + membership.guildUID);
 }
 
+bool IsGuildRoom(uint32_t room) { return room >= firstGuildRoom; }
+
+// As the client numbers it.
+uint32_t GuildRoomOf(const GuildUserInfo& membership) {
+  return static_cast<uint32_t>(firstGuildRoom) + static_cast<uint32_t>(membership.guildUID);
+}
+
+// Nothing on the chat connection names its player, so a chat connection speaks for the accounts that are signed in
+// on game connections from the same address: on one device, that is the one account that plays there.
+std::vector<Player*> PlayersAt(Realm& realm, const Session& chat) {
+  std::vector<Player*> players;
+  for (const auto& [id, session] : realm.universe.sessions) {
+    if (session.service != Service::Game || session.accountUID == 0 || session.peer != chat.peer) continue;
+    if (Player* player = realm.FindPlayer(session.accountUID)) players.push_back(player);
+  }
+  return players;
+}
+
+bool IsMemberAt(Realm& realm, const Session& chat, uint32_t room) {
+  return std::ranges::any_of(PlayersAt(realm, chat), [room](const Player* player) {
+    const GuildUserInfo& membership = player->guildUserInfo;
+    return membership.guildMemberPermission >= GuildMemberPermission::Normal && GuildRoomOf(membership) == room;
+  });
+}
+
+// Whether its lines may come from and go to that connection. A guild's room is for its members.
+bool MayUse(Realm& realm, const Session& chat, uint32_t room) {
+  return !IsGuildRoom(room) || IsMemberAt(realm, chat, room);
+}
+
+// A client may enter its guild's room before its game connection has signed in, so that entry is only refused where
+// the accounts at its address are known and none belongs; no line comes or goes until a member is there.
 RESULT_CHATTING_ROOM_ENTER EnterRoom(Call& call, const REQUEST_CHATTING_ROOM_ENTER& request) {
-  call.session.chatRoom = request.RoomNumber;
-  return {.RoomNumber = request.RoomNumber};
+  const uint32_t room = request.RoomNumber;
+  const bool isUnknown = PlayersAt(call.realm, call.session).empty();
+  Require(!IsGuildRoom(room) || isUnknown || IsMemberAt(call.realm, call.session, room),
+          ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  call.session.chatRoom = room;
+  return {.RoomNumber = room};
 }
 
 // Senders draw their own lines.
 void Relay(Call& call, const SEND_NEW_CHATTING_MSG& line) {
-  if (!call.session.chatRoom || !IsPlayerLine(line.chatType, line.sendMsg)) return;
+  const std::optional<uint32_t> room = call.session.chatRoom;
+  if (!room || !IsPlayerLine(line.chatType, line.sendMsg) || !MayUse(call.realm, call.session, *room)) return;
   for (const auto& [id, session] : call.realm.universe.sessions) {
-    if (id != call.session.id && session.chatRoom == call.session.chatRoom) call.realm.Send(id, line.ToByte());
+    if (id == call.session.id || session.chatRoom != room || !MayUse(call.realm, session, *room)) continue;
+    call.realm.Send(id, line.ToByte());
   }
 }
 

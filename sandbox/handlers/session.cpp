@@ -17,7 +17,8 @@ enum HelloResult { Maintenance = 0, Welcome = 1, ClientTooOld = 2 };
 enum LinkMode { TryLink = 0, KeepThisAccount = 1, SwitchAccount = 2 };
 
 constexpr char maintenanceNotice[] = "The servers are down for maintenance.";
-constexpr char welcomeNotice[] = "Welcome to Vyr! Enter the coupon WELCOME in the settings for a gift.";
+constexpr char welcomeNotice[] =
+    "Welcome to Vyr! Enter the coupon <color=#FFFFFF>WELCOME</color> in the settings for a gift.";
 // A full inventory outgrows the usual limit of a message.
 constexpr int maxSnapshotSize = 1 << 20;
 

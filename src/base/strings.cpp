@@ -1,5 +1,7 @@
 #include "base/strings.hpp"
 
+#include <algorithm>
+
 namespace {
 constexpr std::string_view blanks = " \t\r\n";
 constexpr auto npos = std::string_view::npos;
@@ -41,4 +43,10 @@ std::string ToLower(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
   }
   return lower;
+}
+
+std::string WithoutMarkup(std::string text) {
+  std::ranges::replace(text, '<', '(');
+  std::ranges::replace(text, '>', ')');
+  return text;
 }

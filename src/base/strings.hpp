@@ -15,6 +15,8 @@ std::vector<std::string_view> Words(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Lowers ASCII letters only.
 std::string ToLower(std::string_view text);
+// Turns angle brackets into round ones, so that rich text shows the text as it stands.
+std::string WithoutMarkup(std::string text);
 
 // The number that the whole text spells, give or take blanks around it and a leading plus sign.
 template <class Number>

@@ -32,7 +32,8 @@ void ConnectionHub::LookUp(const std::string& hostname, uint16_t port, ServerMes
   const auto finish = [this, hostname, port, fn = std::move(fn)](const HostLookup& lookup) {
     --runningLookUps;
     if (lookup.address) return fn({*lookup.address, port});
-    GlobalMethod::AddInfoText(Format("GetIpEndPoint hostname {0} /ex:{1}", hostname, lookup.failure));
+    GlobalMethod::AddInfoText(Format("GetIpEndPoint hostname {0} /ex:{1}", hostname, lookup.failure),
+                              GlobalMethod::LogType::Log, true);
   };
   ++runningLookUps;
   BeginHostLookup(hostname, [finished = finishedLookUps, finish](HostLookup lookup) {

@@ -1,4 +1,6 @@
 #include "net/server_message.hpp"
+
+#include "base/log.hpp"
 #include "ui/player/game_day.hpp"
 
 namespace ServerMessage {
@@ -13,6 +15,28 @@ StageInfo StageInfoMap(int32_t stageID) { return ValueOr(instance->stageInfoMap,
 MineInfo MineInfoMap(int32_t stageID) { return ValueOr(instance->mineInfoMap, stageID); }
 QuestInfo DayQuestInfoMap(int32_t questID) { return ValueOr(instance->dayQuestMap, questID); }
 QuestInfo AchivementQuestInfoMap(int32_t questID) { return ValueOr(instance->achievementMap, questID); }
+
+namespace {
+
+template <class Record>
+Record* Held(OrderedMap<int64_t, Record>& records, int64_t uid, std::string_view kind, Definition::Protocol answer) {
+  auto found = records.find(uid);
+  if (found != records.end()) return &found.value();
+  if (uid != 0) Log::Warning("{}: no {} {} is held; that part is skipped", EnumName(answer), kind, uid);
+  return nullptr;
+}
+
+}  // namespace
+
+HeroInfo* HeldHero(int64_t heroUID, Definition::Protocol answer) {
+  return Held(instance->heroInfoMap, heroUID, "hero", answer);
+}
+ItemInfo* HeldItem(int64_t itemUID, Definition::Protocol answer) {
+  return Held(instance->itemInfoMap, itemUID, "item", answer);
+}
+RuneInfo* HeldRune(int64_t runeUID, Definition::Protocol answer) {
+  return Held(instance->runeInfoMap, runeUID, "rune", answer);
+}
 
 OrderedMap<int32_t, QuestInfo>* GetQuestInfoList(Definition::QuestType questType) {
   switch (questType) {

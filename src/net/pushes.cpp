@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "base/strings.hpp"
 #include "content/global_propertie.hpp"
 #include "engine/services/device.hpp"
 #include "net/connections.hpp"
@@ -54,8 +55,13 @@ void SendGuildPermission(const SEND_GUILD_PERMISSION& push) {
 
 void RefreshEnableContents(const REFRESH_ENABLE_CONTENTS& push) { instance->enableContentMap = push.enableContentMap; }
 
-void ResultSendChattingMsg(const SEND_CHATTING_MSG& push) { chatLinePosted.Raise(push.SendMsg, ChatType::UserChat); }
-void ResultNewSendChattingMsg(const SEND_NEW_CHATTING_MSG& push) { chatLinePosted.Raise(push.sendMsg, push.chatType); }
+// Players choose the type of their lines, so their markup goes before a type can lend it any weight.
+void ResultSendChattingMsg(const SEND_CHATTING_MSG& push) {
+  chatLinePosted.Raise(WithoutMarkup(push.SendMsg), ChatType::UserChat);
+}
+void ResultNewSendChattingMsg(const SEND_NEW_CHATTING_MSG& push) {
+  chatLinePosted.Raise(WithoutMarkup(push.sendMsg), push.chatType);
+}
 void ResultNoticeMsg(const SEND_NOTICE_MSG& push) { chatLinePosted.Raise(push.sendMsg, ChatType::Notice); }
 
 void ResultErrorMsgCB(QueryType queryType) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "net/transport/socket_message.hpp"
 
@@ -30,6 +31,10 @@ template <class Answer>
 void Ask(AnyMessage request, void (*handler)(const Answer&), Overlay overlay = Overlay::Clear) {
   Ask<Answer>(std::move(request), std::function(handler), overlay);
 }
+
+// For an answer that the player state cannot take at all, found out before anything has changed: says why in the
+// log and in the error dialog, whose text is the term.
+void RefuseAnswer(Definition::Protocol answer, std::string_view term, std::string_view detail);
 
 // Fire and forget.
 void Tell(AnyMessage request);

@@ -11,6 +11,7 @@
 #include "net/transport/end_point.hpp"
 #include "wire/definition/account.hpp"
 #include "wire/definition/error_code.hpp"
+#include "wire/definition/protocol.hpp"
 #include "wire/definition/quests.hpp"
 
 class ConnectionHub;
@@ -85,6 +86,12 @@ MsgStruct::QuestInfo DayQuestInfoMap(int32_t questID);
 MsgStruct::QuestInfo AchivementQuestInfoMap(int32_t questID);
 // Null for a type that does not exist.
 OrderedMap<int32_t, MsgStruct::QuestInfo>* GetQuestInfoList(Definition::QuestType questType);
+
+// The held record itself, for an answer to change. Null when the player holds none of that uid: the answer's part
+// about it is then skipped, with a warning that names the answer (a uid of 0 names no record, and goes unmentioned).
+MsgStruct::HeroInfo* HeldHero(int64_t heroUID, Definition::Protocol answer);
+MsgStruct::ItemInfo* HeldItem(int64_t itemUID, Definition::Protocol answer);
+MsgStruct::RuneInfo* HeldRune(int64_t runeUID, Definition::Protocol answer);
 
 // These add the record, or replace the one with its uid. An all-zero record means "no reward", and is not kept.
 void StoreItem(const MsgStruct::ItemInfo& item);

@@ -3,6 +3,7 @@
 #include "base/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "net/requests/mail.hpp"
+#include "net/requests/outcomes.hpp"
 #include "net/server_message.hpp"
 #include "ui/global_method.hpp"
 #include "ui/player/wallet.hpp"
@@ -39,21 +40,20 @@ void FillMails(OrderedMap<int64_t, MailInfo>& map, const WireMap<int64_t, MailIn
 
 void FillRecords(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   state.clientInfo = snapshot.clientInfo;
-  GlobalMethod::instance->lastStaminaChargeTime = snapshot.clientInfo.refreshStaminaTime.GetDateTime();
-  GlobalMethod::SetStamina(snapshot.clientInfo.stamina);
+  SyncStamina(snapshot.clientInfo.stamina, snapshot.clientInfo.refreshStaminaTime);
   state.clientInfo.nickName = Trim(snapshot.clientInfo.nickName);
 
-  const DateTime arenaCharge = snapshot.arenaInfo.LastStaminaChargeTime.GetDateTime();
+  DateTime& arenaCharge = GlobalMethod::instance->lastArenaStaminaChargeTime;
+  SetClock(arenaCharge, snapshot.arenaInfo.LastStaminaChargeTime);
   state.arenaInfo = snapshot.arenaInfo;
   state.arenaInfo.LastStaminaChargeTime = arenaCharge;
-  GlobalMethod::instance->lastArenaStaminaChargeTime = arenaCharge;
 
   state.eliteArenaInfo = snapshot.eliteArenaInfo;
   state.guildUserInfo = snapshot.guildUserInfo;
   state.guildInfo = snapshot.guildInfo;
   state.vipInfo = snapshot.vipInfo;
   state.defenderInfo = snapshot.defenderInfo;
-  GlobalMethod::instance->lastDefenderStaminaChargeTime = snapshot.defenderInfo.lastChargeDate.GetDateTime();
+  SetClock(GlobalMethod::instance->lastDefenderStaminaChargeTime, snapshot.defenderInfo.lastChargeDate);
 }
 
 void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/date_time.hpp"
 #include "base/utf16.hpp"
 
 namespace Nexo {
@@ -49,6 +50,15 @@ int buffer::remained() const { return Narrow(int64_t{capacity()} - m_iOffset - m
 void buffer::append(const buffer& other) {
   set_front_array(other.data(), m_iCount);
   append_skip(other.m_iCount);
+}
+
+void buffer::append(const DateTime& moment) {
+  constexpr uint32_t kHalfWord = 65536;
+  constexpr uint32_t kByte = 256;
+  append(static_cast<uint32_t>(moment.Year() + (moment.Month() * kHalfWord)));
+  append(static_cast<uint32_t>(moment.Day() + (moment.Hour() * kByte) + (moment.Minute() * kHalfWord) +
+                               (moment.Second() * kHalfWord * kByte)));
+  append(int32_t{moment.Millisecond()});
 }
 
 void buffer::append_text(std::string_view text) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "wire/values.hpp"
@@ -16,7 +18,15 @@ struct WireError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class DateTime;
+
 namespace Nexo {
+
+// The integers whose range a conversion can check: not bool, nor the character types.
+template <class T>
+concept IsCheckedInteger =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char8_t> &&
+    !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>;
 
 // A view on a shared array: a copy sees the same bytes, but moves its own ends. Writing extends the data and reading
 // consumes it from the front. The ends can be set to anything, so every access checks them against the array; what
@@ -67,6 +77,8 @@ class buffer {
     append(T{});
   }
   void append(const buffer& other);
+  // Its two words and its milliseconds, one by one: when the room runs out, the words that fitted stay.
+  void append(const DateTime& moment);
   // Bare UTF-16 units, without count or terminator.
   void append_text(std::string_view text);
   void append_text(std::span<const std::string> texts);
@@ -93,9 +105,13 @@ class buffer {
   T get_front(int position = 0) const {
     return (*this + position).template extract<T>();
   }
-  template <class T>
-  void set_front(const T& value, int position) {
-    buffer(m_Buffer, (*this + position).m_iOffset, 0).append(value);
+  // Given a type, the value is first converted to it, and a number that the type cannot hold is refused:
+  // set_front<uint32_t>(len(), 0) writes a message's length.
+  struct AsGiven;
+  template <class T = AsGiven, class V>
+  void set_front(const V& value, int position) {
+    using Target = std::conditional_t<std::is_same_v<T, AsGiven>, V, T>;
+    buffer(m_Buffer, (*this + position).m_iOffset, 0).template append<Target>(Converted<Target>(value));
   }
   void get_front_array(std::span<uint8_t> target, int position) const;
   void get_front_buffer(const buffer& target, int position) const;
@@ -107,10 +123,27 @@ class buffer {
   int m_iCount = 0;
 
  private:
+  template <class Target, class V>
+  static Target Converted(const V& value);
+
   buffer Advanced(int64_t amount) const;
   std::span<uint8_t> Range(int64_t start, int64_t count) const;
   // The free bytes behind the data.
   std::span<uint8_t> Room() const;
 };
+
+template <class Target, class V>
+Target buffer::Converted(const V& value) {
+  if constexpr (std::is_same_v<Target, V>) {
+    return value;
+  } else {
+    using Number = typename std::conditional_t<std::is_enum_v<Target>, std::underlying_type<Target>,
+                                               std::type_identity<Target>>::type;
+    if constexpr (IsCheckedInteger<V> && IsCheckedInteger<Number>) {
+      if (!std::in_range<Number>(value)) throw WireError("the number does not fit the type it is written as");
+    }
+    return static_cast<Target>(value);
+  }
+}
 
 }  // namespace Nexo

@@ -162,6 +162,32 @@ TEST_F(AttackTest, TheMarkOfABlastShowsAgainWhenItsPoolReusesIt) {
   }
 }
 
+TEST_F(AttackTest, AnAnchorIsLookedForOnItsRigsPathsBeforeItsNameIsSearched) {
+  const Ref<Node> body = Make(R"(<node name="Body">
+    <node name="Sword"><node name="Bip001 R Hand"/><node name="Bip001 L Hand"/></node>
+    <node name="Transform"><node name="Bip001"><node name="Bip001 Pelvis"><node name="Bip001 Spine">
+      <node name="Bip001 R Clavicle"><node name="Bip001 R UpperArm"><node name="Bip001 R Forearm">
+        <node name="Bip001 R Hand"/></node></node></node>
+      <node name="Bip001 Neck" hidden="true"><node name="Bip001 Head"/></node>
+    </node></node></node></node>
+    <node name="HeadEffectTr"/>
+  </node>)")
+                             ->Find("Body");
+  const auto at = [&](ParentTransform anchor, const std::string& address = "") {
+    const Ref<Node> found = GlobalMethod::ToEffectPosition(*body, anchor, address);
+    return found ? found->Path().substr(body->Path().size() + 1) : "none";
+  };
+  const std::string spine = "Transform/Bip001/Bip001 Pelvis/Bip001 Spine";
+  EXPECT_EQ(at(ParentTransform::RHand), spine + "/Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R Forearm/Bip001 R Hand");
+  EXPECT_EQ(at(ParentTransform::Head), spine + "/Bip001 Neck/Bip001 Head");
+  EXPECT_EQ(at(ParentTransform::LHand), "Sword/Bip001 L Hand");
+  EXPECT_EQ(at(ParentTransform::Pelvis), "Transform/Bip001/Bip001 Pelvis");
+  EXPECT_EQ(at(ParentTransform::HeadEffectTr), "HeadEffectTr");
+  EXPECT_EQ(at(ParentTransform::None), "Transform");
+  EXPECT_EQ(at(ParentTransform::ETC, "Sword/Bip001 R Hand"), "Sword/Bip001 R Hand");
+  EXPECT_EQ(at(ParentTransform::ETC, "Sword/Shield"), "none");
+}
+
 TEST_F(AttackTest, EachMissileKindHitsWhomItShould) {
   // Aimed at the second of three in a row; the fourth stands beside the second.
   const std::pair<std::string, std::vector<int>> kinds[] = {

@@ -3,6 +3,7 @@
 #include "battle/roster/characters/heroes/dryad_flower.hpp"
 #include "battle/roster/characters/heroes/ellin.hpp"
 #include "battle/roster/characters/heroes/fanta.hpp"
+#include "battle/roster/characters/heroes/julien.hpp"
 #include "battle/roster/characters/heroes/karman.hpp"
 #include "battle/roster/characters/heroes/luke.hpp"
 #include "battle/roster/characters/lamb.hpp"
@@ -153,6 +154,13 @@ TEST_F(HeroesTest, LukeAimsAtHimselfOnlyWhenHurtAndAbleToHeal) {
   EXPECT_EQ(timesInAHundred(dummyHp, 100), 0);
   EXPECT_NEAR(timesInAHundred(dummyHp / 2, 100), 50, 15);
   EXPECT_EQ(timesInAHundred(1, 0), 0);
+
+  // The player's touch holds him off for less than three seconds, not for three.
+  ControlManager::instance->LastControlTime = Time::Now() - 2.9f;
+  EXPECT_EQ(timesInAHundred(dummyHp / 2, 100), 0);
+  ControlManager::instance->LastControlTime = Time::Now() - 3;
+  ASSERT_EQ(ControlManager::instance->LastControlTime + 3, Time::Now());
+  EXPECT_NEAR(timesInAHundred(dummyHp / 2, 100), 50, 15);
 }
 
 TEST_F(HeroesTest, LukesBladesCutEnemiesAndHisHealObjectHealsThenBothGo) {
@@ -194,10 +202,25 @@ TEST_F(HeroesTest, JulienHoldsOneBombUntilItGoesOff) {
   RunSeconds(0.3f);
   Swapped(Skill2Attack);
   RunSeconds(Record(Skill2Attack).delayDamageTime - 0.1f);
-  EXPECT_TRUE(hand->Find("JulienHeldBomb"));
+  const Ref<Node> bomb = hand->Find("JulienHeldBomb");
+  ASSERT_TRUE(bomb);
+  ASSERT_NE(hand->scale().x, 1);
+  EXPECT_THAT(bomb->scale().x, FloatNear(1, 0.01f));  // its own size, whatever the hero's
+  EXPECT_LT(Distance(bomb->position(), hand->position()), 0.001f);
   RunSeconds(0.2f);
   EXPECT_FALSE(hand->Find("JulienHeldBomb"));
   EXPECT_TRUE(World::Find("JulienBlast"));
+}
+
+TEST_F(HeroesTest, JulienFindsHisBombsHolderEvenWhileItIsHidden) {
+  const auto julien = Cast<Julien>("Julien");
+  const Ref<Node> holster = Node::Create("Holster", hero->node());
+  holster->Hide();
+  julien->fakeBobmTransformName = "Holster";
+  julien->Init();
+  Swapped(Skill2Attack);
+  RunFrames(2);
+  EXPECT_TRUE(holster->Find("JulienHeldBomb"));
 }
 
 TEST_F(HeroesTest, JuliensMineWaitsForAnEnemyOrItsFuse) {
@@ -416,21 +439,26 @@ TEST_F(HeroesTest, KarmanBlazesForAWhileAndReturnsToHisFirstSizeAfterARecast) {
   const auto body = hero->node().Find<Model>("Transform/Karman02");
   const float size = hero->node().localScale().x;
   RunSeconds(2);
+  const float start = Time::Now();
   Swapped(Skill2Attack);
   RunFrames(4);
   EXPECT_TRUE(hero->monsterAttack->IsAttackableTime());
   EXPECT_EQ(body->texture.name, "KarmanFire02");
 
+  // A second use within the blaze does not put off the end of the first.
   RunSeconds(2);
   Swapped(Skill2Attack);
-  RunSeconds(5.6f);
+  RunSeconds(start + 5.6f - Time::Now());
   EXPECT_FLOAT_EQ(hero->node().localScale().x, size * 1.1f);
   EXPECT_EQ(Swapped(DefaultAttack), Skill4Attack);
   RunSeconds(0.2f);
   EXPECT_EQ(Swapped(DefaultAttack), DefaultAttack);
+  EXPECT_FALSE(body->texture);
   RunSeconds(0.3f);
   EXPECT_EQ(hero->node().localScale().x, size);
-  EXPECT_FALSE(body->texture);
+  RunSeconds(2.5f);
+  EXPECT_EQ(hero->node().localScale().x, size);
+  EXPECT_EQ(Swapped(DefaultAttack), DefaultAttack);
 }
 
 TEST_F(HeroesTest, DemonElzasFifthBlowAndEveryFourthAfterItIsCursed) {

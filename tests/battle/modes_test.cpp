@@ -118,6 +118,17 @@ TEST_F(Survival, ADeathBringsAMonsterOrABoxOrNothing) {
   EXPECT_EQ(Enemies().size(), 2);
 }
 
+TEST_F(Survival, AReplacementsSpawnEffectStandsAtItsPointsHeight) {
+  BeginWith({{goblin, 0}});
+  SurvivalMonsterSpawner::instance->preSpawnPointList.at(0)->SetPosition({0, 1.5f, 0});
+  Random::SetSource([] { return 0.55; });
+  SurvivalMonsterSpawner::instance->SpawnRandomAreaMonster();
+  RunFrames();
+  const Ref<Node> effect = World::Root().Search("SpawnEffect");
+  ASSERT_TRUE(effect);
+  EXPECT_FLOAT_EQ(effect->position().y, 1.5f);
+}
+
 TEST_F(Survival, LaterRowsTakeTurnsInTheBossRoomAndTheBossEndsTheReplacements) {
   BeginWith({{goblin, 0}, {chief, 1}, {goblin, 1}});
   ASSERT_TRUE(RunUntil([] { return Enemies().size() == 3; }));

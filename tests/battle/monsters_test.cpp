@@ -157,6 +157,50 @@ TEST_F(MonsterTest, AnInterruptedRushStopsAndRestoresTheWraith) {
   }
 }
 
+TEST_F(MonsterTest, AUnitThatComesBackIntoTheSweepIsHitAgain) {
+  const Unit enemy = Post({3, 0, 0});
+  enemy->SetEnableControl(false);
+  const auto wraith = Cast<Wraith>("Wraith");
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentHP < dummyHp; }, 2));
+  enemy->node().SetPosition({3, 0, 30});
+  RunFrames(2);
+  enemy->node().SetPosition(wraith->position());
+  EXPECT_THAT(HitTimes({enemy}, 0.2f)[0], testing::SizeIs(1));
+}
+
+TEST_F(MonsterTest, ARecastLetsTheSweepRunOnAndTheLaneKeepsItsOwnSize) {
+  const auto wraith = Cast<Wraith>("Wraith");
+  RunSeconds(1.5f);
+  ASSERT_TRUE(wraith->isRushAttacking);
+  const Vec3 before = wraith->position();
+  wraith->node().SetLocalScale(Vec3(2));
+  AttackCasePtr rush = wraith->monsterAttack->Case(AttackIndex::Skill1Attack);
+  wraith->OverideAttack(rush, {}, Vec3(0));
+  ASSERT_TRUE(wraith->_wraithShowAttack);
+  EXPECT_THAT(wraith->_wraithShowAttack->scale().x, FloatNear(1, 0.01f));
+
+  RunSeconds(0.5f);
+  EXPECT_GT(Distance(wraith->position(), before), 2);
+  EXPECT_TRUE(wraith->isRushAttacking);
+  EXPECT_TRUE(wraith->_wraithShowAttack);
+}
+
+TEST_F(MonsterTest, TheSweepsEffectsKeepTheirOwnSizeOnScaledUnits) {
+  const Unit enemy = Post({3, 0, 0});
+  enemy->SetEnableControl(false);
+  enemy->node().SetLocalScale(Vec3(2));
+  const auto wraith = Cast<Wraith>("Wraith");
+  ASSERT_NE(wraith->node().scale().x, 1);
+  ASSERT_TRUE(RunUntil([&] { return enemy->currentHP < dummyHp; }, 2));
+  ASSERT_TRUE(wraith->_effect2Obj);
+  EXPECT_THAT(wraith->_effect2Obj->scale().x, FloatNear(1, 0.01f));
+  EXPECT_THAT(wraith->_effect2Obj->localPosition().y, FloatNear(1, 0.01f));
+  const Ref<Node> chill = enemy->node().Find("WraithChill");
+  ASSERT_TRUE(chill);
+  EXPECT_THAT(chill->scale().x, FloatNear(1, 0.01f));
+  EXPECT_THAT(chill->localPosition().y, FloatNear(1, 0.01f));
+}
+
 TEST_F(MonsterTest, AJavelinHitsOnceOnItsWayDownAndSparesItsOwnSide) {
   const Unit hero = Post({6, 0, 0}), ally = Post({4.6f, 0, 0}, keys::EnemyTeam);
   const Unit gnoll = Dummy("Gnolljavelin", keys::EnemyTeam);

@@ -1,11 +1,14 @@
 #include "battle/stage/buttons/btn_skill_group.hpp"
+#include "battle/stage/buttons/in_game_menu_btn_group.hpp"
 #include "battle/stage/control/move_mark.hpp"
 #include "battle/stage/control/vyr_joystick.hpp"
 #include "battle/stage/hud/hp_bar.hpp"
+#include "battle/stage/hud/ingame_guide_text.hpp"
 #include "battle/stage/hud/target_hp_ui.hpp"
 #include "battle/units/monster_attack.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "tests/support/stage_test.hpp"
 
@@ -54,6 +57,14 @@ TEST_F(StageControl, AutoHidesTheStickButOnlyWhereItIsAllowed) {
   TapHud("InGameMenuBtnGroup/BtnAuto");
   EXPECT_EQ(Preferences::GetInt(Keys::IsAutoSkill), 1);
   EXPECT_FALSE(Hud("Movement").IsShown());
+}
+
+TEST_F(StageControl, TheFirstMenuButtonGroupStaysTheOneThatAnswers) {
+  Begin();
+  const Ref<InGameMenuBtnGroup> first = InGameMenuBtnGroup::instance;
+  const Ref<Node> second = Hud("InGameMenuBtnGroup").Copy(Hud("InGameMenuBtnGroup").parent());
+  ASSERT_TRUE(second->Get<InGameMenuBtnGroup>());
+  EXPECT_EQ(InGameMenuBtnGroup::instance, first);
 }
 
 TEST_F(StageControl, TapWalksAndOnlyAQuickSecondTapDodges) {
@@ -109,6 +120,24 @@ TEST_F(StageControl, SkillButtonNeedsSkillPointsAndThenCoolsDown) {
   EXPECT_TRUE(seconds->IsEnabled());
   EXPECT_NEAR(std::stoi(seconds->text()), hero()->monsterAttack->RemainAttackCoolTime(2), 1);
   EXPECT_TRUE(RunUntil([&] { return !seconds->IsEnabled(); }, 30));
+}
+
+TEST_F(StageControl, ASlidingNoticeStartsItsSlideAgainEachTime) {
+  Begin();
+  IngameGuideText& guide = *IngameGuideText::instance;
+  const auto x = [&guide] { return guide.node().localPosition().x; };
+  Rect::SettleAll();
+  const float rest = x();
+  guide.SetText("first", 3, Anchor::Right, true);
+  RunSeconds(0.1f);
+  ASSERT_LT(x(), rest + 59);
+  guide.SetText("second", 3, Anchor::Right, true);
+  EXPECT_FLOAT_EQ(x(), rest + 60);
+  RunSeconds(0.1f);
+  EXPECT_GT(x(), rest + 1);
+  RunSeconds(0.15f);
+  EXPECT_FLOAT_EQ(x(), rest);
+  EXPECT_EQ(HudText("IngameGuideText"), "second");
 }
 
 TEST_F(StageControl, PortraitSwitchesTheHero) {

@@ -2,6 +2,7 @@
 #include "battle/stage/areas/next_area_gate.hpp"
 #include "battle/stage/areas/spawning.hpp"
 #include "battle/stage/buttons/btn_hero.hpp"
+#include "battle/stage/buttons/btn_regen.hpp"
 #include "battle/stage/camera/in_game_camara.hpp"
 #include "battle/stage/hud/menu_window.hpp"
 #include "engine/platform/screen.hpp"
@@ -57,11 +58,16 @@ TEST_F(StageFlow, GateLeadsToTheBossWhoseDeathIsReportedOnce) {
   Input::Inject::KeyDown(Key::D);
   ASSERT_TRUE(RunUntil([] { return Hud("BgBlack").IsShown(); }));
   Input::Inject::KeyUp(Key::D);
-  // As a pick-up during the fade would.
-  first->CheckGoToNextArea();
-  EXPECT_FALSE(Hud("BtnRegen").IsShown());
   first->nextAreaGate->MoveNextArea();
+  // As a pick-up during the fade would: the button is back until the move is over.
+  first->CheckGoToNextArea();
+  EXPECT_TRUE(Hud("BtnRegen").IsShown());
+  // Pressed then, it goes away and sends nobody a second time.
+  BtnRegen::instance->MessageMoveHero();
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
+  first->CheckGoToNextArea();
   RunSeconds(2.5f);
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
 
   EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 2 / 2");
   EXPECT_NEAR(hero()->position().x, FightArea::Current()->HeroSpawnPoints[0]->position().x, 0.2f);

@@ -159,6 +159,65 @@ TEST_F(UnitTest, ADodgedHitStillPoisonsAndThePoisonOutlivesItsAttacker) {
   EXPECT_FALSE(goblin->poisonAddictionEffect);
 }
 
+TEST_F(UnitTest, PoisonAndBurnsOnTheDeadStopWhereTheyStand) {
+  const Unit attacker = Dummy("Goblin", keys::MyTeam, {-20, 0, 0});
+  const Unit goblin = Dummy("Goblin", keys::EnemyTeam);
+  goblin->clipLength["Die"] = 5;
+  AttackAttribute poison{.damage = 10,
+                         .functionType = FunctionType::IntoxicatePoison,
+                         .functionTime = 3,
+                         .functionInterval = 0.5f,
+                         .attacker = attacker};
+  Strike(goblin, poison);
+  AttackAttribute burn = poison;
+  burn.functionType = FunctionType::IntoxicateFire;
+  burn.attackIndex = AttackIndex::Skill1Attack;
+  Strike(goblin, burn);
+  RunSeconds(0.1f);
+  ASSERT_TRUE(goblin->isPoisonAddiction && goblin->isFireAddiction);
+
+  Strike(goblin, {.damage = dummyHp});
+  ASSERT_EQ(goblin->state(), State::Die);
+  RunSeconds(4);
+  ASSERT_TRUE(goblin);
+  EXPECT_TRUE(goblin->isPoisonAddiction && goblin->isFireAddiction);
+  EXPECT_EQ(goblin->addictedMap.size(), 2u);
+  EXPECT_TRUE(goblin->poisonAddictionEffect && goblin->fireAddictionEffect);
+  EXPECT_EQ(goblin->meshRenderer->color, DataType::FireColor);
+}
+
+TEST_F(UnitTest, AUnitHeadsOnlyWhereAWayLeads) {
+  Make(R"(<node pos="100 0 0"><NavGround size="10 10"/></node>
+          <node pos="0 0 6"><NavObstacle size="6 6"/></node>
+          <node tag="Wall" layer="Wall" pos="-10 1 0"><BoxCollider size="0.2 4 4"/></node>)");
+  const Unit goblin = Dummy("Goblin", keys::EnemyTeam);
+  MonsterMovement& movement = *goblin->monsterMovement;
+  const auto heading = [&] { return goblin->navMeshAgent->destination(); };
+  RunFrames();
+
+  movement.SetDestination({0, 0, -5});
+  EXPECT_LT(FlatDistance(heading(), {0, 0, -5}), 0.01f);
+  // Another mesh that no way reaches, and a point too far off this one.
+  for (const Vec3& unreachable : {Vec3(100, 0, 0), Vec3(0, 0, -60)}) {
+    movement.SetDestination(unreachable);
+    EXPECT_LT(FlatDistance(heading(), {0, 0, -5}), 0.01f);
+  }
+  // Off the mesh, but within reach of it: the nearest point of the edge.
+  movement.SetDestination({0, 0, -40});
+  EXPECT_LT(FlatDistance(heading(), {0, 0, -29.5f}), 0.3f);
+  // Inside the obstacle, whose nearest edge lies beyond it: about half of the way.
+  movement.SetDestination({0, 0, 7.5f});
+  EXPECT_LT(FlatDistance(heading(), {0, 0, 2.5f}), 0.3f);
+
+  // Short of a target in the open; the target itself behind a wall or where no way leads.
+  movement.SetDesPosAvoidWall({10, 0, 0}, 3);
+  EXPECT_LT(FlatDistance(heading(), {7, 0, 0}), 0.01f);
+  movement.SetDesPosAvoidWall({-15, 0, 0}, 3);
+  EXPECT_LT(FlatDistance(heading(), {-15, 0, 0}), 0.01f);
+  movement.SetDesPosAvoidWall({100, 0, 0}, 3);
+  EXPECT_LT(FlatDistance(heading(), {100, 0, 0}), 0.01f);
+}
+
 TEST_F(UnitTest, ChillsMultiplyAndWearOffOneByOne) {
   const Unit goblin = Dummy("Goblin", keys::EnemyTeam);
   AttackAttribute chill{.functionType = FunctionType::IntoxicateIceSlow, .functionTime = 1, .functionAmount = 0.5f};

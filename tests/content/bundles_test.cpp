@@ -7,6 +7,9 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 // The content server is a folder. The hero "Knight" rides the "Horse" of another bundle.
 class Bundles : public GameTest {
  protected:
@@ -15,6 +18,7 @@ class Bundles : public GameTest {
     Publish("horse", {AssetKind::Template, "Horse", "<template name='Horse'/>"});
     Publish("field", {AssetKind::Scene, "Field", "<scene name='Field'><node name='Grass'/></scene>"});
     manager.m_BaseDownloadingURL = "file://" + server.path.string() + "/";
+    manager.m_BaseReach = Download::Reach::WebAndFiles;
   }
 
   void Publish(const std::string& bundle, const Bundle::Item& item, std::vector<std::string> dependencies = {}) {
@@ -102,6 +106,23 @@ TEST_F(Bundles, NothingWaitsForContentThatDoesNotExist) {
   EXPECT_FALSE(context().Start(AssetBundleLoader::InitializeLevelAsync("Nowhere", false, true)));
   EXPECT_FALSE(LoadingWindow::instance->isSceneLoading);
   EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
+}
+
+// The content address comes from the host server, which may not have us read our own disk.
+TEST_F(Bundles, OnlyAWebAddressOfTheServerIsFetched) {
+  for (const std::string& address :
+       std::vector<std::string>{"file://" + server.path.string(), "FTP://127.0.0.1", "127.0.0.1", ""}) {
+    manager.m_BaseDownloadingURL.clear();
+    player().cdnNumber = 3;
+    player().cdnAdress = address;
+    manager.SetDevelopmentAssetBundleServer();
+    EXPECT_EQ(manager.m_BaseDownloadingURL, "") << address;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("only http and https"))) << address;
+  }
+  player().cdnAdress = "HTTPS://cdn.example";
+  manager.SetDevelopmentAssetBundleServer();
+  EXPECT_EQ(manager.m_BaseDownloadingURL, "HTTPS://cdn.example/3/android/");
+  EXPECT_EQ(manager.m_BaseReach, Download::Reach::Web);
 }
 
 TEST_F(Bundles, TheFirstActiveVariantWins) {

@@ -81,14 +81,33 @@ TEST_F(Platform, TheRatingPromptComesAtItsLevelsUntilItIsAccepted) {
   EXPECT_THAT(opened, ElementsAre(store, Settings::Get("downloadPage"), store));
 }
 
-TEST_F(Platform, PresetsLimitTheLinesThatAreDrawn) {
+TEST_F(Platform, APresetDrawsItsShareOfTheTallestResolutionInTheScreensProportions) {
   Screen::SetWindowSize({2560, 1440});
-  for (const auto [preset, lines] : {std::pair(1, 640), {2, 1040}, {0, 640}, {3, 1440}}) {
+  Preferences::SetInt("ScreenMaxHeight", 1080);
+  const std::vector<Screen::Resolution> offered{{1280, 720}, {1920, 1080}, {2560, 1440}};
+  const struct {
+    bool isListed;
+    int preset;
+    Screen::Resolution drawn;
+  } cases[] = {
+      {true, 2, {1848, 1040}}, {true, 3, {2560, 1440}},  {true, 1, {1137, 640}},  {true, 0, {1137, 640}},
+      {false, 2, {1528, 860}}, {false, 3, {1920, 1080}}, {false, 1, {1137, 640}},
+  };
+  for (const auto& [isListed, preset, drawn] : cases) {
+    Screen::SetResolutions(isListed ? offered : std::vector<Screen::Resolution>{});
+    Screen::SetResolution(1280, 720, false);
     ChangeResolution(preset);
-    EXPECT_EQ(Screen::Size().y, lines) << preset;
+    EXPECT_EQ(Screen::Size(), Vec2(drawn.width, drawn.height)) << isListed << preset;
+    EXPECT_TRUE(Screen::IsFullScreen());
   }
-  SetMaxHeight(1080);
-  EXPECT_EQ(MaxHeight(), 1440);
+
+  // The picture drawn last sets the proportions of the next.
+  Screen::SetResolution(1000, 1000, false);
+  ChangeResolution(1);
+  EXPECT_EQ(Screen::Size(), Vec2(640, 640));
+
+  SetMaxHeight(900);
+  EXPECT_EQ(MaxHeight(), 1080);
   Screen::SetWindowSize({1280, 720});
 }
 

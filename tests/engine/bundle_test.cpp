@@ -18,7 +18,7 @@ class BundleTest : public WorldTest {
   void Serve(std::string_view bytes) { ReplaceFile(folder / "server/camp", bytes); }
 
   std::unique_ptr<BundleRequest> Fetch(const std::string& version) {
-    auto request = std::make_unique<BundleRequest>(address, version);
+    auto request = std::make_unique<BundleRequest>(address, version, Download::Reach::WebAndFiles);
     EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
     return request;
   }
@@ -81,6 +81,28 @@ TEST_F(BundleTest, BadDownloadsNeverEnterTheCache) {
     EXPECT_FALSE(request->Result());
   }
   EXPECT_THAT(FilesBelow(folder / "cache"), IsEmpty());
+}
+
+// Whatever a server names must be on the web: the transfer itself stays there unless the caller allows files.
+TEST_F(BundleTest, OnlyTheWebIsReachedUnlessFilesAreAllowed) {
+  Serve(archive);
+  const std::string path = (folder / "server/camp").string();
+  for (const std::string& refused :
+       std::vector<std::string>{address, "FILE://" + path, "ftp://127.0.0.1/camp", path, "127.0.0.1/camp", ""}) {
+    const Download download(refused);
+    EXPECT_TRUE(download.IsDone()) << refused;
+    EXPECT_NE(download.Error(), "") << refused;
+    EXPECT_EQ(download.Bytes(), "") << refused;
+  }
+  EXPECT_TRUE(Download::IsWebAddress("HTTP://a.example/x"));
+  EXPECT_TRUE(Download::IsWebAddress("https://a.example"));
+  EXPECT_FALSE(Download::IsWebAddress("https:a.example"));
+  EXPECT_FALSE(Download::IsWebAddress("httpss://a.example"));
+
+  const Download allowed(address, Download::Reach::WebAndFiles);
+  ASSERT_TRUE(RunUntil([&] { return allowed.IsDone(); }));
+  EXPECT_EQ(allowed.Bytes(), archive);
+  EXPECT_NE(BundleRequest(address, hash).Error(), "");
 }
 
 TEST_F(BundleTest, NamesCannotLeaveTheCacheFolder) {

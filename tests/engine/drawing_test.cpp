@@ -27,13 +27,15 @@ TEST_F(CameraTest, RaysAndScreenPointsAgreeAndXIsToTheRight) {
   }
 }
 
-TEST_F(CameraTest, ThePictureKeepsItsProportionsAndItsHeightLimit) {
+TEST_F(CameraTest, ThePictureKeepsItsProportionsUntilAResolutionIsSet) {
   Screen::SetWindowSize({1920, 1200});
   EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
-  Screen::LimitHeight(540);
-  EXPECT_EQ(Screen::Size(), Vec2(960, 540));
   Screen::SetWindowSize({2000, 360});
   EXPECT_EQ(Screen::Size(), Vec2(640, 360));
+  Screen::SetResolution(2560, 1440, true);
+  EXPECT_EQ(Screen::Size(), Vec2(2560, 1440));
+  EXPECT_EQ(Screen::FittedSize(), Vec2(640, 360));
+  EXPECT_TRUE(Screen::IsFullScreen());
 }
 
 // Below 0 for a solid that is inside out.
@@ -189,11 +191,18 @@ TEST_F(DrawingTest, AModelInAWindowIsDrawnAmongTheWidgetsAndByNoCamera) {
   EXPECT_EQ(Seen(12, 0), "00FF");
 }
 
-TEST_F(DrawingTest, AHeightLimitBlursTheSceneButNotTheInterface) {
+TEST_F(DrawingTest, TheDisplayOffersItsModesTheLargestLast) {
+  const std::vector<Screen::Resolution>& offered = Screen::Resolutions();
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered.back().height, std::ranges::max(offered, {}, &Screen::Resolution::height).height);
+  EXPECT_EQ(offered.back().width, std::ranges::max(offered, {}, &Screen::Resolution::width).width);
+}
+
+TEST_F(DrawingTest, ASmallResolutionBlursTheSceneButNotTheInterface) {
   Make("<node pos='8 4 0'><Mesh shape='box' size='4' color='red' shading='Unlit'/></node>");
   Make("<Canvas/><node size='80 80'><Image color='green'/></node>");
   RunFrames();
-  Screen::LimitHeight(45);
+  Screen::SetResolution(80, 45, false);
   const Picture picture = display.Screenshot();
   ASSERT_EQ(picture.height, 180);
   EXPECT_EQ(ColorAt(picture, 240, 50), "F00F");

@@ -102,14 +102,31 @@ TEST_F(PhysicsTest, ARayHitsTheNearestColliderThatItDoesNotStartIn) {
   EXPECT_NEAR(Physics::CastRay({{0, 0, 0}, {1, 0, 0}})->point.x, 10 - std::sqrt(0.5), 1e-4);
 }
 
-TEST_F(NavigationTest, Samples) {
+TEST_F(NavigationTest, SamplesAndPaths) {
   const Vec3 here = walker->position();
   EXPECT_LT(Distance(Navigation::Sample(here, 0).value(), here), 1e-4);
   EXPECT_FALSE(Navigation::Sample({0, 0, 0}, 0.5f));
   EXPECT_TRUE(Navigation::Sample({0, 0, 0}, 3));
 
+  std::vector<Vec3> corners{{1, 2, 3}};
+  ASSERT_TRUE(Navigation::FindPath(here, {10, 0, 0}, corners));
+  ASSERT_GT(corners.size(), 2u);
+  EXPECT_LT(Distance(corners.front(), here), 1e-4);
+  EXPECT_LT(Distance(corners.back(), {10, 0, 0}), 1e-4);
+  EXPECT_GT(std::abs(corners[1].z), 4);
+
+  // Off the mesh, and on a mesh of its own that no way reaches.
+  Make("<node pos='100 0 0'><NavGround size='10 10'/></node>");
+  EXPECT_TRUE(Navigation::Sample({100, 0, 0}, 0));
+  for (const Vec3& end : {Vec3(50, 0, 0), Vec3(100, 0, 0)}) {
+    EXPECT_FALSE(Navigation::FindPath(here, end, corners));
+    EXPECT_THAT(corners, IsEmpty());
+  }
+
   root->Find("rock")->Hide();
   EXPECT_TRUE(Navigation::Sample({0, 0, 0}, 0));
+  ASSERT_TRUE(Navigation::FindPath(here, {10, 0, 0}, corners));
+  EXPECT_EQ(corners.size(), 2u);
 }
 
 TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleAtItsSpeedWithoutTurning) {

@@ -8,6 +8,7 @@
 #include "net/pushes.hpp"
 #include "net/requests/chat.hpp"
 #include "tests/heroes/growth_test.hpp"
+#include "ui/player/wallet.hpp"
 #include "wire/messages/chat.hpp"
 
 namespace {
@@ -165,6 +166,30 @@ TEST_F(HeroWindows, AnswersCountWhileTheWindowsAreHidden) {
   Open(hero);
   EXPECT_EQ(TextOf("HeroInfoWindow/LifeStoneGroup"), "MAX");
   EXPECT_FALSE(Shown("HeroInfoWindow/BtnEnchant"));
+}
+
+TEST_F(HeroWindows, AnswersAboutAHeroNoLongerHeldStillApplyTheRest) {
+  HeroInfo& hero = AddHero(leonID, 5);
+  const int64_t heroUID = hero.uID;
+  const int64_t stonesUID = AddItem(25001, 60).uID;
+  ItemInfo awakeStones = AddItem(Definition::AWAKE_PIECE_ID, 2);
+  Open(hero);
+  Tap("HeroInfoWindow/BtnEnchant");
+  Tap("HeroInfoWindowSkill3/BtnUpgrade");
+  Tap("TabAwake");
+  Tap("Piece1");
+  Tap("BtnYes");
+  player().heroInfoMap.erase(heroUID);
+
+  awakeStones.count = 0;
+  Serve(RESULT_HERO_ENCHANT{.heroUID = heroUID, .enchantLv = 2, .soulStoneUID = stonesUID, .soulStoneCount = 5});
+  Serve(RESULT_HERO_SKILL_UPGRADE{.heroUID = heroUID, .skillIndex = 3, .remainGold = 123});
+  Serve(RESULT_AWAKE_PIECE_RELEASE{.awakeInfo = {77, heroUID, 1}, .awakePieceInfo = awakeStones});
+  EXPECT_EQ(ServerMessage::ItemInfoMap(stonesUID).count, 5);
+  EXPECT_EQ(GlobalMethod::Gold(), 123);
+  EXPECT_EQ(ServerMessage::ItemInfoMap(awakeStones.uID).count, 0);
+  EXPECT_FALSE(player().heroInfoMap.contains(heroUID));
+  EXPECT_TRUE(player().awakePieceInfoMap.contains(77));
 }
 
 TEST_F(HeroWindows, TheTutorialsHeroIsOnlyAnnouncedLocally) {

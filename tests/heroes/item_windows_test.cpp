@@ -1,6 +1,8 @@
 #include "base/format.hpp"
 #include "content/tables/growth_rules.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "heroes/detail/hero_info_window.hpp"
 #include "heroes/enchant/enchant_item_window.hpp"
 #include "heroes/enchant/enchant_rune_window.hpp"
 #include "heroes/inventory/inventory_window.hpp"
@@ -96,6 +98,30 @@ TEST_F(ItemWindows, APanelOutlastsItsTabButNotTheRunes) {
   EXPECT_EQ(TextOf("ItemInfoSlot1/EquipLevel"), "");
   Tap("TabRune");
   EXPECT_EQ(TextOf("ItemInfoSlot1/Name"), "");
+}
+
+TEST_F(ItemWindows, ASoulStoneInAPanelIsFramedByItsGrade) {
+  AddItem(25003, 2);
+  inventory().ShowViewMode();
+  Tap("TabSoulStone");
+  Tap("EquipableItem1");
+  EXPECT_EQ(Shown("ItemInfoSlot1/Mask")->Get<Image>()->sprite().name, "UI/UIMain/ItemGradeBg4");
+  EXPECT_EQ(TextOf("ItemInfoSlot1/Count"), "2");
+}
+
+TEST_F(ItemWindows, AListAndItsPanelSayARunesLevelButAHerosSlotOnlyFromTheFirst) {
+  AddRune(fireAttackRuneID, 0);
+  inventory().ShowViewMode();
+  Tap("TabRune");
+  RunSeconds(0.5f);
+  EXPECT_EQ(TextOf("EnableRune1/Count"), "Lv 0");
+  Tap("EnableRune1");
+  EXPECT_EQ(TextOf("ItemInfoSlot1/Count"), "Lv 0");
+
+  HeroInfo& hero = AddHero(leonID, 1);
+  hero.equipedRuneUIDs[0] = AddRune(fireHpRuneID, 0).uid;
+  HeroInfoWindow::instance->Init(GlobalData::instance->MonsterAttributeMap(leonID), hero.uID);
+  EXPECT_EQ(Shown("EquipRuneSlot1")->Find<Label>("Count")->text(), "");
 }
 
 TEST_F(ItemWindows, OnlyTheRowsInViewAreDrawn) {

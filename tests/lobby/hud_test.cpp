@@ -88,7 +88,7 @@ TEST_F(Hud, TheDimmerLiesBehindTheFrontWindowAndClosesIt) {
   hud().OpenWindow(Menu::Hunt);
   EXPECT_GT(World::Find("HuntWindow")->SiblingIndex(), hud().BgBlack()->node().SiblingIndex());
   RunSeconds(0.6f);
-  StageInfoWindow::instance->Init(31001);
+  StageInfoWindow::instance->Init(31001, true);
   RunSeconds(0.3f);
   TapAt({-600, -300});
   RunSeconds(0.6f);

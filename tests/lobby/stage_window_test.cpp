@@ -1,3 +1,4 @@
+#include "content/global_propertie.hpp"
 #include "lobby/stages/stage_info_window.hpp"
 #include "net/requests/stages.hpp"
 #include "tests/support/lobby_test.hpp"
@@ -34,7 +35,7 @@ class StageWindow : public LobbyTest {
   }
 
   void Open(int stageID) {
-    window().Init(stageID);
+    window().Init(stageID, true);
     RunSeconds(0.3f);
   }
 
@@ -48,6 +49,10 @@ TEST_F(StageWindow, AStoryStageShowsItsStarsAndADungeonItsCondition) {
   Open(dungeon);
   EXPECT_EQ(TextOf("StageInfoWindow/Title"), "Daily Dungeon");
   EXPECT_TRUE(IsShown("Condition") && !IsShown("StageQuest"));
+  EXPECT_EQ(TextOf("ConditionExplain"), "") << "a dungeon open to every hero names no condition";
+  Open(dungeon + 1);
+  EXPECT_EQ(TextOf("ConditionExplain"), GlobalMethod::EntryConditionToString(Definition::EntryCondition::OnlyWarrior));
+  EXPECT_NE(TextOf("ConditionExplain"), "");
   Open(hardStage);
   EXPECT_EQ(TextOf("StageName"), "Forest Edge(Hard)");
   EXPECT_TRUE(IsShown("StageQuest") && !IsShown("Condition"));
@@ -56,6 +61,17 @@ TEST_F(StageWindow, AStoryStageShowsItsStarsAndADungeonItsCondition) {
   RunSeconds(0.3f);
   EXPECT_FALSE(IsShown("StageInfoWindow"));
   EXPECT_TRUE(IsShown("HuntWindow"));
+}
+
+TEST_F(StageWindow, TheSharedOpeningOnlyShowsTheWindowWithItsId) {
+  Open(hardStage);
+  window().node().Hide();
+  StageBaseInfoWindow& shared = window();
+  shared.Init(normalStage);
+  EXPECT_TRUE(IsShown("StageInfoWindow"));
+  EXPECT_EQ(window().stageID, normalStage);
+  EXPECT_EQ(TextOf("StageName"), "Forest Edge(Hard)") << "the stage's own opening fills the window";
+  EXPECT_EQ(GlobalPropertie::instance->lastStageID, hardStage);
 }
 
 TEST_F(StageWindow, TheLargerSweepIsLimitedByDifficultyPlaysAndTickets) {

@@ -4,6 +4,7 @@
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
 #include "net/requests/guild.hpp"
+#include "net/requests/guild_war.hpp"
 #include "net/requests/heroes.hpp"
 #include "net/requests/mail.hpp"
 #include "net/requests/modes.hpp"
@@ -145,6 +146,133 @@ TEST_F(Requests, EquippingSwapsTheItemInItsSlotAndSkipsSlotsThatDoNotExist) {
   EXPECT_EQ(ItemInfoMap(501).uidHero, 0);
 }
 
+// An answer that names a hero, item or rune that the player no longer holds skips that record and applies the rest;
+// one that cannot be applied at all changes nothing and says why.
+TEST_F(Requests, AnAnswerAboutARecordNoLongerHeldAppliesAllElse) {
+  static constexpr int64_t kGone = 404;
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    std::function<void()> expect;
+  };
+  const Case cases[] = {
+      {"enchanting a rune pays its gold and spends its materials",
+       [this] {
+         RuneInfo material(40201);
+         material.uid = 5;
+         StoreRune(material);
+         RequestEnchantRune(kGone, {5});
+         Serve<REQUEST_ENCHANT_RUNE>(RESULT_ENCHANT_RUNE{.runeUID = kGone, .runeLv = 2, .remainGold = 900});
+       },
+       [] {
+         EXPECT_EQ(GlobalMethod::Gold(), 900);
+         EXPECT_THAT(client().runeInfoMap, IsEmpty());
+       }},
+      {"taking a rune off pays its crystals",
+       [this] {
+         RequestHeroUnequipRune(kGone);
+         Serve<REQUEST_HERO_UNEQUIP_RUNE>(RESULT_HERO_UNEQUIP_RUNE{.runeUID = kGone, .remainCrystal = 30});
+       },
+       [] { EXPECT_EQ(GlobalMethod::Crystal(), 30); }},
+      {"an item put on still fills the slot and frees the item it replaced",
+       [this] {
+         RequestHeroEquipItem(9, 2, kGone);
+         Serve<REQUEST_HERO_EQUIP_ITEM>(
+             RESULT_HERO_EQUIP_ITEM{.heroUID = 9, .equipedItemUID = kGone, .slotIndex = 2, .unEquipItemUID = 480});
+       },
+       [] {
+         EXPECT_THAT(HeroInfoMap(9).equipedItemUIDs, ElementsAre(0, kGone, 0, 0));
+         EXPECT_EQ(ItemInfoMap(480).uidHero, 0);
+       }},
+      {"a rune put on still fills the slot",
+       [this] {
+         RequestHeroEquipRune(9, 1, kGone);
+         Serve<REQUEST_HERO_EQUIP_RUNE>(RESULT_HERO_EQUIP_RUNE{.heroUID = 9, .equipedRuneUID = kGone, .slotIndex = 1});
+       },
+       [] { EXPECT_THAT(HeroInfoMap(9).equipedRuneUIDs, ElementsAre(kGone, 0)); }},
+      {"an item put on a hero no longer held is worn all the same",
+       [this] {
+         RequestHeroEquipItem(kGone, 1, 501);
+         Serve<REQUEST_HERO_EQUIP_ITEM>(
+             RESULT_HERO_EQUIP_ITEM{.heroUID = kGone, .equipedItemUID = 501, .slotIndex = 1});
+       },
+       [] {
+         EXPECT_EQ(ItemInfoMap(501).uidHero, kGone);
+         EXPECT_FALSE(client().heroInfoMap.contains(kGone));
+       }},
+      {"experience for a hero no longer held still tells the hero window",
+       [this] {
+         Hear(expItemUsed, "used");
+         RequestUseExpItem(kGone, 480);
+         Serve<REQUEST_USE_EXP_ITEM>(RESULT_USE_EXP_ITEM{.heroInfo = {.uID = kGone, .lv = 3}, .addExp = 50});
+       },
+       [this] {
+         EXPECT_THAT(heard, ElementsAre("used"));
+         EXPECT_FALSE(client().heroInfoMap.contains(kGone));
+       }},
+      {"a guild war tile without a design row leaves the play count and the lobby, and says why",
+       [this] {
+         client().guildWarInfo.playCount = 1;
+         RequestGuildWarEnter(kGone);
+         Serve<REQUEST_ENTER_GUILD_WAR>(RESULT_ENTER_GUILD_WAR{.tileUID = kGone, .tileID = kGone, .playCount = 2});
+       },
+       [this] {
+         EXPECT_EQ(client().guildWarInfo.playCount, 1);
+         EXPECT_EQ(context().mode, Mode::MainScene);
+         EXPECT_THAT(EarlyNotice(), HasSubstr(Localization("ConfirmBox/GuildWarUnknownTile")));
+         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no guild war tile 404")));
+       }},
+      {"an enchant of a hero no longer held names no hero in the chat",
+       [this] {
+         Hear(chatLinePosted, "announced");
+         Hear(heroEnchanted, "enchanted");
+         HeroEnchant(kGone);
+         Serve<REQUEST_HERO_ENCHANT>(RESULT_HERO_ENCHANT{.heroUID = kGone, .enchantLv = 1});
+       },
+       [this] { EXPECT_THAT(heard, ElementsAre("enchanted")); }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    client().heroInfoMap[9] = {.uID = 9, .equipedItemUIDs = {0, 480, 0, 0}, .equipedRuneUIDs = {0, 0}};
+    StoreItem(Item(480));
+    StoreItem(Item(501));
+    client().itemInfoMap.at(480).uidHero = 9;
+    heard.clear();
+    one.answer();
+    one.expect();
+    EXPECT_THAT(swallowed, IsEmpty());
+    swallowed.clear();
+  }
+}
+
+// A date that does not exist leaves its clock as it was, and the answer applies everything else.
+TEST_F(Requests, AChargeTimeThatIsNoDateLeavesItsClockAndTheRestApplies) {
+  SYSTEMTIME noDate;
+  noDate.wYear = 2024;
+  noDate.wMonth = 13;
+  noDate.wDay = 1;
+  const DateTime charged = GlobalMethod::instance->lastStaminaChargeTime = Now();
+
+  AddMail({.uID = 3});
+  ReadMail(3);
+  Serve<REQUEST_READ_MAIL>(
+      RESULT_READ_MAIL{.mailUID = 3, .gold = 50, .stamina = 12, .medal = 4, .refreshStaminaTime = noDate});
+  EXPECT_THAT(client().mailInfoMap, IsEmpty());
+  EXPECT_EQ(GlobalMethod::Medal(), 4);
+  EXPECT_EQ(GlobalMethod::Stamina(), 12);
+
+  BuyStamina();
+  Serve<REQUEST_BUY_STAMINA>(RESULT_BUY_STAMINA{.stamina = 30, .remainCrystal = 7, .lastStaminaChargeTime = noDate});
+  EXPECT_EQ(GlobalMethod::Stamina(), 30);
+  EXPECT_EQ(GlobalMethod::instance->lastStaminaChargeTime, charged);
+
+  SignInWith({.clientInfo = {.nickName = "Ann", .refreshStaminaTime = noDate},
+              .arenaInfo = {.LastStaminaChargeTime = noDate}});
+  EXPECT_EQ(client().clientInfo.nickName, "Ann");
+  EXPECT_EQ(GlobalMethod::instance->lastStaminaChargeTime, charged);
+  EXPECT_THAT(swallowed, IsEmpty());
+}
+
 TEST_F(Requests, AnEnchantIsAlwaysShownInTheChatButSentOnlyWhileEventsAreOn) {
   client().clientInfo.nickName = "Ann";
   client().heroInfoMap[9] = {.uID = 9, .iD = 10001};
@@ -282,18 +410,20 @@ TEST_F(Requests, ARefusedGuildEditNamesItsCode) {
   EXPECT_THAT(heard, SizeIs(1));
 }
 
+// The history holds what players wrote, and keeps none of their markup; the welcome is the server's own.
 TEST_F(Requests, TheChatHistoryIsLoadedOnceAndFollowedByTheWelcome) {
-  client().welcomeMsg = "Hello";
+  client().welcomeMsg = "<b>Hello</b>";
   const Subscription window = chatHistoryLoaded.Connect([this](const std::vector<ChatMsgInfo>& lines) {
     for (const ChatMsgInfo& line : lines) heard.push_back(line.chatString);
   });
-  Hear(chatLinePosted, "welcome");
+  const Subscription welcome =
+      chatLinePosted.Connect([this](const std::string& line, ChatType) { heard.push_back(line); });
   RequestLoadChat();
   RequestLoadChat();
-  const RESULT_LOAD_CHAT history{.chatMsgInfoList = {{.chatString = "public"}},
+  const RESULT_LOAD_CHAT history{.chatMsgInfoList = {{.chatString = "<i>public</i>", .chatType = ChatType::Notice}},
                                  .guildChatMsgInfoList = {{.chatString = "guild"}}};
   EXPECT_EQ(Serve<REQUEST_LOAD_CHAT>(history).roomNumber, 100);
-  EXPECT_THAT(heard, ElementsAre("public", "guild", "welcome"));
+  EXPECT_THAT(heard, ElementsAre("(i)public(/i)", "guild", "<b>Hello</b>"));
   EXPECT_FALSE(IsBusy());
 }
 

@@ -48,6 +48,20 @@ struct SignIn : ClientTest {
 
   static bool IsSignedIn() { return GameSocket::instance().IsLogin; }
 
+  // Keeps the console's lines, and passes them on.
+  void WatchConsole() {
+    previousSink = Log::SetSink([this](Log::Level level, std::string_view text) {
+      console.emplace_back(level, text);
+      previousSink(level, text);
+    });
+  }
+  ~SignIn() override {
+    if (previousSink) Log::SetSink(previousSink);
+  }
+
+  Log::Sink previousSink;
+  std::vector<std::pair<Log::Level, std::string>> console;
+
   Sandbox::Server sandbox{{.address = Sandbox::OwnLoopbackAddress(), .profile = Sandbox::Profile::Starter}};
   std::vector<std::string> opened;
 };
@@ -79,6 +93,7 @@ TEST_F(SignIn, MaintenanceSaysHowLongItWillLast) {
 }
 
 TEST_F(SignIn, AnOutdatedClientIsSentToTheDownloadPageAndQuits) {
+  WatchConsole();
   const std::pair<int Conditions::*, const char*> cases[] = {
       {&Conditions::oldestClientVersion, "ConfirmBox/NewVersionDownload"},
       {&Conditions::clientVersion, "ErrorCode/LOGIN_FAIL_NOT_MATCH_CLIENT_VERSION"}};
@@ -94,6 +109,30 @@ TEST_F(SignIn, AnOutdatedClientIsSentToTheDownloadPageAndQuits) {
     Application::CancelQuit();
   }
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+
+  const std::string line =
+      "[ERROR] RESPONE_CLIENT_VERSION_INFO : " + Localization("ErrorCode/LOGIN_FAIL_NOT_MATCH_CLIENT_VERSION");
+  EXPECT_THAT(GlobalMethod::GetAddInfoText(), HasSubstr(line + "\n"));
+  EXPECT_THAT(console, Contains(Pair(Log::Level::Warning, line)));
+}
+
+// Only the texts come from the terms.
+TEST_F(SignIn, TheStartUpDialogsTitlesAndTheBanAreTheSameInEveryLanguage) {
+  Language::Select("Korean");
+  sandbox.Configure([](Conditions& conditions) { conditions.maintenance = TimeSpan(0, 30, 0); });
+  Connect();
+  EXPECT_THAT(EarlyNotice(), AllOf(StartsWith("Notice\n"), HasSubstr("남은 시간")));
+
+  sandbox.Configure([](Conditions& conditions) { conditions = {.signInResult = eOBJECT_RESULT::BANNED_MEMBER}; });
+  Connect();
+  EXPECT_THAT(EarlyNotice(), AllOf(StartsWith("Error\n"),
+                                   EndsWith("'s account has been blocked. For more information, please contact us at " +
+                                            Settings::Get("supportAddress") + "\n")));
+
+  AnswerSignInWith(eOBJECT_RESULT::FAIL);
+  RequestAccountLogin();
+  Settle();
+  EXPECT_THAT(EarlyNotice(), AllOf(StartsWith("Login fail\n"), HasSubstr("다시 접속")));
 }
 
 TEST_F(SignIn, ABanOffersAMailToSupport) {
@@ -188,11 +227,13 @@ TEST_F(SignIn, NeitherTokenNorReceiptReachesALog) {
 }
 
 TEST_F(SignIn, AHostNameThatCannotBeFoundIsLoggedAndConnectsNothing) {
+  WatchConsole();
   ConnectGameServer("no such host");
   EXPECT_TRUE(IsBusy());
   Settle();
   EXPECT_FALSE(client().callBackGameIPEndPoint);
-  EXPECT_THAT(GlobalMethod::GetAddInfoText(), HasSubstr("GetIpEndPoint hostname no such host"));
+  EXPECT_THAT(GlobalMethod::GetAddInfoText(), HasSubstr("GetIpEndPoint hostname no such host /ex:"));
+  EXPECT_THAT(console, Contains(Pair(Log::Level::Info, StartsWith("GetIpEndPoint hostname no such host /ex:"))));
 }
 
 }  // namespace

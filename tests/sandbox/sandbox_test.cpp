@@ -12,9 +12,13 @@ Options TestOptions(Profile profile) {
   return {.address = OwnLoopbackAddress(), .profile = profile, .utcNow = [] { return mondayNoon.AddHours(-9); }};
 }
 
-TestClient::TestClient(int port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+TestClient::TestClient(int port, const std::string& from) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
   const timeval patience{.tv_sec = 20};
   setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  if (!from.empty()) {
+    const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from.c_str())}};
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+  }
   const sockaddr_in address{
       .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(OwnLoopbackAddress().c_str())}};
   EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);

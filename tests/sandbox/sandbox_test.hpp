@@ -13,7 +13,9 @@ namespace Sandbox {
 class TestClient {
  public:
   explicit TestClient(Service service = Service::Game) : TestClient(static_cast<int>(service)) {}
-  explicit TestClient(int port);
+  // From that loopback address, when one is given, as if from another device.
+  explicit TestClient(int port, const std::string& from = "");
+  TestClient(Service service, const std::string& from) : TestClient(static_cast<int>(service), from) {}
   TestClient(const TestClient&) = delete;
   ~TestClient();
 

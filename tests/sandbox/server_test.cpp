@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "base/files.hpp"
+#include "sandbox/dispatcher.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
@@ -135,6 +136,43 @@ TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
   const auto history = client.Ask<RESULT_LOAD_CHAT>(REQUEST_LOAD_CHAT{.roomNumber = 7});
   ASSERT_EQ(history.chatMsgInfoList.size(), 1u);
   EXPECT_EQ(history.chatMsgInfoList[0].chatString, "kept");
+}
+
+// The chat connection names no player: it speaks for those signed in from its address.
+TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
+  constexpr int64_t guildUID = 0x1'0000'0007;
+  constexpr uint32_t guildRoom = 1007, otherGuildRoom = 1008;
+  // The refusal, or NO_ERROR when it got in.
+  const auto enter = [](TestClient& chat, uint32_t room) {
+    chat.Send(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = room});
+    Nexo::buffer frame = chat.NextFrame();
+    const bool isRefused = ProtocolOf(frame) == Protocol::ERROR_MSG;
+    return isRefused ? frame.extract<SMESSAGE_ERROR>().errorCode : ErrorCode::NO_ERROR;
+  };
+  constexpr ErrorCode admitted = ErrorCode::NO_ERROR;
+  TestClient member(Service::Chat), stranger(Service::Chat, "127.0.0.2"), listener(Service::Chat);
+  EXPECT_EQ(enter(member, guildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+
+  sandbox.EditPlayer([](Player& player) {
+    player.guildUserInfo = {.guildUID = guildUID, .guildMemberPermission = GuildMemberPermission::Normal};
+  });
+  EXPECT_EQ(enter(member, guildRoom), admitted);
+  EXPECT_EQ(enter(member, otherGuildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  EXPECT_EQ(enter(listener, guildRoom), admitted);
+  // Nobody has signed in from there yet: it gets in, but hears nothing until a member does.
+  EXPECT_EQ(enter(stranger, guildRoom), admitted);
+  EXPECT_EQ(enter(stranger, 7), admitted);
+
+  stranger.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "let me in"});
+  member.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "members only"});
+  EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, "members only");
+  EXPECT_EQ(enter(stranger, guildRoom), admitted);
+
+  sandbox.EditPlayer(
+      [](Player& player) { player.guildUserInfo.guildMemberPermission = GuildMemberPermission::UnJoin; });
+  member.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "after leaving"});
+  EXPECT_EQ(enter(listener, 7), admitted);
+  EXPECT_EQ(enter(member, guildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 }
 
 TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {

@@ -77,6 +77,17 @@ TEST_F(SharedShops, TheListLeavesOutWhatCannotBeBought) {
   EXPECT_FALSE(IsShown("BuyConfirmWindow"));
 }
 
+TEST_F(SharedShops, ASeasonCardWhoseEndIsNoDateStillLetsTheListBeDrawn) {
+  SYSTEMTIME noDate;
+  noDate.wYear = 2024;
+  noDate.wMonth = 13;
+  noDate.wDay = 1;
+  player().seasonCardInfoMap[8].endDate = noDate;
+  ListProducts();
+  EXPECT_EQ(Row("monthly_card")->Find<Label>("Comment")->text(), "Active: 0 days left");
+  EXPECT_TRUE(Row("crystal500"));
+}
+
 TEST_F(SharedShops, TheConfirmationAddsUpTheBonuses) {
   const struct {
     int vipLevel;

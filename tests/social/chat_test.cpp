@@ -1,11 +1,13 @@
 #include "net/requests/chat.hpp"
 
 #include "engine/services/preferences.hpp"
+#include "net/pushes.hpp"
 #include "social/chat/btn_chat.hpp"
 #include "social/chat/chat_lines.hpp"
 #include "social/chat/chatting_window.hpp"
 #include "social/components.hpp"
 #include "tests/support/game_test.hpp"
+#include "wire/messages/chat.hpp"
 
 namespace {
 
@@ -30,11 +32,11 @@ class Chat : public GameTest {
   Ref<ChattingWindow> chat;
 };
 
-TEST_F(Chat, NoTypeOfLineCarriesAPeersMarkup) {
+TEST_F(Chat, OnlyANoticeKeepsItsMarkup) {
   const std::pair<Definition::ChatType, const char*> cases[] = {
       {UserChat, "(size=99)Al&10001"},
       {GuildChat, "<color=#37A900FF>(size=99)Al&10001</color>"},
-      {Notice, "<color=#FFE400FF>(size=99)Al&10001</color>"},
+      {Notice, "<color=#FFE400FF><size=99>Al&10001</color>"},
       {System, "<color=#00B2FFFF>(size=99)Al&10001</color>"},
       {UserHeroGet, "(size=99)Al has recruited Leon!"},
       {UserHeroAwake2, "(size=99)Al has fully awakened Leon!"},
@@ -42,6 +44,22 @@ TEST_F(Chat, NoTypeOfLineCarriesAPeersMarkup) {
   };
   for (const auto& [type, line] : cases) EXPECT_EQ(ChatLines::ToDisplay("<size=99>Al&10001", type), line);
   EXPECT_EQ(ChatLines::ToDisplay("Al", UserHeroGet), "");
+}
+
+// Players name the type of their own lines, so a line of theirs that claims to be a notice loses its markup too.
+TEST_F(Chat, TheServersNoticesAreColouredAndPlayersLinesAreNot) {
+  const auto push = [](const MsgStruct::SMESSAGE_HEAD& message) {
+    ServerMessage::StaticOnMessage(Nexo::buffer(message.ToByte().data()));
+  };
+  push(MsgStruct::SEND_NOTICE_MSG{.sendMsg = "Sale <color=#FF0000>today</color>"});
+  push(MsgStruct::SEND_NEW_CHATTING_MSG{.chatType = Notice, .sendMsg = "<size=90>Free gold</size>"});
+  push(MsgStruct::SEND_NEW_CHATTING_MSG{.chatType = GuildChat, .sendMsg = "[Al] : <b>hi</b>"});
+  push(MsgStruct::SEND_CHATTING_MSG{.SendMsg = "[Bo] : <i>yo</i>"});
+  EXPECT_EQ(Shown(),
+            "\n<color=#FFE400FF>Sale <color=#FF0000>today</color></color>"
+            "\n<color=#FFE400FF>(size=90)Free gold(/size)</color>"
+            "\n<color=#37A900FF>[Al] : (b)hi(/b)</color>"
+            "\n[Bo] : (i)yo(/i)");
 }
 
 TEST_F(Chat, AFilterRedrawsTheSavedLines) {

@@ -164,16 +164,21 @@ TEST_F(Guilds, ADungeonUnlocksByItselfAndRemembersItsDifficulty) {
   const DateTime now = ServerMessage::Now();
   player().guildInfo.nickname = "Owls";
   dungeon.Init({.mapID = 1,
-                .endTime = now.AddHours(26.5),
-                .lastPlayTime = now.AddSeconds(-297.5),
+                .endTime = now.AddHours(26.5).AddSeconds(0.5),
+                .lastPlayTime = now.AddSeconds(-269.5),
                 .worldRankList = std::vector<GuildDungeonRankInfo>{{.guildName = "Bats"}, {.guildName = "Owls"}}});
-  EXPECT_EQ(TextIn(dungeon, "EndTimeText"), "02:30:00");
-  EXPECT_THAT(TextIn(dungeon, "NextBattleText"), testing::EndsWith("\n00:02"));
   EXPECT_EQ(dungeon.guildDungeonRankItemList.All().at(1)->bgIamge->color, Colors::black);
   const Button& enter = *Part(dungeon, "BtnNext").Get<Button>();
   EXPECT_FALSE(enter.IsEnabled());
-  RunSeconds(3.2f);
+  EXPECT_TRUE(Part(dungeon, "NextBattleText").IsShown());
+  EXPECT_EQ(TextIn(dungeon, "EndTimeText"), "") << "both countdowns first write after a second";
+  EXPECT_EQ(TextIn(dungeon, "NextBattleText"), "");
+  RunSeconds(1.05f);
+  EXPECT_EQ(TextIn(dungeon, "EndTimeText"), "02:29:59");
+  EXPECT_THAT(TextIn(dungeon, "NextBattleText"), testing::EndsWith("\n00:29"));
+  RunSeconds(30);
   EXPECT_TRUE(enter.IsEnabled());
+  EXPECT_FALSE(Part(dungeon, "NextBattleText").IsShown());
 
   dungeon.MessageDifficultyUp();
   dungeon.Init({.mapID = 77});

@@ -97,6 +97,34 @@ TEST_F(GuildWar, ATilesTabsListItsDefendersOnceAndTheBestAndLatestFirst) {
   EXPECT_THAT(listed(), ElementsAre("Bo(Bats)", "Cy(Owls)", "Al(Owls)"));
 }
 
+TEST_F(GuildWar, TheCountdownAndTheBossMarkReadAlikeInEveryLanguage) {
+  Language::Select("Korean");
+  map().Init();
+  map().ResultGuildWarTileList({}, ServerMessage::Now().AddHours(26).AddSeconds(1.5));
+  EXPECT_EQ(map().node().Search("EndTimeText", Among::All)->Get<Label>()->text(), "02h 00m 00s");
+
+  GuildWarTileInfoWindow& window = *GuildWarTileInfoWindow::instance;
+  window.Init({{.uid = 1, .tileID = 1}});
+  const Node& boss = *window.node().Find("BoxList")->Children().at(0);
+  EXPECT_THAT(boss.Find<Label>("Name")->text(), testing::StartsWith("Lv 10 <color=#D5AC75FF>[Boss] "));
+}
+
+TEST_F(GuildWar, AWarEndThatIsNoDateLeavesTheCountdownAndStillDrawsTheMap) {
+  player().clientInfo.accountLevel = 7;
+  LayOut({});
+  const Label& countdown = *map().node().Search("EndTimeText", Among::All)->Get<Label>();
+  const std::string shown = countdown.text();
+  SYSTEMTIME noDate;
+  noDate.wYear = 2024;
+  noDate.wMonth = 13;
+  noDate.wDay = 1;
+  map().ResultGuildWarTileList({{1, {1, 1, 1, 1}}}, noDate);
+  RunFrames(5);
+  EXPECT_THAT(CellsOf(1), ElementsAre("1. 1: hexForest"));
+  EXPECT_EQ(countdown.text(), shown);
+  EXPECT_THAT(shown, HasSubstr("00h 59m"));
+}
+
 TEST_F(GuildWar, ForeignLandIsDarkAndTheFlagSwitchIsRemembered) {
   player().clientInfo.accountLevel = 7;
   player().guildUserInfo.guildUID = 9;

@@ -144,11 +144,18 @@ TEST_F(Connection, TheQueueGoesOnPastAnOversizedMessageAndAFailingCallback) {
 
 TEST_F(Connection, TheSignInOvertakesTheQueueAndRefusesNewcomersWhileItWaits) {
   Ask(1);
-  client.Send2(REQUEST_ACCOUNT_LOGIN{}, Protocol::RESPONSE_ACCOUNT_LOGIN, [](Nexo::buffer&) {});
+  client.Send2(REQUEST_ACCOUNT_LOGIN{}, Protocol::RESPONSE_ACCOUNT_LOGIN,
+               [this](Nexo::buffer&) { owner.events.push_back("signed in"); });
   Ask(2);
+  Pump();
+  EXPECT_THAT(client.ResultPacketList, SizeIs(1)) << "what the sign-in overtook waits for its answer";
+  EXPECT_THAT(client.SendPacketList, SizeIs(1));
+
   server.Read<REQUEST_ACCOUNT_LOGIN>();
+  server.Reply(RESPONSE_ACCOUNT_LOGIN{});
   Serve(1);
-  EXPECT_THAT(client.SendPacketList, IsEmpty());
+  PumpUntil([this] { return !client.AwaitsAnswer(); });
+  EXPECT_THAT(owner.events, ElementsAre("signed in", "handled", "answer 1", "handled"));
 }
 
 TEST_F(Connection, AfterADisconnectItSignsInFirstAndSendsAllButTheRequestInFlight) {

@@ -61,6 +61,39 @@ TEST_F(SettingsWindows, EarnedPortraitsComeFirstAndOnlyTheyCanBeChosen) {
   EXPECT_EQ(boxes[1]->Get<Image>()->sprite().name, "HeroIconEllin02");
 }
 
+TEST_F(SettingsWindows, EachCopyOfAHeroBringsItsPortraitsAndTheFirstCopySaysWhatIsLocked) {
+  player().heroInfoMap[1] = {.uID = 1, .iD = 10002, .enchantLv = 0};
+  player().heroInfoMap[2] = {.uID = 2, .iD = 10002, .enchantLv = 2};
+  const Ref<Node> window = Instantiate(Template{"ChangeProfileIconWindow"});
+  ChangeProfileIconWindow::instance->Init();
+
+  std::vector<std::string> owned, lockedEllin;
+  for (const Ref<ChangeProfileIconBox>& box : window->GetAllBelow<ChangeProfileIconBox>()) {
+    const std::string& portrait = box->Get<Image>()->sprite().name;
+    if (box->Get<Button>()->IsEnabled()) {
+      EXPECT_TRUE(lockedEllin.empty()) << portrait;
+      owned.push_back(portrait);
+    } else if (portrait.starts_with("HeroIconEllin")) {
+      lockedEllin.push_back(portrait);
+    }
+  }
+  EXPECT_THAT(owned, ElementsAre("HeroIconEllin01", "HeroIconEllin01", "HeroIconEllin02", "HeroIconEllin03"));
+  EXPECT_THAT(lockedEllin, ElementsAre("HeroIconEllin02", "HeroIconEllin03"));
+}
+
+TEST_F(SettingsWindows, AHeroEnchantedAsFarAsTheServerCanSayLocksNoneOfItsPortraits) {
+  player().heroInfoMap[1] = {.uID = 1, .iD = 10002, .enchantLv = std::numeric_limits<int32_t>::max()};
+  const Ref<Node> window = Instantiate(Template{"ChangeProfileIconWindow"});
+  ChangeProfileIconWindow::instance->Init();
+
+  std::vector<std::string> ellin;
+  for (const Ref<ChangeProfileIconBox>& box : window->GetAllBelow<ChangeProfileIconBox>()) {
+    const std::string& portrait = box->Get<Image>()->sprite().name;
+    if (portrait.starts_with("HeroIconEllin")) ellin.push_back(portrait + (box->Get<Button>()->IsEnabled() ? "" : "?"));
+  }
+  EXPECT_THAT(ellin, ElementsAre("HeroIconEllin01", "HeroIconEllin02", "HeroIconEllin03"));
+}
+
 TEST_F(SettingsWindows, OnlyASwitchThatTheServerSendsHidesItsButton) {
   player().enableContentMap["EnableRecommender"] = false;
   const Node& window = OpenLobbyOptions();

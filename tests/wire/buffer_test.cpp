@@ -4,7 +4,9 @@
 
 #include <climits>
 
+#include "base/date_time.hpp"
 #include "tests/wire/hex.hpp"
+#include "wire/definition/protocol.hpp"
 
 namespace {
 
@@ -36,6 +38,44 @@ TEST(Buffer, AppendsBehindTheDataUntilTheArrayIsFull) {
   EXPECT_THROW(bytes.append_text("AB"), WireError);
   EXPECT_THROW(bytes.append(FromHex("01 02 03 04")), WireError);
   EXPECT_EQ(Hex(bytes), "41 00 00 00 00 00 01 02");
+}
+
+// A date goes in as its two words and its milliseconds, and whatever fitted of them stays.
+TEST(Buffer, ADateKeepsTheWordsThatFitted) {
+  const DateTime date(2017, 3, 5, 14, 7, 9, 250);
+  const std::pair<int, const char*> rooms[] = {
+      {3, ""}, {6, "E1 07 03 00"}, {11, "E1 07 03 00 05 0E 07 09"}, {12, "E1 07 03 00 05 0E 07 09 FA 00 00 00"}};
+  for (const auto& [room, written] : rooms) {
+    SCOPED_TRACE(room);
+    buffer bytes(room);
+    if (room < 12) {
+      EXPECT_THROW(bytes.append(date), WireError);
+    } else {
+      bytes.append(date);
+    }
+    EXPECT_EQ(Hex(bytes), written);
+  }
+}
+
+// Given a type, a number that the type cannot hold is refused and nothing is written.
+TEST(Buffer, FrontPatchesRefuseNumbersThatTheirTypeCannotHold) {
+  buffer bytes = FromHex("01 02 03 04");
+  int negative = -1;
+  int tooBig = 256;
+  EXPECT_THROW(bytes.set_front<uint32_t>(negative, 0), WireError);
+  EXPECT_THROW(bytes.set_front<uint16_t>(negative, 2), WireError);
+  EXPECT_THROW(bytes.set_front<uint8_t>(tooBig, 0), WireError);
+  EXPECT_THROW(bytes.set_front<int8_t>(-tooBig, 3), WireError);
+  EXPECT_THROW(bytes.set_front<Definition::Protocol>(negative, 0), WireError);
+  EXPECT_EQ(Hex(bytes), "01 02 03 04");
+
+  bytes.set_front<uint32_t>(12, 0);
+  EXPECT_EQ(Hex(bytes), "0C 00 00 00");
+  bytes.set_front<int16_t>(-2, 1);
+  bytes.set_front(uint8_t{0xFF}, 3);
+  EXPECT_EQ(Hex(bytes), "0C FE FF FF");
+  bytes.set_front(uint32_t{0xFFFFFFFE}, 0);
+  EXPECT_EQ(bytes.get_front<uint32_t>(0), 0xFFFFFFFE);
 }
 
 TEST(Buffer, EndsSetOutsideTheArrayFailEveryAccess) {

@@ -96,7 +96,7 @@ bool MonsterFSM::IsJoystickHero() const {
 bool MonsterFSM::IsAutomatic() const { return !IsSelectedHero() || Surroundings::IsAutoSkill(); }
 
 bool MonsterFSM::IsNoControlHero() const {
-  return IsHero() && (!IsSelectedHero() || (Surroundings::IsAutoSkill() && !Surroundings::WasJustSteered()));
+  return IsHero() && (!IsSelectedHero() || (Surroundings::IsAutoSkill() && Surroundings::HasLetGo()));
 }
 
 bool MonsterFSM::IsControlHero() const {

@@ -12,15 +12,6 @@ namespace {
 constexpr float farthestOffMesh = 20;
 constexpr float changedAppearanceSpeed = 1;
 
-std::optional<Vec3> NearestWalkable(Vec3 from, Vec3 wanted) {
-  const float distance = Distance(from, wanted);
-  if (const auto near = Navigation::Sample(wanted, distance)) return near;
-  // The mesh is farther from the point than the unit is, so the unit goes half of the way.
-  const auto far = Navigation::Sample(wanted, farthestOffMesh);
-  if (!far) return std::nullopt;
-  return Navigation::Sample(Lerp(from, *far, 0.5f), distance * 0.5f).value_or(*far);
-}
-
 bool IsWallBetween(Vec3 from, Vec3 to) {
   static const LayerMask blockers = LayerMask::Of({"Wall", keys::MyTeam, keys::EnemyTeam, keys::Solo});
   const auto hit = Physics::CastRay({from, Normalized(to - from)}, Physics::unlimited, blockers);
@@ -75,13 +66,33 @@ void MonsterMovement::SetReduction(float factor) {
 
 void MonsterMovement::SetDestination(Vec3 desPos) {
   if (!navMeshAgent || !navMeshAgent->IsActive()) return;
-  if (const auto point = NearestWalkable(node().position(), desPos)) navMeshAgent->SetDestination(*point);
+  const Vec3 here = node().position();
+  const float distance = Distance(here, desPos);
+  std::optional<Vec3> goal;
+  if (Navigation::FindPath(here, desPos, navMeshPath)) {
+    goal = Navigation::Sample(desPos, distance);
+  } else {
+    // No way leads there, so head for the nearest point of the mesh instead, if a way leads to that.
+    goal = Navigation::Sample(desPos, farthestOffMesh);
+    if (!goal || !Navigation::FindPath(here, *goal, navMeshPath)) return;
+    // That point is farther away than the one asked for: go only about half of the way.
+    if (distance < Distance(here, *goal)) goal = Navigation::Sample(Lerp(here, *goal, 0.5f), distance * 0.5f);
+  }
+  // Where a sample finds no mesh, the unit keeps the destination that it has.
+  if (goal) navMeshAgent->SetDestination(*goal);
 }
 
 void MonsterMovement::SetDesPosAvoidWall(Vec3 targetPos, float offsetDis) {
   if (!navMeshAgent || !navMeshAgent->IsActive()) return;
   const Vec3 here = node().position();
-  navMeshAgent->SetDestination(IsWallBetween(here, targetPos) ? targetPos : MoveTowards(targetPos, here, offsetDis));
+  Vec3 goal = targetPos;
+  // With a way and a clear line, stand off from the target on the side where the way starts. Otherwise the agent
+  // finds its own way to the target.
+  if (Navigation::FindPath(here, targetPos, navMeshPath) && !IsWallBetween(here, targetPos)) {
+    const Vec3 start = navMeshPath.front();
+    goal = Distance(start, targetPos) > offsetDis ? targetPos + offsetDis * Normalized(start - targetPos) : start;
+  }
+  navMeshAgent->SetDestination(goal);
 }
 
 void MonsterMovement::EnabledMove(bool enable) {

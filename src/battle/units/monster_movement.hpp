@@ -20,8 +20,11 @@ class MonsterMovement : public Component {
   // Drops the speed to 0 and lets it recover by `addVelocity` of the full speed each frame, for `applyTime` at most.
   void ReductionSpeed(float applyTime, float addVelocity);
 
+  // Heads for the mesh near the point, when a way leads there or to the mesh within 20 of it; else keeps going where
+  // it went.
   void SetDestination(Vec3 desPos);
-  // Heads for a point `offsetDis` short of the target, or for the target itself when a wall is in the way.
+  // Heads for a point `offsetDis` short of the target, or for the target itself when a wall is in the way or no way
+  // leads there.
   void SetDesPosAvoidWall(Vec3 targetPos, float offsetDis);
   // Whether the agent moves the unit.
   void EnabledMove(bool enable);
@@ -32,6 +35,7 @@ class MonsterMovement : public Component {
   Ref<MonsterFSM> monsterFSM;
   Ref<NavAgent> navMeshAgent;
   RoutineHandle ReductionSpeedCo_;
+  std::vector<Vec3> navMeshPath;  // reused by every path query
 
  private:
   void OnAttach() override;

@@ -30,9 +30,16 @@ std::string_view VsTeam() {
 
 bool IsAutoSkill() { return ControlManager::instance && ControlManager::instance->isAutoSkill; }
 
+namespace {
+constexpr float handOnSeconds = 3;
+}
+
 bool WasJustSteered() {
-  constexpr float handOnSeconds = 3;
-  return ControlManager::instance && Time::Now() <= ControlManager::instance->LastControlTime + handOnSeconds;
+  return ControlManager::instance && Time::Now() < ControlManager::instance->LastControlTime + handOnSeconds;
+}
+
+bool HasLetGo() {
+  return !ControlManager::instance || ControlManager::instance->LastControlTime + handOnSeconds < Time::Now();
 }
 
 std::vector<Ref<BtnSkill>> SkillButtons() {

@@ -20,8 +20,10 @@ bool HasBattleEnded();
 std::string_view PlayerTeam();
 std::string_view VsTeam();
 bool IsAutoSkill();
-// The player has touched the controls within the last three seconds.
+// The player has touched the controls less than three seconds ago.
 bool WasJustSteered();
+// More than three seconds have passed since the player last touched the controls. At exactly three, neither holds.
+bool HasLetGo();
 
 std::vector<Ref<BtnSkill>> SkillButtons();
 // A line in the middle of the screen.

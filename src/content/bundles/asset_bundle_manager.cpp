@@ -24,22 +24,29 @@ std::string NormalizedName(std::string_view path) {
 
 void AssetBundleManager::SetDevelopmentAssetBundleServer() {
   const std::string address = ServerMessage::GetBundleBaseURL();
-  if (!address.empty()) SetSourceAssetBundleURL(address);
+  if (address.empty()) return;
+  if (!Download::IsWebAddress(address)) {
+    Log::Error("refused the content address \"{}\" of the host server: only http and https are fetched", address);
+    return;
+  }
+  SetSourceAssetBundleURL(address);
 }
 
 void AssetBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath) {
   m_BaseDownloadingURL = absolutePath + platformFolder + "/";
+  m_BaseReach = Download::Reach::Web;
 }
 
 void AssetBundleManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
   m_BaseDownloadingURL = "file://" + Application::ContentFolder().string() + relativePath;
+  m_BaseReach = Download::Reach::WebAndFiles;
 }
 
 std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::Initialize(const std::string& manifestAssetBundleName) {
   Release(manifestAssetBundleName);
   m_DownloadingErrors.erase(manifestAssetBundleName);
   m_DownloadingWWWs[manifestAssetBundleName] =
-      std::make_shared<BundleRequest>(m_BaseDownloadingURL + manifestAssetBundleName);
+      std::make_shared<BundleRequest>(m_BaseDownloadingURL + manifestAssetBundleName, m_BaseReach);
   isWaitDownload = true;
   return m_InProgressOperations.emplace_back(
       std::make_shared<AssetBundleLoadManifestOperation>(manifestAssetBundleName));
@@ -72,8 +79,8 @@ bool AssetBundleManager::LoadAssetBundleInternal(const BundleManifest& manifest,
   if (m_DownloadingWWWs.contains(assetBundleName)) return true;
 
   m_DownloadingErrors.erase(assetBundleName);
-  m_DownloadingWWWs[assetBundleName] =
-      std::make_shared<BundleRequest>(m_BaseDownloadingURL + assetBundleName, manifest.Hash(assetBundleName));
+  m_DownloadingWWWs[assetBundleName] = std::make_shared<BundleRequest>(m_BaseDownloadingURL + assetBundleName,
+                                                                       manifest.Hash(assetBundleName), m_BaseReach);
   return false;
 }
 

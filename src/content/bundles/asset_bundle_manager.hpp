@@ -23,7 +23,8 @@ class AssetBundleManager : public System {
 
   static AssetBundleManager& Get() { return World::Use<AssetBundleManager>(); }
 
-  // Where the bundles are: below the server's content address, below another, or in the packed content.
+  // Where the bundles are: below the server's content address, below another, or in the packed content. A server
+  // may name only an http or https address; another is refused, and logged.
   void SetDevelopmentAssetBundleServer();
   void SetSourceAssetBundleURL(const std::string& absolutePath);
   void SetSourceAssetBundleDirectory(const std::string& relativePath);
@@ -60,6 +61,8 @@ class AssetBundleManager : public System {
   void CreatAssetBundleMap() { assetBundleMap = ReadBuiltInMap(); }
 
   std::string m_BaseDownloadingURL;
+  // Files only for our own content folder.
+  Download::Reach m_BaseReach = Download::Reach::Web;
   std::vector<std::string> m_ActiveVariants;
   std::optional<BundleManifest> m_AssetBundleManifest;
   NameMap assetBundleMap;      // what is loaded

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "base/log.hpp"
 #include "content/platform/analytics.hpp"
 #include "content/platform/app_info.hpp"
 #include "engine/scene/world.hpp"
@@ -37,7 +38,9 @@ Ref<Label> InfoLabel() { return instance && instance->infoText ? instance->infoT
 
 }  // namespace
 
-void AddInfoText(const std::string& str) {
+void AddInfoText(const std::string& str, LogType logType, bool writeLogConsole) {
+  // The console has information and warnings only: what the server refuses is no fault of the program.
+  if (writeLogConsole) Log::Write(logType == LogType::Log ? Log::Level::Info : Log::Level::Warning, str);
   InfoLog& log = TheLog();
   log.saveInfoStrs.push_back(str);
   log.infoStrs.push_back(str);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/numbers.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/services/preferences.hpp"
 #include "net/requests/chat.hpp"
@@ -35,10 +36,13 @@ void SetCustomResolusion(int preset) {
 void ChangeSavedResolutionAndFrame() { ChangeResolution(CustomResolusion()); }
 
 void ChangeResolution(int changeResolution) {
-  // The window's own height, which the player may have changed, shows only while there is no limit.
-  Screen::LimitHeight(0);
-  SetMaxHeight(ScreenHeight());
-  if (changeResolution != High) Screen::LimitHeight(PresetHeight(changeResolution, MaxHeight()));
+  const std::vector<Screen::Resolution>& offered = Screen::Resolutions();
+  const int maximum = offered.empty() ? MaxHeight() : offered.back().height;
+  const int height = PresetHeight(changeResolution, maximum);
+  // The proportions stay those of the picture drawn so far, worked out in single precision.
+  const Vec2 screen = Screen::Size();
+  const float heightPerWidth = screen.y / screen.x;
+  Screen::SetResolution(Truncate(static_cast<float>(height) / heightPerWidth), height, true);
   ServerMessage::chatLinePosted.Raise(Localization("Message/ChangeResolution", PresetName(changeResolution)),
                                       Definition::ChatType::System);
 }

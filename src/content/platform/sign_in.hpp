@@ -9,6 +9,8 @@
 namespace GlobalMethod {
 
 void InitGoolgeConfig();
+// No service here signs for Game Center, so there is nothing to set up.
+inline void InitGameCenterConfig() {}
 // Ends when `ServerMessage::instance->loginToken` holds a token. After three failures it asks before it tries again.
 Routine GetGoogleToken();
 void OnGoogleConnectResult(bool success, const std::string& msg);

@@ -17,16 +17,17 @@ std::shared_ptr<Bundle> TryOpen(std::string bytes) {
 
 }  // namespace
 
-BundleRequest::BundleRequest(std::string from) : address(std::move(from)), download(std::in_place, address) {}
+BundleRequest::BundleRequest(std::string from, Download::Reach reach)
+    : address(std::move(from)), download(std::in_place, address, reach) {}
 
-BundleRequest::BundleRequest(std::string from, std::string version)
+BundleRequest::BundleRequest(std::string from, std::string version, Download::Reach reach)
     : address(std::move(from)), hash(std::move(version)) {
   if (hash.empty()) {
     error = "the manifest does not list it";
     return;
   }
   if (auto cached = BundleCache::Read(address, hash)) bundle = TryOpen(std::move(*cached));
-  if (!bundle) download.emplace(address);
+  if (!bundle) download.emplace(address, reach);
 }
 
 float BundleRequest::Progress() const { return download ? download->Progress() : 1; }

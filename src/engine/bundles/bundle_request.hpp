@@ -11,9 +11,9 @@
 class BundleRequest {
  public:
   // A plain download, for the manifest.
-  explicit BundleRequest(std::string address);
+  explicit BundleRequest(std::string address, Download::Reach reach = Download::Reach::Web);
   // From the cache when it holds that version. Otherwise the download must have the hash, and then enters the cache.
-  BundleRequest(std::string address, std::string hash);
+  BundleRequest(std::string address, std::string hash, Download::Reach reach = Download::Reach::Web);
 
   const std::string& Address() const { return address; }
   float Progress() const;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/strings.hpp"
 #include "engine/scene/world.hpp"
 
 struct Download::Transfer {
@@ -34,10 +35,17 @@ size_t Receive(char* data, size_t, size_t count, void* bytes) {
   return count;
 }
 
-void Configure(Download::Transfer& transfer, const std::string& address) {
+bool IsFileAddress(std::string_view address) { return ToLower(address.substr(0, 7)) == "file://"; }
+
+bool IsWithin(Download::Reach reach, std::string_view address) {
+  return Download::IsWebAddress(address) || (reach == Download::Reach::WebAndFiles && IsFileAddress(address));
+}
+
+void Configure(Download::Transfer& transfer, const std::string& address, Download::Reach reach) {
   CURL* handle = transfer.handle.get();
   curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR,
+                   reach == Download::Reach::WebAndFiles ? "http,https,file" : "http,https");
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
@@ -77,18 +85,29 @@ int liveDownloads = 0;
 
 }  // namespace
 
-Download::Download(const std::string& address) : transfer(std::make_unique<Transfer>()) {
+Download::Download(const std::string& address, Reach reach) : transfer(std::make_unique<Transfer>()) {
+  if (!IsWithin(reach, address)) {
+    transfer->done = true;
+    transfer->error = "refused an address that is not on the web";
+    return;
+  }
   World::Use<Downloads>();
   CURLM* transfers = Transfers();
   transfer->handle.reset(curl_easy_init());
-  Configure(*transfer, address);
+  Configure(*transfer, address, reach);
   curl_multi_add_handle(transfers, transfer->handle.get());
   ++liveDownloads;
 }
 
 Download::~Download() {
+  if (!transfer->handle) return;
   curl_multi_remove_handle(Transfers(), transfer->handle.get());
   --liveDownloads;
+}
+
+bool Download::IsWebAddress(std::string_view address) {
+  const std::string scheme = ToLower(address.substr(0, address.find(':')));
+  return (scheme == "http" || scheme == "https") && address.substr(scheme.size()).starts_with("://");
 }
 
 bool Download::IsDone() const { return transfer->done; }

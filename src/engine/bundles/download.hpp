@@ -1,20 +1,29 @@
-// Fetching an http, https or file address. Downloads advance at the start of each frame of the world.
+// Fetching an http or https address, or a local file where the caller allows it. Downloads advance at the start of
+// each frame of the world.
 #pragma once
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Destroying one cancels it. One that makes no progress fails after a while.
 class Download {
  public:
-  explicit Download(const std::string& address);
+  // Only our own content folder is read through a file address; whatever a server names must be on the web.
+  enum class Reach { Web, WebAndFiles };
+
+  // Fails at once, without a transfer, for an address outside its reach. Redirects stay on the web.
+  explicit Download(const std::string& address, Reach reach = Reach::Web);
   ~Download();
 
   bool IsDone() const;
   float Progress() const;            // from 0 to 1
   const std::string& Error() const;  // empty unless it failed
   const std::string& Bytes() const;
+
+  // Whether it names an http or https address, in any letter case.
+  static bool IsWebAddress(std::string_view address);
 
   // Advances all downloads between frames, waiting at most that long for data. True while any is on its way.
   static bool Pump(std::chrono::milliseconds patience);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/navigation/navigation.hpp"
 
@@ -22,6 +23,7 @@ class NavMesh {
   static std::shared_ptr<NavMesh> Build(std::span<NavShape* const> shapes);
 
   std::optional<Spot> Nearest(Vec3 point, float radius) const;
+  bool Corners(Spot from, Spot to, std::vector<Vec3>& corners) const;
 
   dtNavMesh mesh;
   dtNavMeshQuery query;

@@ -34,5 +34,9 @@ namespace Navigation {
 
 // The nearest point of the mesh within the radius. A point on the mesh is found even with radius 0.
 std::optional<Vec3> Sample(Vec3 point, float radius);
+// Fills `corners` with the corners of the way from `from` to `to`, the first being where `from` lies on the mesh.
+// False, with no corners, when either end is off the mesh or no way leads all the way to `to`. Reusing one list saves
+// allocating for every query.
+bool FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners);
 
 }  // namespace Navigation

@@ -45,6 +45,19 @@ SDL_Window* OpenWindow(const Display::Options& options) {
   return window;
 }
 
+// SDL lists a display's modes largest first, once for each pixel format and refresh rate.
+std::vector<Screen::Resolution> ModesOf(SDL_Window* window) {
+  std::vector<Screen::Resolution> modes;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  for (int index = SDL_GetNumDisplayModes(display) - 1; index >= 0; --index) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, index, &mode) != 0) continue;
+    const Screen::Resolution resolution{mode.w, mode.h};
+    if (modes.empty() || modes.back() != resolution) modes.push_back(resolution);
+  }
+  return modes;
+}
+
 // A graphics driver that is unloaded leaves its lasting allocations behind, which the leak checker blames on us.
 void KeepLibrariesLoaded() {
   std::vector<std::string> libraries;
@@ -94,7 +107,8 @@ class FrameTargets {
 }  // namespace
 
 struct Display::Parts {
-  explicit Parts(const Options& options) : window(OpenWindow(options), SDL_DestroyWindow) {}
+  explicit Parts(const Options& options)
+      : window(OpenWindow(options), SDL_DestroyWindow), offscreen(options.offscreen) {}
 
   void FollowWindowSize() const {
     glm::ivec2 size;
@@ -102,18 +116,42 @@ struct Display::Parts {
     Screen::SetWindowSize(size);
   }
 
+  // The whole display, at its own mode: the picture is stretched to it, so no mode need change. A window without a
+  // display stays as it was made.
+  void FollowFullScreen() {
+    if (offscreen || Screen::IsFullScreen() == isFullScreen) return;
+    isFullScreen = Screen::IsFullScreen();
+    if (isFullScreen) CoverDisplay();
+    SDL_SetWindowFullscreen(window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  // Without a window manager nobody grows a full-screen window, though SDL then takes it to be the display's size and
+  // would draw a display's worth into the corner of the window. So the window covers the display first itself.
+  void CoverDisplay() const {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &bounds) != 0) return;
+    SDL_SetWindowPosition(window.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(window.get(), bounds.w, bounds.h);
+  }
+
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  bool offscreen;
+  bool isFullScreen = false;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};
   Renderer renderer;
   // Smooth edges would cost a software renderer half its frames, so there only stills get them.
   FrameTargets live{IsSoftwareRenderer() ? 0 : smoothSamples};
 };
 
-Display::Display(const Options& options) : parts(std::make_unique<Parts>(options)) { parts->FollowWindowSize(); }
+Display::Display(const Options& options) : parts(std::make_unique<Parts>(options)) {
+  Screen::SetResolutions(ModesOf(parts->window.get()));
+  parts->FollowWindowSize();
+}
 
 Display::~Display() = default;
 
 bool Display::PollEvents() {
+  parts->FollowFullScreen();
   parts->FollowWindowSize();
   return PumpEvents(*parts->window);
 }

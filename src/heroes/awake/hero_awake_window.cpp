@@ -10,6 +10,7 @@
 #include "heroes/window_parts.hpp"
 #include "net/server_message.hpp"
 #include "ui/text/vocabulary.hpp"
+#include "wire/messages/heroes.hpp"
 
 namespace {
 
@@ -60,14 +61,16 @@ void HeroAwakeWindow::MessageAwakePiece(int pieceNumber) {
 }
 
 void HeroAwakeWindow::ReleasePiece(const MsgStruct::AwakeInfo& awakeInfo) {
-  PlayerState& player = *ServerMessage::instance;
-  auto& pieces = player.heroInfoMap.at(awakeInfo.uidHero).awakedPieceUIDs;
+  MsgStruct::HeroInfo* hero =
+      ServerMessage::HeldHero(awakeInfo.uidHero, MsgStruct::RESULT_AWAKE_PIECE_RELEASE::protocol);
   const int64_t index = int64_t{awakeInfo.Position} - 1;
-  if (!HasIndex(pieces, index) || !HasIndex(pieceObjects, index)) return;
-  player.awakePieceInfoMap[awakeInfo.uID] = awakeInfo;
-  pieces[index] = awakeInfo.uID;
+  // A position that the held hero does not have makes the answer unusable; a hero no longer held skips only itself.
+  if (hero && !HasIndex(hero->awakedPieceUIDs, index)) return;
+  ServerMessage::instance->awakePieceInfoMap[awakeInfo.uID] = awakeInfo;
+  if (!hero) return;
+  hero->awakedPieceUIDs[index] = awakeInfo.uID;
 
-  if (awakeInfo.uidHero == heroUID && IsActive()) {
+  if (awakeInfo.uidHero == heroUID && IsActive() && HasIndex(pieceObjects, index)) {
     Instantiate(awakePieceEffect, pieceObjects[index]->parent());
     DrawPiece(awakeInfo.Position, true);
   }

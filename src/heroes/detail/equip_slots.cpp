@@ -37,4 +37,10 @@ void EquipRuneSlot::MessageShowRuneInfo() {
   InventoryWindow::instance->ShowEquipRuneMode(slotNumber, HeroInfoWindow::instance->heroInfo());
 }
 
-Face EquipRuneSlot::FaceOfWorn(int64_t uid) const { return FaceOf(ServerMessage::RuneInfoMap(uid)); }
+Face EquipRuneSlot::FaceOfWorn(int64_t uid) const {
+  const MsgStruct::RuneInfo rune = ServerMessage::RuneInfoMap(uid);
+  Face face = FaceOf(rune);
+  // Unlike the lists, a slot gives no level to a rune below the first, such as one that it cannot find.
+  if (rune.lv <= 0) face.mark.clear();
+  return face;
+}

@@ -41,10 +41,11 @@ void HeroInfoWindow::ServerResultEnchant(const MsgStruct::RESULT_HERO_ENCHANT& a
   // Begun first, so that its first model still has the old looks.
   if (answer.heroUID == heroUID) Restart(presentation, RelaseHeroDirection());
 
-  PlayerState& player = *ServerMessage::instance;
-  player.heroInfoMap.at(answer.heroUID).enchantLv = answer.enchantLv;
-  if (player.itemInfoMap.contains(answer.soulStoneUID)) {
-    player.itemInfoMap.at(answer.soulStoneUID).count = answer.soulStoneCount;
+  if (MsgStruct::HeroInfo* hero = ServerMessage::HeldHero(answer.heroUID, answer.protocol)) {
+    hero->enchantLv = answer.enchantLv;
+  }
+  if (MsgStruct::ItemInfo* soulStones = ServerMessage::HeldItem(answer.soulStoneUID, answer.protocol)) {
+    soulStones->count = answer.soulStoneCount;
   }
   ReloadDeckModels();
 }

@@ -201,8 +201,9 @@ void HeroInfoWindow::resetSkillWindowInfo() {
 
 void HeroInfoWindow::ServerResultHeroSkillUpgrade(const MsgStruct::RESULT_HERO_SKILL_UPGRADE& msgReceive) {
   GlobalMethod::SetGold(msgReceive.remainGold);
-  auto& skillLevels = ServerMessage::instance->heroInfoMap.at(msgReceive.heroUID).skillLevels;
-  const int64_t index = int64_t{msgReceive.skillIndex} - 1;
-  if (HasIndex(skillLevels, index)) ++skillLevels[index];
+  if (MsgStruct::HeroInfo* hero = ServerMessage::HeldHero(msgReceive.heroUID, msgReceive.protocol)) {
+    const int64_t index = int64_t{msgReceive.skillIndex} - 1;
+    if (HasIndex(hero->skillLevels, index)) ++hero->skillLevels[index];
+  }
   if (IsActive()) resetSkillWindowInfo();
 }

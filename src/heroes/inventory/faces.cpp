@@ -32,7 +32,7 @@ Face FaceOf(const MsgStruct::RuneInfo& rune) {
   const RuneAttribute* row = GlobalData::instance->RuneAttributeMap(rune.runeID);
   return {.icon = row ? AssetBundleLoader::LoadSprite(row->iconName) : Sprite(),
           .frame = {"UI/UIMain/RuneBoxBg" + EnumName(row ? row->runeType : RuneType::None)},
-          .mark = rune.lv > 0 ? Format("Lv {0}", rune.lv) : ""};
+          .mark = Format("Lv {0}", rune.lv)};
 }
 
 std::string ItemName(int itemID) {

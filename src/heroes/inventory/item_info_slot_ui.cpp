@@ -89,7 +89,6 @@ void ItemInfoSlotUI::ShowFace(const Face& face, bool isSoulStone) {
   face.Draw(*Icon, *GradeBg, *Count);
   ItemMask->node().Show();
   ItemMask->SetEnabled(isSoulStone);
-  if (isSoulStone) GradeBg->SetSprite({"UI/UIMain/IconLifeMask"});
   ItemIconBg->SetShown(isSoulStone);
   expGroup->SetShown(boxType == BoxType::Rune);
 }

@@ -89,9 +89,7 @@ void StageBaseInfoWindow::ShowPlayCount(int playedToday, int limit) {
 
 void StageBaseInfoWindow::SetEntryCondition(Definition::EntryCondition condition) {
   conditionGo->Show();
-  const bool isOpenToAll = condition == Definition::EntryCondition::None;
-  conditionExplain->SetText(isOpenToAll ? Localization("Entry/Anyone")
-                                        : GlobalMethod::EntryConditionToString(condition));
+  conditionExplain->SetText(GlobalMethod::EntryConditionToString(condition));
 }
 
 void StageBaseInfoWindow::SetAppearMonsterIcons(int monsterLevel, std::span<const int> monsterIDs, int bossID) {

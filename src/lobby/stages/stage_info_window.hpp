@@ -13,7 +13,8 @@ class StageInfoWindow : public StageBaseInfoWindow {
 
   StageInfoWindow();
 
-  void Init(int stageId) override { Init(stageId, true); }
+  // Through the base, only stores the id and shows the window.
+  using StageBaseInfoWindow::Init;
   void Init(int stageId, bool enableScaleAni);
   void EnableRaidButton(bool enable);
   void SetQuestInfo(const StageAttribute& row);

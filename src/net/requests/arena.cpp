@@ -1,6 +1,7 @@
 #include "net/requests/arena.hpp"
 
 #include "net/request.hpp"
+#include "net/requests/outcomes.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/global_method.hpp"
@@ -55,7 +56,7 @@ void ResultArenaRewardList(const Answer& answer) {
 }
 
 void ResultEnterArena(const RESULT_ENTER_ARENA& answer) {
-  GlobalMethod::instance->lastArenaStaminaChargeTime = answer.LastStaminaChargeTime.GetDateTime();
+  SetClock(GlobalMethod::instance->lastArenaStaminaChargeTime, answer.LastStaminaChargeTime);
   GlobalMethod::SetArenaStamina(answer.Stamina);
   arenaEntered.Raise(answer);
 }

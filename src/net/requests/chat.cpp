@@ -1,5 +1,6 @@
 #include "net/requests/chat.hpp"
 
+#include "base/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "net/connections.hpp"
 #include "net/request.hpp"
@@ -31,9 +32,11 @@ void ResultGuildChattingRoomEnter(const RESULT_CHATTING_ROOM_ENTER&) {
   GuildChattingSocket::instance().AllResendMsgSend();
 }
 
+// The history holds what players wrote, under whatever type they gave it.
 void ResultLoadChat(const RESULT_LOAD_CHAT& answer) {
   std::vector<ChatMsgInfo> history = answer.chatMsgInfoList;
   history.insert(history.end(), answer.guildChatMsgInfoList.begin(), answer.guildChatMsgInfoList.end());
+  for (ChatMsgInfo& line : history) line.chatString = WithoutMarkup(std::move(line.chatString));
   chatHistoryLoaded.Raise(history);
   if (!instance->welcomeMsg.empty()) chatLinePosted.Raise(instance->welcomeMsg, ChatType::Notice);
 }

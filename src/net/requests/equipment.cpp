@@ -11,66 +11,78 @@ namespace {
 
 using namespace MsgStruct;
 
-// False, with nothing changed, when the player has no such hero or the hero no such slot.
-bool SetSlot(int64_t heroUID, WireList<int64_t> HeroInfo::* slots, int32_t position, int64_t uid) {
-  auto hero = instance->heroInfoMap.find(heroUID);
+// A slot that the held hero does not have makes the answer unusable, so it is checked before anything changes.
+bool HasSlot(const HeroInfo* hero, WireList<int64_t> HeroInfo::* slots, int32_t position) {
+  return !hero || HasIndex(hero->*slots, int64_t{position} - 1);
+}
+
+void SetSlot(HeroInfo* hero, WireList<int64_t> HeroInfo::* slots, int32_t position, int64_t uid) {
   const int64_t index = int64_t{position} - 1;
-  if (hero == instance->heroInfoMap.end() || !HasIndex(hero->second.*slots, index)) return false;
-  (hero.value().*slots)[index] = uid;
-  return true;
+  if (hero && HasIndex(hero->*slots, index)) (hero->*slots)[index] = uid;
 }
 
-void SetWearer(ItemInfo& item, int64_t heroUID, int32_t position) {
-  item.uidHero = heroUID;
-  item.position = position;
+void SetWearer(ItemInfo* item, int64_t heroUID, int32_t position) {
+  if (!item) return;
+  item->uidHero = heroUID;
+  item->position = position;
 }
 
-void SetWearer(RuneInfo& rune, int64_t heroUID, int32_t position) {
-  rune.ownerHeroUID = heroUID;
-  rune.position = position;
+void SetWearer(RuneInfo* rune, int64_t heroUID, int32_t position) {
+  if (!rune) return;
+  rune->ownerHeroUID = heroUID;
+  rune->position = position;
 }
 
 void ResultHeroEquipItem(const RESULT_HERO_EQUIP_ITEM& answer) {
-  auto& items = instance->itemInfoMap;
-  ItemInfo& item = items.at(answer.equipedItemUID);
-  if (!SetSlot(answer.heroUID, &HeroInfo::equipedItemUIDs, answer.slotIndex, answer.equipedItemUID)) return;
-  SetWearer(item, answer.heroUID, answer.slotIndex);
-  if (items.contains(answer.unEquipItemUID)) SetWearer(items.at(answer.unEquipItemUID), 0, 0);
+  constexpr Protocol kAnswer = RESULT_HERO_EQUIP_ITEM::protocol;
+  HeroInfo* hero = HeldHero(answer.heroUID, kAnswer);
+  if (!HasSlot(hero, &HeroInfo::equipedItemUIDs, answer.slotIndex)) return;
+  SetSlot(hero, &HeroInfo::equipedItemUIDs, answer.slotIndex, answer.equipedItemUID);
+  SetWearer(HeldItem(answer.equipedItemUID, kAnswer), answer.heroUID, answer.slotIndex);
+  SetWearer(HeldItem(answer.unEquipItemUID, kAnswer), 0, 0);
   equipmentChanged.Raise();
   itemEquipped.Raise(answer.slotIndex);
 }
 
 void ResultHeroEquipRune(const RESULT_HERO_EQUIP_RUNE& answer) {
-  RuneInfo& rune = instance->runeInfoMap.at(answer.equipedRuneUID);
-  if (!SetSlot(answer.heroUID, &HeroInfo::equipedRuneUIDs, answer.slotIndex, answer.equipedRuneUID)) return;
-  SetWearer(rune, answer.heroUID, answer.slotIndex);
+  constexpr Protocol kAnswer = RESULT_HERO_EQUIP_RUNE::protocol;
+  HeroInfo* hero = HeldHero(answer.heroUID, kAnswer);
+  if (!HasSlot(hero, &HeroInfo::equipedRuneUIDs, answer.slotIndex)) return;
+  SetSlot(hero, &HeroInfo::equipedRuneUIDs, answer.slotIndex, answer.equipedRuneUID);
+  SetWearer(HeldRune(answer.equipedRuneUID, kAnswer), answer.heroUID, answer.slotIndex);
   equipmentChanged.Raise();
   runeEquipped.Raise(answer.slotIndex);
 }
 
 void ResultHeroUnequipItem(const RESULT_HERO_UNEQUIP_ITEM& answer) {
-  ItemInfo& item = instance->itemInfoMap.at(answer.itemUID);
-  SetSlot(item.uidHero, &HeroInfo::equipedItemUIDs, item.position, 0);
-  SetWearer(item, 0, 0);
+  constexpr Protocol kAnswer = RESULT_HERO_UNEQUIP_ITEM::protocol;
+  if (ItemInfo* item = HeldItem(answer.itemUID, kAnswer)) {
+    SetSlot(HeldHero(item->uidHero, kAnswer), &HeroInfo::equipedItemUIDs, item->position, 0);
+    SetWearer(item, 0, 0);
+  }
   equipmentChanged.Raise();
   itemUnequipped.Raise();
 }
 
 void ResultHeroUnequipRune(const RESULT_HERO_UNEQUIP_RUNE& answer) {
-  RuneInfo& rune = instance->runeInfoMap.at(answer.runeUID);
-  SetSlot(rune.ownerHeroUID, &HeroInfo::equipedRuneUIDs, rune.position, 0);
-  SetWearer(rune, 0, 0);
+  constexpr Protocol kAnswer = RESULT_HERO_UNEQUIP_RUNE::protocol;
+  if (RuneInfo* rune = HeldRune(answer.runeUID, kAnswer)) {
+    SetSlot(HeldHero(rune->ownerHeroUID, kAnswer), &HeroInfo::equipedRuneUIDs, rune->position, 0);
+    SetWearer(rune, 0, 0);
+  }
   GlobalMethod::SetCrystal(answer.remainCrystal);
   equipmentChanged.Raise();
   runeUnequipped.Raise();
 }
 
 void ResultEnchantRune(const RESULT_ENCHANT_RUNE& answer, const std::vector<int64_t>& materialList) {
-  RuneInfo rune = instance->runeInfoMap.at(answer.runeUID);
   GlobalMethod::SetGold(answer.remainGold);
-  rune.lv = answer.runeLv;
-  rune.exp = answer.runeExp;
-  StoreRune(rune);
+  RuneInfo rune = RuneInfoMap(answer.runeUID);
+  if (HeldRune(answer.runeUID, RESULT_ENCHANT_RUNE::protocol)) {
+    rune.lv = answer.runeLv;
+    rune.exp = answer.runeExp;
+    StoreRune(rune);
+  }
   for (int64_t uid : materialList) instance->runeInfoMap.erase(uid);
   runeEnchanted.Raise(rune);
 }

@@ -1,5 +1,6 @@
 #include "net/requests/guild_war.hpp"
 
+#include "base/format.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
 #include "net/lobby_signals.hpp"
@@ -25,9 +26,12 @@ void ResultGuildWarRank(const RESULT_GUILD_WAR_RANK& answer) { guildWarRankRecei
 void ResultGuildWarLog(const RESULT_GUILD_WAR_LOG& answer) { guildWarLogReceived.Raise(answer.tileBattleLogList); }
 
 void ResultEnterGuildWar(const RESULT_ENTER_GUILD_WAR& answer) {
-  instance->guildWarInfo.playCount = answer.playCount;
   const GuildWarTileAttribute* tile = GlobalData::instance->GuildWarTileAttributeMap(answer.tileID);
-  if (!tile) throw std::out_of_range("no guild war tile " + std::to_string(answer.tileID));
+  if (!tile) {
+    return RefuseAnswer(RESULT_ENTER_GUILD_WAR::protocol, "ConfirmBox/GuildWarUnknownTile",
+                        Format("the game's data has no guild war tile {0}", answer.tileID));
+  }
+  instance->guildWarInfo.playCount = answer.playCount;
   SetMonsterStatLevel(tile->monsterLv);
   LoadBattle(Definition::Mode::GuildWar, answer.tileID);
 }

@@ -20,8 +20,10 @@ void AnnounceEnchant(const RESULT_HERO_ENCHANT& answer) {
   chatLinePosted.Raise(text, type);
 }
 
+// The announcement names the hero by its design id, which only the held record tells.
 void ResultHeroEnchant(const RESULT_HERO_ENCHANT& answer) {
-  if (chatLinePosted.HasSubscribers()) AnnounceEnchant(answer);
+  const bool isHeld = instance->heroInfoMap.contains(answer.heroUID);
+  if (isHeld && chatLinePosted.HasSubscribers()) AnnounceEnchant(answer);
   heroEnchanted.Raise(answer);
 }
 
@@ -41,8 +43,10 @@ void ResultReleaseHero(const RESULT_RELEASE_HERO& answer) {
   heroListChanged.Raise();
 }
 
+// A hero that the player no longer holds is not brought back, but the hero window still hears that the item was used.
 void ResultUseExpItem(const RESULT_USE_EXP_ITEM& answer) {
-  const HeroInfo before = std::exchange(instance->heroInfoMap.at(answer.heroInfo.uID), answer.heroInfo);
+  HeroInfo* hero = HeldHero(answer.heroInfo.uID, RESULT_USE_EXP_ITEM::protocol);
+  const HeroInfo before = hero ? std::exchange(*hero, answer.heroInfo) : answer.heroInfo;
   expItemUsed.Raise(answer.heroInfo, answer.heroInfo.lv != before.lv, answer.addExp);
 }
 

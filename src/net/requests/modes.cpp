@@ -38,7 +38,7 @@ void ResultEndRaidGame(const RESULT_END_RAID_GAME& answer) {
 
 void ResultEnterDefender(const RESULT_ENTER_DEFENDER& answer) {
   SetMonsterWeights(GlobalData::instance->DefenderAttributeMap(answer.StageID).monsterStatLevel);
-  GlobalMethod::instance->lastDefenderStaminaChargeTime = answer.LastStaminaChargeTime.GetDateTime();
+  SetClock(GlobalMethod::instance->lastDefenderStaminaChargeTime, answer.LastStaminaChargeTime);
   GlobalMethod::SetDefenderStamina(answer.Stamina);
   LoadBattle(Mode::Defender, answer.StageID);
 }

@@ -8,8 +8,12 @@
 namespace ServerMessage {
 
 void SyncStamina(int stamina, const MsgStruct::SYSTEMTIME& lastChargeTime) {
-  GlobalMethod::instance->lastStaminaChargeTime = lastChargeTime.GetDateTime();
+  SetClock(GlobalMethod::instance->lastStaminaChargeTime, lastChargeTime);
   GlobalMethod::SetStamina(stamina);
+}
+
+void SetClock(DateTime& clock, const MsgStruct::SYSTEMTIME& time) {
+  if (const std::optional<DateTime> moment = time.ReadDateTime()) clock = *moment;
 }
 
 void SetMonsterWeights(int statLevel) {

@@ -7,7 +7,10 @@
 namespace ServerMessage {
 
 // Takes the server's stamina, and recharges from its time of the last charge.
+// A charge time that is no date leaves the clock as it was, and the stamina is taken all the same.
 void SyncStamina(int stamina, const MsgStruct::SYSTEMTIME& lastChargeTime);
+// Sets a recharge clock to the server's time, unless that is no date.
+void SetClock(DateTime& clock, const MsgStruct::SYSTEMTIME& time);
 
 // The monsters' attack, defence and health in the coming battle, from the row of this stat level.
 void SetMonsterWeights(int statLevel);

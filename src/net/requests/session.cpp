@@ -35,10 +35,11 @@ constexpr int kGuildWarAccountLevel = 15;
 constexpr float kLogOutSeconds = 0.5f;  // for the logout to leave before the next connect
 
 // These dialogs may come before the downloaded terms, so they read the built-in ones, and each has a text of its
-// own to fall back on.
+// own to fall back on. Their titles are the same in every language.
 std::string Or(std::string text, std::string fallback) { return text.empty() ? fallback : text; }
-std::string NoticeTitle() { return Language::EarlyText("ConfirmBox/안내", "Notice"); }
-std::string ErrorTitle() { return Language::EarlyText("ConfirmBox/Error", "Error"); }
+constexpr const char* kNoticeTitle = "Notice";
+constexpr const char* kErrorTitle = "Error";
+constexpr const char* kLoginFailTitle = "Login fail";
 
 void Announce(const std::string& title, const std::string& text, AnswerFn then = {}) {
   TempConfirmBox::instance()->Init(std::move(then), BtnType::Confirm, title, text);
@@ -60,11 +61,11 @@ std::string MaintenanceNotice(const RESULT_HELLO_SERVER_HOST& answer) {
 void ResultHelloServer(const RESULT_HELLO_SERVER_HOST& answer) {
   HostSocket::instance().CloseSocket();
   if (answer.nResult == kHostWantsUpdate) {
-    return Announce(NoticeTitle(),
+    return Announce(kNoticeTitle,
                     Language::EarlyText("ConfirmBox/NewVersionDownload", "Please download the new version."),
                     OpenInstallPageCo);
   }
-  if (answer.nResult == kHostInMaintenance) Announce(NoticeTitle(), MaintenanceNotice(answer));
+  if (answer.nResult == kHostInMaintenance) Announce(kNoticeTitle, MaintenanceNotice(answer));
   if (answer.strServerIP.empty() || answer.strServerIP == "0") return;
 
   instance->cdnNumber = answer.iCdnVersion;
@@ -81,8 +82,8 @@ void ResultClientVersionInfo(const RESPONE_CLIENT_VERSION_INFO& answer) {
   const std::string term = "ErrorCode/" + EnumName(result);
   const std::string text = Or(Language::HasTerm(term) ? Language::EarlyText(term, "") : "",
                               "The client version is incorrect.Please download a new client from the store.");
-  Announce(ErrorTitle(), text, OpenInstallPageCo);
-  GlobalMethod::AddInfoText(Format("[ERROR] {0} : {1}", answer.cmdCommand, text));
+  Announce(kErrorTitle, text, OpenInstallPageCo);
+  GlobalMethod::AddInfoText(Format("[ERROR] {0} : {1}", answer.cmdCommand, text), GlobalMethod::LogType::Error, true);
 }
 
 bool TakesPartInGuildWar() {
@@ -104,12 +105,11 @@ void SignIn(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
 
 void ShowBan(const ClientInfo& account) {
   const std::string address = Settings::Get("supportAddress");
-  const std::string text = Language::EarlyText(
-      "ConfirmBox/AccountBlocked", "{0}'s account has been blocked. For more information, please contact us at {1}",
-      account.nickName, address);
+  const std::string text =
+      Format("{0}'s account has been blocked. For more information, please contact us at ", account.nickName) + address;
   const std::string subject = Format("{0}'s account has been blocked", account.nickName);
   const std::string body = "Please fill in this section." + SupportMail::Signature(account.nickName, account.uID);
-  Announce(ErrorTitle(), text, [=](QueryType) { SupportMail::Compose(subject, body); });
+  Announce(kErrorTitle, text, [=](QueryType) { SupportMail::Compose(subject, body); });
 }
 
 Routine ReLoginCo() {
@@ -126,8 +126,7 @@ void ReLoginCB(QueryType queryType) {
 void OfferReLogin() {
   const std::string text =
       Language::EarlyText("ConfirmBox/로그인실패_재접속", "Login failed.\nDo you want to reconnect?");
-  TempConfirmBox::instance()->Init(ReLoginCB, BtnType::YesOrNo,
-                                   Language::EarlyText("ConfirmBox/LoginFail", "Login fail"), text);
+  TempConfirmBox::instance()->Init(ReLoginCB, BtnType::YesOrNo, kLoginFailTitle, text);
 }
 
 void ResultAccountLogin(Nexo::buffer& answer) {

@@ -32,7 +32,10 @@ OrderedMap<int32_t, UserShopInfo> ReadShopSlots(Nexo::buffer& answer) {
 void ResultRequestShopItemList(Nexo::buffer& answer) {
   const auto slots = ReadShopSlots(answer);
   shopItemListReceived.Raise(slots);
-  if (slots.contains(0)) equipmentShopOpened.Raise(slots.at(0).NextUpdateTime.GetDateTime());
+  if (!slots.contains(0)) return;
+  // A merchant without a readable time to change its goods is not opened; the list above still holds.
+  const std::optional<DateTime> update = slots.at(0).NextUpdateTime.ReadDateTime();
+  if (update) equipmentShopOpened.Raise(*update);
 }
 
 void ResultUserShopBuy(const RESULT_USERSHOP_BUY& answer) {

@@ -117,10 +117,10 @@ void SocketClient::Send2(AnyMessage message, Protocol resultProtocol, cbResult r
     return;
   }
 
-  const bool goesFirst = SendPacketList.empty() || message.Is(Protocol::REQUEST_ACCOUNT_LOGIN);
-  SendPacketList.insert(goesFirst ? SendPacketList.begin() : SendPacketList.end(),
-                        {std::move(message), resultProtocol, std::move(resultCallBack)});
-  if (goesFirst) StartSender();
+  // Behind a non-empty queue it waits for an answer, which sends the next one.
+  const bool wasEmpty = SendPacketList.empty();
+  SendPacketList.push_back({std::move(message), resultProtocol, std::move(resultCallBack)});
+  if (wasEmpty) StartSender();
   if (resultProtocol != Protocol::NULL_REQUEST) owner.OnWaitBegun(showLoadingBG);
 }
 
@@ -146,8 +146,7 @@ void SocketClient::StartSender() {
 void SocketClient::SendToServer() {
   const std::lock_guard lock(Socketlock);
   if (SendPacketList.empty() || !IsConnected()) return;
-  const SendPacket packet = std::move(SendPacketList.front());
-  SendPacketList.pop_front();
+  const SendPacket packet = TakeNext();
 
   if (Transmit(packet) && packet.ResultCallBack) {
     ResultPacketList.push_back(
@@ -156,6 +155,20 @@ void SocketClient::SendToServer() {
     StartSender();
   }
   if (packet.SendMsgPacket.Is(Protocol::REQUEST_ACCOUNT_LOGOUT)) TCPCloseSocket();
+}
+
+// Until the player has signed in, the sign-in goes before everything queued ahead of it.
+SocketClient::SendPacket SocketClient::TakeNext() {
+  auto next = SendPacketList.begin();
+  if (!IsLogin) {
+    const auto signIn = std::ranges::find_if(SendPacketList, [](const SendPacket& waiting) {
+      return waiting.SendMsgPacket.Is(Protocol::REQUEST_ACCOUNT_LOGIN);
+    });
+    if (signIn != SendPacketList.end()) next = signIn;
+  }
+  SendPacket packet = std::move(*next);
+  SendPacketList.erase(next);
+  return packet;
 }
 
 bool SocketClient::Transmit(const SendPacket& packet) {

@@ -109,6 +109,7 @@ class SocketClient : public SimpleSocket {
   void Disconnected(const SocketMessage& token);
   bool Refuses(const AnyMessage& message) const;
   void StartSender();
+  SendPacket TakeNext();
   bool Transmit(const SendPacket& packet);
   bool Answer(Protocol protocol, uint32_t packetUniqueID, Nexo::buffer message);
 

@@ -38,8 +38,10 @@ bool CashListItem::IsActiveSeasonCard() const {
 std::string CashListItem::Comment() const {
   const CashAttribute& row = *cashAttribute;
   if (IsActiveSeasonCard()) {
-    const DateTime end = ServerMessage::instance->seasonCardInfoMap.at(row.id).endDate.GetDateTime();
-    return Localization("Code/CashListItem_ActiveSeasonCard", (end - ServerMessage::Now()).Days());
+    // An end that is no date promises no days, and leaves the rest of the list to be drawn.
+    const std::optional<DateTime> end = ServerMessage::instance->seasonCardInfoMap.at(row.id).endDate.ReadDateTime();
+    const int daysLeft = end ? (*end - ServerMessage::Now()).Days() : 0;
+    return Localization("Code/CashListItem_ActiveSeasonCard", daysLeft);
   }
   switch (row.paymentMethod) {
     case PaymentMethod::One: return CashText(row, "Comment", crystalCount, Goods::ItemName(row.addItemID));

@@ -21,11 +21,7 @@ const char* HeroEventTerm(ChatType type) {
 
 }  // namespace
 
-std::string RemoveTag(std::string text) {
-  std::ranges::replace(text, '<', '(');
-  std::ranges::replace(text, '>', ')');
-  return text;
-}
+std::string RemoveTag(std::string text) { return WithoutMarkup(std::move(text)); }
 
 std::string ConvertToHeroEvent(std::string_view text, ChatType type) {
   const char* term = HeroEventTerm(type);
@@ -46,7 +42,9 @@ std::string ChangeColorByType(const std::string& text, ChatType type) {
 }
 
 std::string ToDisplay(const std::string& text, ChatType type) {
-  // A peer chooses the type of what it sends, so no type is trusted with markup.
+  // Only the server's notices may colour their words: what players write lost its markup on arrival, whatever type
+  // they gave it, and the game's own lines may hold the names of players.
+  if (type == ChatType::Notice) return ChangeColorByType(text, type);
   const std::string plain = RemoveTag(text);
   return HeroEventTerm(type) ? ConvertToHeroEvent(plain, type) : ChangeColorByType(plain, type);
 }

@@ -12,7 +12,7 @@ std::string RemoveTag(std::string text);
 // Words a "nickname&heroID". Empty for any other text.
 std::string ConvertToHeroEvent(std::string_view text, Definition::ChatType type);
 std::string ChangeColorByType(const std::string& text, Definition::ChatType type);
-// All of the above, for a line as it was received.
+// All of the above, for a line as it was received. A notice keeps its markup, as only the server sends one.
 std::string ToDisplay(const std::string& text, Definition::ChatType type);
 
 bool PassesFilter(Definition::ChatType type, Definition::ChatType filter);

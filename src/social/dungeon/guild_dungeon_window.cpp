@@ -92,7 +92,10 @@ void GuildDungeonWindow::RefreshWorldRank(const std::vector<MsgStruct::GuildDung
 }
 
 void GuildDungeonWindow::RefreshEnterButton(DateTime lastPlayTime) {
-  Restart(NextBattleCo_, NextBattleCo(lastPlayTime.AddMinutes(lockMinutes)));
+  const DateTime nextBattleTime = lastPlayTime.AddMinutes(lockMinutes);
+  const bool isLocked = nextBattleTime > ServerMessage::Now();
+  LockEnterButton(isLocked);
+  Restart(NextBattleCo_, isLocked ? NextBattleCo(nextBattleTime) : Routine());
 }
 
 void GuildDungeonWindow::LockEnterButton(bool isLocked) {
@@ -103,20 +106,19 @@ void GuildDungeonWindow::LockEnterButton(bool isLocked) {
 
 Routine GuildDungeonWindow::NextBattleCo(DateTime nextBattleTime) {
   while (nextBattleTime > ServerMessage::Now()) {
+    co_await Seconds(1);
     const TimeSpan left = nextBattleTime - ServerMessage::Now();
-    LockEnterButton(true);
     nextBattleText->SetText(
         Format("{0}\n{1:00}:{2:00}", Localization("Code/ArenaInfoWindow_NextBattle"), left.Minutes(), left.Seconds()));
-    co_await Seconds(1);
   }
   LockEnterButton(false);
 }
 
 Routine GuildDungeonWindow::EndTimeCo(DateTime endTime) {
   while (endTime > ServerMessage::Now()) {
+    co_await Seconds(1);
     const TimeSpan left = endTime - ServerMessage::Now();
     endTimeText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
-    co_await Seconds(1);
   }
   endTimeText->SetText("");
 }

@@ -118,12 +118,12 @@ void GuildWarTileInfoWindow::ShowMonsterInfo() {
 Node& GuildWarTileInfoWindow::AddEnemyBox(const MonsterSpawnListAttribute& spawn) {
   const MonsterAttribute& monster = GlobalData::instance->MonsterAttributeMap(spawn.monsterID);
   const char* pattern =
-      spawn.isBoss ? "Lv {0} <color=#D5AC75FF>[{2}] {1}</color>" : "Lv {0} <color=#D5AC75FF>{1}</color>";
+      spawn.isBoss ? "Lv {0} <color=#D5AC75FF>[Boss] {1}</color>" : "Lv {0} <color=#D5AC75FF>{1}</color>";
   Node& box = enemyBoxes.Add();
   box.Find<Image>("Face/Mask/Icon")->SetSprite(AssetBundleLoader::LoadSprite(monster.iconName));
   box.Find<Image>("Element")->SetSprite(GlobalMethod::GetRuneTypeIcon(monster.runeType));
-  box.Find<Label>("Name")->SetText(Format(pattern, guildWarTileAttribute->monsterLv,
-                                          Localization("Hero/" + monster.name), Localization("Entry/Boss")));
+  box.Find<Label>("Name")->SetText(
+      Format(pattern, guildWarTileAttribute->monsterLv, Localization("Hero/" + monster.name)));
   return box;
 }
 

@@ -8,7 +8,6 @@
 #include "net/requests/guild_war.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/wallet.hpp"
-#include "ui/text/localization.hpp"
 #include "ui/widgets/looks.hpp"
 #include "ui/windows/lobby_menus.hpp"
 
@@ -81,14 +80,15 @@ Routine GuildWarWindow::RefreshMapCo() {
 Routine GuildWarWindow::CountdownCo(DateTime endTime) {
   while (endTime > ServerMessage::Now()) {
     const TimeSpan left = endTime - ServerMessage::Now();
-    endTimeText->SetText(Localization("Code/HoursMinutesSeconds", left.Hours(), left.Minutes(), left.Seconds()));
+    endTimeText->SetText(Format("{0:00}h {1:00}m {2:00}s", left.Hours(), left.Minutes(), left.Seconds()));
     co_await Seconds(1);
   }
   endTimeText->SetText("");
 }
 
 void GuildWarWindow::ResultGuildWarTileList(const Tiles& tiles, const MsgStruct::SYSTEMTIME& endTime) {
-  Restart(countdown, CountdownCo(endTime.GetDateTime()));
+  // An end that is no date leaves the countdown as it was, and the map is drawn all the same.
+  if (const std::optional<DateTime> end = endTime.ReadDateTime()) Restart(countdown, CountdownCo(*end));
   Tiles retained;
   for (const auto& [uid, tile] : tiles) {
     if (IsWithinReach(tile)) retained[uid] = tile;

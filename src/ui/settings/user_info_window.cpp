@@ -129,13 +129,24 @@ void ChangeProfileIconWindow::Init() {
 
 void ChangeProfileIconWindow::RefreshIconList() {
   changeProfileIconBoxList.Clear();
-  for (const bool owned : {true, false}) {
-    for (const auto& [id, hero] : GlobalData::instance->monsterAttributeMap) {
-      if (hero->heroType != Definition::HeroType::Hero || hero->releaseType != Definition::ReleaseType{}) continue;
-      const int earnedStages = GlobalMethod::IsOwnHero(id) ? GlobalMethod::GetHeroInfo(id).enchantLv + 1 : 0;
-      for (int stage = 0; stage < portraitStages; ++stage) {
-        if ((stage < earnedStages) == owned) changeProfileIconBoxList.Add().Init(*hero, stage, owned);
+  std::vector<const MonsterAttribute*> heroes;
+  for (const auto& [id, hero] : GlobalData::instance->monsterAttributeMap) {
+    if (hero->heroType == Definition::HeroType::Hero && hero->releaseType == Definition::ReleaseType{})
+      heroes.push_back(hero);
+  }
+  // Every copy of a hero earns its own portraits; what stays locked goes by the first copy.
+  for (const MonsterAttribute* hero : heroes) {
+    for (int stage = 0; stage < portraitStages; ++stage) {
+      for (const auto& [uid, record] : ServerMessage::instance->heroInfoMap) {
+        if (record.iD == hero->id && record.enchantLv >= stage) changeProfileIconBoxList.Add().Init(*hero, stage, true);
       }
+    }
+  }
+  for (const MonsterAttribute* hero : heroes) {
+    const bool isOwn = GlobalMethod::IsOwnHero(hero->id);
+    const int enchantLv = isOwn ? GlobalMethod::GetHeroInfo(hero->id).enchantLv : 0;
+    for (int stage = 0; stage < portraitStages; ++stage) {
+      if (!isOwn || enchantLv < stage) changeProfileIconBoxList.Add().Init(*hero, stage, false);
     }
   }
 }

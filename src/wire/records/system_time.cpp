@@ -26,4 +26,12 @@ DateTime SYSTEMTIME::GetDateTime() const {
   }
 }
 
+std::optional<DateTime> SYSTEMTIME::ReadDateTime() const {
+  try {
+    return GetDateTime();
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace MsgStruct

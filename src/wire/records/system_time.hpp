@@ -1,6 +1,8 @@
 // The date and time of most records, and its conversions.
 #pragma once
 
+#include <optional>
+
 #include "base/date_time.hpp"
 #include "wire/values.hpp"
 
@@ -14,6 +16,9 @@ struct SYSTEMTIME {
   // not exist throws std::out_of_range.
   DateTime GetDateTime() const;
   static DateTime GetDateTime(const SYSTEMTIME& time) { return time.GetDateTime(); }
+  // The same, but nothing (after the same warning) for a date that does not exist, so that an answer can apply the
+  // rest of what it carries.
+  std::optional<DateTime> ReadDateTime() const;
 
   bool operator==(const SYSTEMTIME&) const = default;
 

@@ -108,7 +108,8 @@ std::vector<int> FightArea::MonsterIdsToLoad() const {
   };
 
   for (const int64_t uid : player.stageHeroUIDs) ids.push_back(ServerMessage::HeroInfoMap(uid).iD);
-  for (const auto& point : node().GetAllBelow<MonsterSpawnPoint>()) ids.push_back(point->monsterID);
+  for (const auto& spawner : node().GetAllBelow<MonsterSpawner>()) ids.push_back(spawner->monsterID);
+  for (const auto& spawner : node().GetAllBelow<MonsterSpawnerDelay>()) ids.push_back(spawner->monsterID);
   if (context.mode == Mode::GuildWar && context.guildWarTileAttribute) {
     addSpawnList(context.guildWarTileAttribute->monsterListID);
   }
@@ -154,7 +155,7 @@ bool FightArea::IsClearArea() const {
 bool FightArea::CheckGoToNextArea() {
   if (!IsClearArea()) return true;
   if (!nextFightArea) return false;
-  if (isLeft || !nextAreaGate) return true;
+  if (!nextAreaGate) return true;
   nextAreaGate->IsShow(true);
   BtnRegen::instance->UnHide();
   return true;
@@ -175,6 +176,8 @@ Routine FightArea::MoveNextAreaCo() {
   InGameCamara::instance->SetFightArea(nextFightArea);
   SweepField();
   nextFightArea->SpawnMonsters();
+  // A kill or a pick-up during the fade may have brought it back.
+  BtnRegen::instance->Hide();
 }
 
 void FightArea::ChangeMapSize(int size) {

@@ -2,6 +2,7 @@
 
 #include "battle/stage/areas/fight_area.hpp"
 #include "battle/stage/buttons/btn_hero.hpp"
+#include "battle/stage/buttons/btn_regen.hpp"
 #include "battle/stage/control/control_manager.hpp"
 #include "battle/units/monster_fsm.hpp"
 
@@ -44,5 +45,6 @@ void NextAreaGate::MoveHero() {
 
 void NextAreaGate::MoveNextArea() {
   fightArea->MoveNextArea();
+  BtnRegen::instance->Hide();
   node().Hide();
 }

@@ -14,7 +14,9 @@ class InGameMenuBtnGroup : public Component {
   void MessageInfoAuto();
 
  private:
-  void OnAttach() override { instance = this; }
+  void OnAttach() override {
+    if (!instance) instance = this;
+  }
 
   Child<> btnMenu{this, "BtnMenu"};
   Child<> btnAuto{this, "BtnAuto"};

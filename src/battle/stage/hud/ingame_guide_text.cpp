@@ -2,6 +2,7 @@
 
 #include "battle/stage/hud/hud_looks.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/rect.hpp"
 #include "ui/text/localization.hpp"
 
 void NoticeLine::OnAttach() {
@@ -32,8 +33,15 @@ void IngameGuideText::Flash(std::string_view term) {
 void IngameGuideText::SetText(const std::string& noticeString, float showTime, Anchor textAnchor, bool isAni) {
   textMesh->align = textAnchor;
   ShowFor(noticeString, showTime);
-  // One slide at a time, since each returns to where it found the line.
-  if (isAni && !slide.IsRunning()) slide = SlideIn(node(), 60, 0.2f);
+  if (!isAni) return;
+  // A slide cut short puts the line back in its place first, so that the new one ends there too.
+  if (slide.IsRunning()) {
+    slide.Cancel();
+    node().SetLocalPosition(centerPosition);
+  }
+  Rect::SettleAll();
+  centerPosition = node().localPosition();
+  slide = SlideIn(node(), 60, 0.2f);
 }
 
 void IngameGuideText::ClearText() {

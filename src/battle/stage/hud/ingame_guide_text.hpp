@@ -35,6 +35,7 @@ class IngameGuideText : public NoticeLine {
   void OnAttach() override;
 
   Tween slide;
+  Vec3 centerPosition{0};  // where a slide comes to rest
 };
 
 class IngameStartText : public NoticeLine {

@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "battle/roster/field/attackable.hpp"
+#include "battle/roster/jobs/object_pool.hpp"
 #include "battle/stage/areas/spawning.hpp"
 #include "battle/units/battle_methods.hpp"
 #include "battle/units/monster_fsm.hpp"
@@ -84,7 +85,8 @@ Routine SurvivalMonsterSpawner::DelaySpawnMonster() {
   if (preSpawnMonsterList.empty() || preSpawnPointList.empty()) co_return;
   const int monsterID = AnyOf(preSpawnMonsterList)->monsterID;
   const Vec3 position = Near(*AnyOf(preSpawnPointList));
-  ShowSpawnEffect(position);
+  // Where the monster will stand, unlike the boss room's, which lies on the floor.
+  MonsterFSM::DuplicatePoolObject(Pools::SpawnEffect, position);
   co_await Seconds(spawnEffectSeconds);
   WakeUp(SpawnEnemy(monsterID, monsterUID, position, false));
 }

@@ -1,4 +1,6 @@
 // Putting the effects and missiles of an attack into the world.
+#include <array>
+
 #include "battle/roster/field/attackable.hpp"
 #include "battle/roster/jobs/preview_attack_area.hpp"
 #include "battle/roster/missiles/missile.hpp"
@@ -13,16 +15,32 @@ using Definition::MissileType;
 
 namespace {
 
+struct Anchor {
+  std::array<std::string_view, 2> paths;  // tried in turn
+  std::string_view bone;                  // searched for at any depth when no path leads to it
+};
+
 // Rigs differ in their joints, but name their bones alike.
-std::string_view BoneOf(ParentTransform anchor) {
+Anchor AnchorOf(ParentTransform anchor) {
   switch (anchor) {
-    case ParentTransform::RHand: return "Bip001 R Hand";
-    case ParentTransform::LHand: return "Bip001 L Hand";
-    case ParentTransform::HeadEffectTr: return "HeadEffectTr";
-    case ParentTransform::Head: return "Bip001 Head";
-    case ParentTransform::Spine: return "Bip001 Spine";
-    case ParentTransform::Pelvis: return "Bip001 Pelvis";
-    default: return "";
+    case ParentTransform::RHand:
+      return {{"Transform/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Neck/Bip001 R Clavicle/Bip001 R UpperArm/"
+               "Bip001 R Forearm/Bip001 R Hand",
+               "Transform/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R Forearm/"
+               "Bip001 R Hand"},
+              "Bip001 R Hand"};
+    case ParentTransform::LHand:
+      return {{"Transform/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Neck/Bip001 L Clavicle/Bip001 L UpperArm/"
+               "Bip001 L Forearm/Bip001 L Hand",
+               "Transform/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 L Clavicle/Bip001 L UpperArm/Bip001 L Forearm/"
+               "Bip001 L Hand"},
+              "Bip001 L Hand"};
+    case ParentTransform::HeadEffectTr: return {{"HeadEffectTr"}, "HeadEffectTr"};
+    case ParentTransform::Head:
+      return {{"Transform/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Neck/Bip001 Head"}, "Bip001 Head"};
+    case ParentTransform::Spine: return {{"Transform/Bip001/Bip001 Pelvis/Bip001 Spine"}, "Bip001 Spine"};
+    case ParentTransform::Pelvis: return {{"Transform/Bip001/Bip001 Pelvis"}, "Bip001 Pelvis"};
+    default: return {{"Transform"}, ""};
   }
 }
 
@@ -46,8 +64,13 @@ MissileType GlobalMethod::ReturnMissileType(const Template& effectObject) {
 
 Ref<Node> GlobalMethod::ToEffectPosition(Node& body, ParentTransform anchor, const std::string& etcAddress) {
   if (anchor == ParentTransform::ETC) return body.Find(etcAddress);
-  const std::string_view bone = BoneOf(anchor);
-  return bone.empty() ? body.Find("Transform") : FindTransform(body, bone);
+  const auto [paths, bone] = AnchorOf(anchor);
+  for (const std::string_view path : paths) {
+    if (!path.empty()) {
+      if (const Ref<Node> found = body.Find(path)) return found;
+    }
+  }
+  return bone.empty() ? Ref<Node>() : FindTransform(body, bone);
 }
 
 Routine MonsterAttack::GenerateEffect(AttackCasePtr used, Aim aim) {

@@ -48,9 +48,9 @@ struct Signs {
     if (effect) effect->SetParentLocal(unit.centerGroundTr);
   }
 
-  void AddIcon(const MonsterFSM& unit, const Addicted& addicted) {
+  void AddIcon(const MonsterFSM& unit, const Addicted& addicted, float lasting) {
     if (addicted.iconName.empty() || !unit.hpBar) return;
-    icon = unit.hpBar->addBuffIcon(addicted.iconName, addicted.endAddictionTime - Time::Now());
+    icon = unit.hpBar->addBuffIcon(addicted.iconName, lasting);
   }
 
   void Remove() const {
@@ -59,15 +59,14 @@ struct Signs {
   }
 };
 
-// Ends early when the unit dies.
-Routine TickUntilEnd(Ref<MonsterFSM> unit, std::shared_ptr<Addicted> addicted, float interval, Template puff) {
+// One tick of a poison or a burn. False once the unit is dead: the affliction then ends where it stands, and all that
+// shows it goes with the body.
+bool Tick(MonsterFSM& unit, const Addicted& addicted, const Template& puff) {
   constexpr float puffScale = 0.5f;
-  while (Time::Now() < addicted->endAddictionTime) {
-    co_await Seconds(interval);
-    if (unit->state() == UnitState::Die) co_return;
-    unit->OnDirectDamage(addicted->attackAttribute);
-    if (const Ref<Node> shown = unit->InstantiateGo(puff, Axis::up)) shown->SetLocalScale(puffScale);
-  }
+  if (unit.state() == UnitState::Die) return false;
+  unit.OnDirectDamage(addicted.attackAttribute);
+  if (const Ref<Node> shown = unit.InstantiateGo(puff, Axis::up)) shown->SetLocalScale(puffScale);
+  return true;
 }
 
 }  // namespace
@@ -108,8 +107,11 @@ Routine MonsterFSM::PoisonBuffCo(std::shared_ptr<Addicted> addicted) {
   Signs signs(*this, GlobalPropertie::instance->poisonAddictionEffect);
   poisonAddictionEffect = signs.effect;
   if (IsSelectedHero()) Surroundings::ShowNotice("Message/OnPoison", hit.functionTime);
-  signs.AddIcon(*this, *addicted);
-  co_await TickUntilEnd(*this, addicted, hit.functionInterval, GlobalPropertie::instance->poisonBoom);
+  signs.AddIcon(*this, *addicted, addicted->endAddictionTime - Time::Now());
+  while (Time::Now() < addicted->endAddictionTime) {
+    co_await Seconds(hit.functionInterval);
+    if (!Tick(*this, *addicted, GlobalPropertie::instance->poisonBoom)) co_return;
+  }
 
   signs.Remove();
   isPoisonAddiction = false;
@@ -121,8 +123,11 @@ Routine MonsterFSM::FireAddictionCo(std::shared_ptr<Addicted> addicted) {
   isFireAddiction = true;
   Signs signs(*this, GlobalPropertie::instance->fireAddictionEffect);
   fireAddictionEffect = signs.effect;
-  signs.AddIcon(*this, *addicted);
-  co_await TickUntilEnd(*this, addicted, burnInterval, {});
+  signs.AddIcon(*this, *addicted, addicted->endAddictionTime - Time::Now());
+  while (Time::Now() < addicted->endAddictionTime) {
+    co_await Seconds(burnInterval);
+    if (!Tick(*this, *addicted, {})) co_return;
+  }
 
   signs.Remove();
   isFireAddiction = false;
@@ -142,7 +147,7 @@ Routine MonsterFSM::CriticalAddictionCo(std::shared_ptr<Addicted> addicted) {
 Routine MonsterFSM::IceSlowAddictionCo(std::shared_ptr<Addicted> addicted) {
   co_await NextFrame();
   Signs signs(*this, GlobalPropertie::instance->iceAddictionEffect);
-  signs.AddIcon(*this, *addicted);
+  signs.AddIcon(*this, *addicted, addicted->attackAttribute->functionTime);
   monsterMovement->SetSpeedBuff(RefreshIceAddicteds());
   isIceSlowAddiction = true;
   co_await Seconds(addicted->attackAttribute->functionTime);

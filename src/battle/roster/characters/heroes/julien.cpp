@@ -6,7 +6,7 @@
 
 void Julien::Init() {
   MonsterFSM::Init();
-  node().Walk(Among::Shown, [this](Node& part) {
+  node().Walk(Among::All, [this](Node& part) {
     if (part.name == fakeBobmTransformName) fakeBobmTransform = part;
   });
 }
@@ -18,8 +18,13 @@ void Julien::OverideAttack(AttackCasePtr& used, Ref<MonsterFSM>, Vec3) {
 
 Routine Julien::RunawayCo(AttackAttributePtr blast) {
   if (fakeBombGo) fakeBombGo->Destroy();  // of a use that was cut short
-  fakeBombGo = GlobalMethod::ABInstantiate(fakeBomb);
-  if (fakeBombGo) fakeBombGo->SetParentLocal(fakeBobmTransform);
+  // In the hand, at its own size.
+  fakeBombGo = GlobalMethod::ABInstantiate(fakeBomb, fakeBobmTransform->position());
+  if (fakeBombGo) {
+    fakeBombGo->SetParent(fakeBobmTransform);
+    fakeBombGo->SetLocalPosition(Vec3(0));
+    fakeBombGo->SetLocalAngles(Vec3(0));
+  }
   co_await Seconds(blast->delayDamageTime);
 
   if (fakeBombGo) fakeBombGo->Destroy();

@@ -19,7 +19,8 @@ void Karman::OverideAttack(AttackCasePtr& used, Ref<MonsterFSM>, Vec3) {
   if (used->attackIndex == AttackIndex::Skill2Attack) {
     if (!returning) oriScale = node().localScale();  // else he is still enlarged
     Start(PowerBodyCo());
-    Restart(returning, ReturnCo());
+    // Each use brings its own end: a second one within the blaze does not make it last longer.
+    returning = Start(ReturnCo());
   }
   if (isEnhanceState && used->attackIndex == AttackIndex::DefaultAttack) {
     used = monsterAttack->attackCase.at(SlotOf(AttackIndex::Skill4Attack));
@@ -30,6 +31,7 @@ Routine Karman::PowerBodyCo() {
   constexpr float growSeconds = 0.05f;
   co_await NextFrame();
   SetEnhanced(true, growSeconds);
+  // The last-attack time is left alone: the cool-down takes its first step after the reset below and would undo it.
   monsterAttack->StartAttackCool(AttackIndex::Skill2Attack, false);
   co_await NextFrame();
   monsterAttack->ResetCoolTime();

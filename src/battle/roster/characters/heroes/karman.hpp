@@ -26,6 +26,6 @@ class Karman : public MonsterFSM {
   Sprite originalTexture;
   Sprite fireTexture;
   Ref<Model> skinnedMeshRenderer;
-  RoutineHandle returning;
+  RoutineHandle returning;  // of the latest use, which ends last
   Tween scaling;
 };

@@ -18,6 +18,13 @@ void Discard(Ref<Node>& effect) {
   if (effect) std::exchange(effect, {})->Destroy();
 }
 
+// The effect keeps its own size, whatever the unit's.
+void Attach(const Ref<Node>& effect, Node& unit) {
+  if (!effect) return;
+  effect->SetParent(unit);
+  effect->SetLocalPosition(Axis::up);
+}
+
 }  // namespace
 
 void Wraith::Init() {
@@ -29,9 +36,9 @@ void Wraith::Init() {
 
 void Wraith::OverideAttack(AttackCasePtr& used, Ref<MonsterFSM>, Vec3) {
   if (used->attackIndex != AttackIndex::Skill1Attack) return;
-  SkillCancel();
+  // Only a wind-up gives way: a sweep already under way runs its course.
   attackAttribute = used->attackAttributes.at(0);
-  _WraithRushCo = Start(WraithRushCo());
+  Restart(_WraithRushCo, WraithRushCo());
 }
 
 void Wraith::SkillCancel() {
@@ -59,41 +66,47 @@ void Wraith::BeforeAttackMotion(const AttackAttribute& record) {
   _wraithReadyGo->SetParent(node());
   arrivePosition = position() + node().forward() * record.attackRange;
 
-  _wraithShowAttack = GlobalMethod::ABInstantiate(wraithShowAttack, node().ToWorld(laneOffset), node().rotation());
+  // The lane keeps its own size, whatever the wraith's.
+  _wraithShowAttack = GlobalMethod::ABInstantiate(wraithShowAttack, Vec3(0));
   _wraithShowAttack->Find<DangerArea>("ShowSprite")->Init(this);
-  // The sweep widens with the wraith's size, but goes no further.
-  _wraithShowAttack->SetLocalScale({node().scale().x, 1, 1});
   _wraithShowAttack->SetParent(node());
+  _wraithShowAttack->SetLocalPosition(laneOffset);
+  _wraithShowAttack->SetLocalAngles(Vec3(0));
 }
 
 void Wraith::RushAttack() {
   isRushAttacking = true;
-  swept.clear();
   Discard(_wraithReadyGo);
   Discard(_wraithShowAttack);
-  if (!_effect2Obj) _effect2Obj = InstantiateGo(wraithSkill2Move2Go, Axis::up);
+  if (!_effect2Obj) _effect2Obj = GlobalMethod::ABInstantiate(wraithSkill2Move2Go);
+  Attach(_effect2Obj, node());
   boxCollider->size = boxColliderChangeSize;
-  leanID = Tween::Move(node(), arrivePosition, rushSeconds).Eased(Ease::OutExpo).Then([this] { Halt(); });
+  leanID = Tween::Move(node(), arrivePosition, rushSeconds).Eased(Ease::OutExpo).Then([this] { Halt(false); });
 }
 
 void Wraith::OnTriggerEnter(Collider& other) {
   if (!isRushAttacking) return;
   if (const auto unit = other.Get<MonsterFSM>()) return SweepThrough(*unit);
-  if (other.node().tag == "Collider" && leanID.IsRunning()) Halt();
+  if (other.node().tag == "Collider" && leanID.IsRunning()) Halt(true);
 }
 
+// Every time a unit comes into the sweep, it takes a hit.
 void Wraith::SweepThrough(MonsterFSM& unit) {
-  if (!_effect2Obj || !IsOtherSide(unit) || std::ranges::count(swept, Ref<MonsterFSM>(unit)) > 0) return;
-  swept.emplace_back(unit);
-  unit.InstantiateGo(onDamageObj, Axis::up);
+  if (!_effect2Obj || !IsOtherSide(unit)) return;
+  Attach(GlobalMethod::ABInstantiate(onDamageObj), unit.node());
   unit.OnDamage(false, GlobalMethod::CurrentDamage(attackAttribute), position());
 }
 
-void Wraith::Halt() {
+void Wraith::Halt(bool isBlocked) {
   leanID.Cancel();
   boxCollider->size = oriBoxColliderSize;
   StopMoving();
-  lingering = Tween::After(node(), lingerSeconds, [this] { EndRush(); });
+  // At the lane's end only the rush itself goes; a wall also takes what a new wind-up may have put up.
+  lingering = Tween::After(node(), lingerSeconds, [this, isBlocked] {
+    if (isBlocked) return EndRush();
+    Discard(_effect2Obj);
+    isRushAttacking = false;
+  });
 }
 
 void Wraith::EndRush() {

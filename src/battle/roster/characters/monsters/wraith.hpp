@@ -25,7 +25,7 @@ class Wraith : public MonsterFSM, public TriggerListener {
   void OnTriggerEnter(Collider& other) override;
   Routine WraithRushCo();
   void SweepThrough(MonsterFSM& unit);
-  void Halt();
+  void Halt(bool isBlocked);
   void EndRush();
 
   Template wraithReadyGo;
@@ -36,7 +36,6 @@ class Wraith : public MonsterFSM, public TriggerListener {
   Vec3 oriBoxColliderSize{0};
   Vec3 boxColliderChangeSize{0};
   Vec3 arrivePosition{0};
-  std::vector<Ref<MonsterFSM>> swept;  // in this pass
   RoutineHandle _WraithRushCo;
   Tween leanID;
   Tween lingering;
