@@ -15,11 +15,8 @@
 #include "wire/records/social.hpp"
 #include "wire/records/stages.hpp"
 
-// Every sign-in refills it, and answers and pushes keep it current. Reach it through `ServerMessage::instance`.
-struct PlayerState {
-  PlayerState() = default;
-  PlayerState(const PlayerState&) = delete;
-
+// The records themselves, which can be copied whole.
+struct PlayerRecords {
   MsgStruct::ClientInfo clientInfo;  // change its currencies through GlobalMethod, which refreshes their displays
   MsgStruct::ArenaInfo arenaInfo;
   MsgStruct::EliteArenaInfo eliteArenaInfo;
@@ -28,8 +25,6 @@ struct PlayerState {
   MsgStruct::DefenderInfo defenderInfo;
   MsgStruct::GuildInfo guildInfo;
   MsgStruct::GuildWarInfo guildWarInfo;
-  // The deck that the next battle spawns, slot by slot; 0 is an empty slot.
-  WireList<int64_t>& stageHeroUIDs = clientInfo.deployHeroUIDs;
 
   // By unique id.
   OrderedMap<int64_t, MsgStruct::HeroInfo> heroInfoMap;
@@ -59,4 +54,13 @@ struct PlayerState {
   OrderedMap<int64_t, MsgStruct::AwakeInfo> vsUserAwakeInfoMap;
   OrderedMap<int64_t, MsgStruct::RuneInfo> vsUserRuneInfoMap;
   OrderedMap<int64_t, DataStruct::PlayerInfo> vsUserNameMap;  // the players of a survival run
+};
+
+// Every sign-in refills it, and answers and pushes keep it current. Reach it through `ServerMessage::instance`.
+struct PlayerState : PlayerRecords {
+  PlayerState() = default;
+  PlayerState(const PlayerState&) = delete;
+
+  // The deck that the next battle spawns, slot by slot; 0 is an empty slot.
+  WireList<int64_t>& stageHeroUIDs = clientInfo.deployHeroUIDs;
 };

@@ -1,6 +1,11 @@
 // Plays a server that talks nonsense to a signed-in client in its lobby. An input is a series of exchanges: a request
-// and the body of its answer, or a push. A handler may throw or complain, but nothing worse.
+// and the body of its answer, or a push. A handler may throw or complain, but nothing worse. An answer that starts a
+// battle ends the input, and the client is brought back to the lobby for the next.
 #include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "net/requests/arena.hpp"
 #include "net/requests/chat.hpp"
@@ -16,7 +21,7 @@
 #include "net/requests/session.hpp"
 #include "net/requests/shops.hpp"
 #include "net/requests/stages.hpp"
-#include "tests/support/lobby_test.hpp"
+#include "tests/fuzz/signed_in_client.hpp"
 #include "wire/catalogue.hpp"
 
 namespace {
@@ -75,47 +80,54 @@ constexpr Protocol kPushes[] = {MsgStruct::SEND_MAIL::protocol,
                                 MsgStruct::SEND_NOTICE_MSG::protocol,
                                 Protocol::ERROR_MSG};
 
-class SignedInClient : public LobbyTest {
- public:
-  ~SignedInClient() override { TakeErrors(); }
+constexpr int paddedBody = 2048;
+constexpr uint32_t uniqueID = 1;
 
-  void Exchange(FuzzedDataProvider& input) {
-    const Protocol protocol = input.ConsumeIntegralInRange(0, 7) == 0 ? input.PickValueInArray(kPushes)
-                                                                      : Await(input.PickValueInArray(kRequests));
-    // Zeros read as empty texts and lists, so with them behind it a short body is a whole message.
-    std::vector<uint8_t> body = input.ConsumeBytes<uint8_t>(input.ConsumeIntegral<uint8_t>());
-    body.resize(paddedBody);
+// Takes the request for sent, and gives the id of its answer.
+Protocol Await(void (*request)()) {
+  GameSocket& socket = GameSocket::instance();
+  socket.ResendPacketList.clear();
+  request();
+  if (socket.ResendPacketList.empty()) return Protocol::NULL_REQUEST;
+  const SocketClient::SendPacket& packet = socket.ResendPacketList.front();
+  socket.ResultPacketList.push_back({uniqueID, packet.ResultProtocol, packet.ResultCallBack, 0});
+  return packet.ResultProtocol;
+}
 
-    Nexo::buffer frame(MsgStruct::SMESSAGE_HEAD::bodyPosition + paddedBody);
-    for (const uint32_t field : {uint32_t{paddedBody}, static_cast<uint32_t>(protocol), uniqueID}) frame.append(field);
-    frame.append(Nexo::buffer(std::move(body)));
-    GameSocket::instance().OnMessageMainThread(frame);
-    RunFrames(2);
-  }
+void Exchange(SignedInClient& client, FuzzedDataProvider& input) {
+  const Protocol protocol = input.ConsumeIntegralInRange(0, 7) == 0 ? input.PickValueInArray(kPushes)
+                                                                    : Await(input.PickValueInArray(kRequests));
+  // Zeros read as empty texts and lists, so with them behind it a short body is a whole message.
+  std::vector<uint8_t> body = input.ConsumeBytes<uint8_t>(input.ConsumeIntegral<uint8_t>());
+  body.resize(paddedBody);
 
- private:
-  static constexpr int paddedBody = 2048;
-  static constexpr uint32_t uniqueID = 1;
-
-  // Takes the request for sent, and gives the id of its answer.
-  static Protocol Await(void (*request)()) {
-    GameSocket& socket = GameSocket::instance();
-    socket.ResendPacketList.clear();
-    request();
-    if (socket.ResendPacketList.empty()) return Protocol::NULL_REQUEST;
-    const SocketClient::SendPacket& packet = socket.ResendPacketList.front();
-    socket.ResultPacketList.push_back({uniqueID, packet.ResultProtocol, packet.ResultCallBack, 0});
-    return packet.ResultProtocol;
-  }
-
-  void TestBody() override {}
-};
+  Nexo::buffer frame(MsgStruct::SMESSAGE_HEAD::bodyPosition + paddedBody);
+  for (const uint32_t field : {uint32_t{paddedBody}, static_cast<uint32_t>(protocol), uniqueID}) frame.append(field);
+  frame.append(Nexo::buffer(std::move(body)));
+  GameSocket::instance().OnMessageMainThread(frame);
+  client.Frames(2);
+}
 
 }  // namespace
 
+// The client lives from input to input, and what one of them leaves in its state is no leak; a search for leaks after
+// each would take most of the time. Unless it is asked for, leaks are only looked for when the run ends.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> arguments(*argv, *argv + *argc);
+  static char noLeakSearch[] = "-detect_leaks=0";
+  const bool asked =
+      std::ranges::any_of(arguments, [](std::string_view argument) { return argument.starts_with("-detect_leaks="); });
+  if (!asked) arguments.insert(arguments.begin() + 1, noLeakSearch);
+  arguments.push_back(nullptr);
+  *argc = static_cast<int>(arguments.size()) - 1;
+  *argv = arguments.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static SignedInClient* const client = new SignedInClient;  // never torn down: the process ends with it
+  client->Restore();
   FuzzedDataProvider input(data, size);
-  SignedInClient client;
-  while (input.remaining_bytes() > 0) client.Exchange(input);
+  while (input.remaining_bytes() > 0 && !client->BattleBegun()) Exchange(*client, input);
   return 0;
 }

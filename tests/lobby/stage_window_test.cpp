@@ -172,6 +172,20 @@ TEST_F(StageWindow, ASweepIsAppliedAndReplacesTheLastOnesBoxes) {
   EXPECT_TRUE(boxes[1]->node().Find("SoulStoneOutLine")->IsShown());
 }
 
+TEST_F(StageWindow, ASweepsGoldStopsAtTheEndsOfThePurse) {
+  using Limits = std::numeric_limits<int>;
+  Played(hardStage, 0);
+  RESULT_USE_RAID_TICKET answer{.accountLevel = 1};
+  answer.stageInfo = ServerMessage::StageInfoMap(hardStage);
+  for (const auto& [purse, gained, expected] :
+       {std::tuple{Limits::max() - 10, 70, Limits::max()}, {Limits::min() + 5, -70, Limits::min()}}) {
+    GlobalMethod::SetGold(purse);
+    answer.getGold = gained;
+    ServerMessage::raidTicketUsed.Raise(answer);
+    EXPECT_EQ(GlobalMethod::Gold(), expected);
+  }
+}
+
 TEST_F(StageWindow, AnEnemyShowsItsCardWhileItIsHeld) {
   Open(normalStage);
   Hold("Enemy1");

@@ -31,6 +31,18 @@ TEST_F(Wallet, StaminaCatchesUpInWholePeriodsAndThenTicks) {
   EXPECT_EQ(player().clientInfo.stamina, 13);
 }
 
+TEST_F(Wallet, ACatchUpFromAgesAgoIsOneStep) {
+  // Point by point, this took minutes.
+  constexpr int stamina = -500'000'000;
+  constexpr int64_t period = Definition::STAMINA_RECHARGE_SECOND * TimeSpan::TicksPerSecond;
+  clockStart = DateTime(9000, 1, 1);
+  instance->lastStaminaChargeTime = DateTime();
+  SetStamina(stamina);
+  EXPECT_EQ(Stamina(), 30);
+  EXPECT_EQ(player().clientInfo.stamina, 30);
+  EXPECT_EQ(instance->lastStaminaChargeTime, DateTime((30 - int64_t{stamina}) * period));
+}
+
 TEST_F(Wallet, NoClockOverfillsItsCounter) {
   instance->lastStaminaChargeTime = SecondsAgo(7200);
   SetStamina(29);

@@ -1,6 +1,7 @@
 #include "lobby/stages/raid_ticket_result_window.hpp"
 
 #include "base/format.hpp"
+#include "base/numbers.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/ui/label.hpp"
 #include "lobby/stages/stage_info_window.hpp"
@@ -23,7 +24,7 @@ void Apply(const MsgStruct::RESULT_USE_RAID_TICKET& sweep) {
   player.clientInfo.accountLevel = sweep.accountLevel;
   player.clientInfo.accountExp = sweep.accountExp;
   for (const MsgStruct::ItemInfo& item : sweep.finalStageRewardItemInfoList) ServerMessage::StoreItem(item);
-  GlobalMethod::SetGold(GlobalMethod::Gold() + sweep.getGold);
+  GlobalMethod::SetGold(Truncate(static_cast<double>(GlobalMethod::Gold()) + sweep.getGold));
   GlobalMethod::SetStamina(sweep.remainStamina);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/player/wallet.hpp"
 
+#include <algorithm>
+
 #include "content/tables/global_data.hpp"
 #include "net/requests/shops.hpp"
 #include "net/server_message.hpp"
@@ -27,9 +29,19 @@ void AddStaminaPoint(DateTime chargedAt) {
   instance->lastStaminaChargeTime = chargedAt;
 }
 
+// The time away counts in whole periods, reckoned in one step: the server may name a charge time ages ago, or a
+// stamina far below zero, and a point at a time would then take minutes.
+void CatchUpStamina(int maxStamina) {
+  constexpr int64_t period = STAMINA_RECHARGE_SECOND * TimeSpan::TicksPerSecond;
+  const int64_t away = (ServerMessage::Now() - instance->lastStaminaChargeTime).Ticks();
+  const int64_t due = std::min(away > 0 ? (away - 1) / period : 0, int64_t{maxStamina} - Stamina());
+  if (due <= 0) return;
+  Client().stamina = instance->stamina = static_cast<int>(Stamina() + due);
+  instance->lastStaminaChargeTime += TimeSpan(due * period);
+}
+
 Routine ReChargeStaminaCo(int maxStamina) {
-  // The time away counts in whole periods.
-  while (Stamina() < maxStamina && StaminaReChargeTime() < ServerMessage::Now()) AddStaminaPoint(StaminaReChargeTime());
+  CatchUpStamina(maxStamina);
   moneyChanged.Raise(MoneyType::Stamina);
 
   while (Stamina() < maxStamina) {
