@@ -105,7 +105,8 @@ void Exchange(SignedInClient& client, FuzzedDataProvider& input) {
   for (const uint32_t field : {uint32_t{paddedBody}, static_cast<uint32_t>(protocol), uniqueID}) frame.append(field);
   frame.append(Nexo::buffer(std::move(body)));
   GameSocket::instance().OnMessageMainThread(frame);
-  client.Frames(2);
+  // A client reads what has come in once a frame, so the next message may come in the same frame or the one after.
+  if (input.ConsumeBool()) client.Frames(1);
 }
 
 }  // namespace
@@ -129,5 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   client->Restore();
   FuzzedDataProvider input(data, size);
   while (input.remaining_bytes() > 0 && !client->BattleBegun()) Exchange(*client, input);
+  client->Frames(1);  // what the last message set going
   return 0;
 }

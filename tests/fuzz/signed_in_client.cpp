@@ -10,6 +10,8 @@
 #include "base/strings.hpp"
 #include "content/global_propertie.hpp"
 #include "engine/services/device.hpp"
+#include "lobby/hud/main_scene_ui.hpp"
+#include "lobby/scene/main_scene.hpp"
 
 namespace {
 
@@ -105,22 +107,29 @@ bool SignedInClient::BattleBegun() const { return GlobalPropertie::instance->mod
 
 void SignedInClient::Restore() {
   Application::CancelQuit();
-  Random::Seed(1);
   const double start = Time::PreciseRealNow();
   WallClock::SetSource([this, start] { return clockStart.AddSeconds(Time::PreciseRealNow() - start); });
 
   GlobalPropertie::instance->StopAllRoutines();
   saved->context.Give(*GlobalPropertie::instance);
   RunFrames();  // the empty scene of a battle comes in, and what was to go goes
-  if (!RestoreScene()) ReloadLobby();
-  static_cast<PlayerRecords&>(*ServerMessage::instance) = saved->records;
-  saved->session.Give(*ServerMessage::instance);
-  saved->method.Give(*GlobalMethod::instance);
+  GiveRecords();
+  if (!RestoreScene() || !RestoreShow()) {
+    ReloadLobby();
+    GiveRecords();
+  }
 
   GameSocket& socket = GameSocket::instance();
   socket.ResendPacketList.clear();
   socket.ResultPacketList.clear();
+  Random::Seed(1);
   TakeErrors();
+}
+
+void SignedInClient::GiveRecords() {
+  static_cast<PlayerRecords&>(*ServerMessage::instance) = saved->records;
+  saved->session.Give(*ServerMessage::instance);
+  saved->method.Give(*GlobalMethod::instance);
 }
 
 // The lobby's own nodes are those that a scene load brings in. They are kept, so that an empty battle leaves them be.
@@ -143,28 +152,64 @@ void SignedInClient::SaveScene() {
   nodes.clear();
   shown.clear();
   World::Root().Walk(Among::All, [this](Node& node) {
+    if (IsOnShow(node)) return;
     nodes.push_back(&node);
     shown.push_back(node.IsSelfShown());
   });
+  models = MainScene::instance->tempHero3DMeshs;
   sorted.assign(nodes.begin(), nodes.end());
   std::ranges::sort(sorted);
-  tops.clear();
-  for (const Ref<Node>& top : World::Root().Children()) tops.insert(&*top);
 }
 
-// False when the lobby has lost a node, and must be built afresh. It may have gained some, and windows move to the top.
-// Showing and hiding may add nodes and doom others, but none goes before the frame ends, so they are walked by address.
+// False when the lobby has lost a node, and must be built afresh. What an input has added to it goes, but for the
+// heroes on the stands and the marks, which are put back from the records; windows may have moved to the top. Showing
+// and hiding may add nodes and doom others, but none goes before the frame ends, so they are walked by address.
 bool SignedInClient::RestoreScene() {
-  for (const Ref<Node>& top : World::Root().Children()) {
-    if (!tops.contains(&*top)) top->Destroy();
-  }
   std::vector<const Node*> now;
+  std::vector<Node*> added;
   now.reserve(nodes.size() * 2);
-  World::Root().Walk(Among::All, [&now](Node& node) { now.push_back(&node); });
+  World::Root().Walk(Among::All, [&](Node& node) {
+    now.push_back(&node);
+    const Node* above = node.rawParent();
+    if (!IsSaved(node) && (!above || IsSaved(*above)) && !IsOnShow(node)) added.push_back(&node);
+  });
   std::ranges::sort(now);
   if (!std::ranges::includes(now, sorted)) return false;
+  for (Node* node : added) node->Destroy();
   for (size_t i = 0; i < nodes.size(); ++i) {
     if (nodes[i]->IsSelfShown() != shown[i]) nodes[i]->SetShown(shown[i]);
   }
+  return true;
+}
+
+bool SignedInClient::IsSaved(const Node& node) const { return std::ranges::binary_search(sorted, &node); }
+
+// The heroes on the stands and the marks on the menu buttons are built anew from the records whenever a sign-in or an
+// answer changes what they show. They are not saved with the rest of the lobby, but built again.
+bool SignedInClient::IsOnShow(const Node& node) {
+  const std::vector<Ref<Node>>& standing = MainScene::instance->tempHero3DMeshs;
+  for (const Node* part = &node; part; part = part->rawParent()) {
+    if (part->name == "NewIcon" || part->name == "ToDoIcon") return true;
+    if (std::ranges::find(standing, part) != standing.end()) return true;
+  }
+  return false;
+}
+
+// False when the heroes are not back on their stands in time.
+bool SignedInClient::RestoreShow() {
+  MainSceneUI::instance->RefreshNewIcon();
+  MainSceneUI::instance->RefreshTodoIcon();
+  MainScene& lobbyScene = *MainScene::instance;
+  const std::vector<Ref<Node>>& standing = lobbyScene.tempHero3DMeshs;
+  const auto same = [](const Ref<Node>& now, const Ref<Node>& then) { return now && now == then; };
+  if (std::ranges::equal(standing, models, same)) return true;
+
+  lobbyScene.LoadHero(saved->records.clientInfo.deployHeroUIDs);
+  const auto back = [&standing, this] {
+    return standing.size() == models.size() &&
+           std::ranges::all_of(standing, [](const Ref<Node>& model) { return static_cast<bool>(model); });
+  };
+  if (!RunUntil(back, standSeconds)) return false;
+  models = standing;
   return true;
 }

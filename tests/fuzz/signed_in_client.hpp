@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "tests/support/lobby_test.hpp"
@@ -13,7 +12,7 @@ class SignedInClient : public LobbyTest {
   SignedInClient();
   ~SignedInClient() override;
 
-  // Back to the lobby as it was made: the records, the session, the clocks, the context and what was shown.
+  // Back to the lobby as it was made: the records, the session, the clocks, the context, the nodes and what was shown.
   void Restore();
   // An answer has asked for a battle, whose scene comes in with the next frame. What follows would play in it.
   bool BattleBegun() const;
@@ -22,10 +21,16 @@ class SignedInClient : public LobbyTest {
  private:
   struct Saved;
 
+  static constexpr float standSeconds = 1;
+
   void TestBody() override {}
+  void GiveRecords();
   void ReloadLobby();
   void SaveScene();
   bool RestoreScene();
+  bool IsSaved(const Node& node) const;
+  static bool IsOnShow(const Node& node);
+  bool RestoreShow();
 
   std::unique_ptr<Saved> saved;
   std::vector<Ref<Node>> lobby;  // the top-level nodes of the lobby's scene, kept across scenes
@@ -33,5 +38,5 @@ class SignedInClient : public LobbyTest {
   std::vector<Node*> nodes;
   std::vector<bool> shown;
   std::vector<const Node*> sorted;  // the same nodes by address
-  std::unordered_set<const Node*> tops;
+  std::vector<Ref<Node>> models;    // on the stands
 };
