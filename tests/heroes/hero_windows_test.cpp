@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include "heroes/detail/hero_info_window.hpp"
@@ -7,9 +8,11 @@
 #include "heroes/roster/heros_tool_tip.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/chat.hpp"
+#include "net/requests/equipment.hpp"
 #include "tests/heroes/growth_test.hpp"
 #include "ui/player/wallet.hpp"
 #include "wire/messages/chat.hpp"
+#include "wire/messages/items.hpp"
 
 namespace {
 
@@ -190,6 +193,21 @@ TEST_F(HeroWindows, AnswersAboutAHeroNoLongerHeldStillApplyTheRest) {
   EXPECT_EQ(ServerMessage::ItemInfoMap(awakeStones.uID).count, 0);
   EXPECT_FALSE(player().heroInfoMap.contains(heroUID));
   EXPECT_TRUE(player().awakePieceInfoMap.contains(77));
+}
+
+// The slot is checked against the hero's own slots only for a hero still held; the window's effects check it again.
+TEST_F(HeroWindows, AnEquipAnswerForASlotThatNoHeroHasPlaysNoEffect) {
+  constexpr int64_t kNotHeld = 999;
+  HeroInfo& hero = AddHero(leonID, 5);
+  Open(hero);
+  for (const int32_t slot : {std::numeric_limits<int32_t>::min(), 0, 7, std::numeric_limits<int32_t>::max()}) {
+    ServerMessage::RequestHeroEquipItem(kNotHeld, slot, 1);
+    Serve(RESULT_HERO_EQUIP_ITEM{.heroUID = kNotHeld, .slotIndex = slot});
+    ServerMessage::RequestHeroEquipRune(kNotHeld, slot, 1);
+    Serve(RESULT_HERO_EQUIP_RUNE{.heroUID = kNotHeld, .slotIndex = slot});
+  }
+  EXPECT_TRUE(Shown("HeroInfoWindow"));
+  EXPECT_EQ(player().heroInfoMap.at(hero.uID).equipedItemUIDs, hero.equipedItemUIDs);
 }
 
 TEST_F(HeroWindows, TheTutorialsHeroIsOnlyAnnouncedLocally) {

@@ -28,7 +28,8 @@ void DrawSlots(const std::vector<Ref<EquipSlot>>& slots, const WireList<int64_t>
 }
 
 void PlayEquipEffect(const std::vector<Ref<EquipSlot>>& slots, int slotNumber) {
-  if (HasIndex(slots, slotNumber - 1)) slots[slotNumber - 1]->PlayEquipEffect();
+  const int64_t index = int64_t{slotNumber} - 1;  // the server's number, which may be any
+  if (HasIndex(slots, index)) slots[index]->PlayEquipEffect();
 }
 
 }  // namespace
