@@ -165,16 +165,16 @@ void SignedInClient::SaveScene() {
 // heroes on the stands and the marks, which are put back from the records; windows may have moved to the top. Showing
 // and hiding may add nodes and doom others, but none goes before the frame ends, so they are walked by address.
 bool SignedInClient::RestoreScene() {
-  std::vector<const Node*> now;
+  size_t kept = 0;  // saved nodes are met once each
   std::vector<Node*> added;
-  now.reserve(nodes.size() * 2);
   World::Root().Walk(Among::All, [&](Node& node) {
-    now.push_back(&node);
-    const Node* above = node.rawParent();
-    if (!IsSaved(node) && (!above || IsSaved(*above)) && !IsOnShow(node)) added.push_back(&node);
+    if (IsSaved(node)) {
+      ++kept;
+    } else if (const Node* above = node.rawParent(); (!above || IsSaved(*above)) && !IsOnShow(node)) {
+      added.push_back(&node);
+    }
   });
-  std::ranges::sort(now);
-  if (!std::ranges::includes(now, sorted)) return false;
+  if (kept != sorted.size()) return false;
   for (Node* node : added) node->Destroy();
   for (size_t i = 0; i < nodes.size(); ++i) {
     if (nodes[i]->IsSelfShown() != shown[i]) nodes[i]->SetShown(shown[i]);
