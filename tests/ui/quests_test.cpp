@@ -126,6 +126,13 @@ TEST_F(Quests, ExperienceRaisesLevelsRefillsStaminaAndStopsAt50) {
   EXPECT_THAT(std::pair(client.accountLevel, client.accountExp), Pair(50, 0));
 }
 
+TEST_F(Quests, ExperienceForALevelFarBelowTheLadderClimbsItOnceAtMost) {
+  ClientInfo& client = player().clientInfo;
+  client.accountLevel = std::numeric_limits<int>::min();
+  AddAccountExp(std::numeric_limits<int>::max());
+  EXPECT_EQ(client.accountLevel, std::numeric_limits<int>::min() + Definition::MAX_ACCOUNT_LEVEL);
+}
+
 TEST_F(Quests, AShortcutWaitsForTheWindowsToClose) {
   std::vector<std::pair<LobbyMenu, int>> opened;
   const Subscription lobby =

@@ -57,7 +57,11 @@ void AddAccountExp(int addExp) {
   if (client.accountLevel >= MAX_ACCOUNT_LEVEL) return;
   client.accountExp = SaturatedSum(client.accountExp, addExp);
 
-  while (client.accountLevel < MAX_ACCOUNT_LEVEL && client.accountExp >= LevelRow(client.accountLevel).exp) {
+  // One grant climbs at most the height of the ladder: from a level far below it, which only a server names, the
+  // climb would go on for ever.
+  for (int climbed = 0; climbed < MAX_ACCOUNT_LEVEL && client.accountLevel < MAX_ACCOUNT_LEVEL &&
+                        client.accountExp >= LevelRow(client.accountLevel).exp;
+       ++climbed) {
     const int left = client.accountLevel++;
     client.accountExp = client.accountLevel == MAX_ACCOUNT_LEVEL ? 0 : client.accountExp - LevelRow(left).exp;
     const int maxStamina = LevelRow(client.accountLevel).maxStamina;
