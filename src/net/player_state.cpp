@@ -54,6 +54,15 @@ void StoreRune(const RuneInfo& rune) {
   if (rune.uid != 0) instance->runeInfoMap[rune.uid] = rune;
 }
 
+bool StoreHero(int64_t heroUID, const HeroInfo& hero, Definition::Protocol answer) {
+  if (heroUID == 0 || hero.uID == 0) {
+    Log::Warning("{}: a hero (design id {}) of uid 0 is skipped", EnumName(answer), hero.iD);
+    return false;
+  }
+  instance->heroInfoMap[heroUID] = hero;
+  return true;
+}
+
 bool IsContentEnabled(const std::string& key, bool whenMissing) {
   return ValueOr(instance->enableContentMap, key, whenMissing);
 }

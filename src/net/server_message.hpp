@@ -96,6 +96,10 @@ MsgStruct::RuneInfo* HeldRune(int64_t runeUID, Definition::Protocol answer);
 // These add the record, or replace the one with its uid. An all-zero record means "no reward", and is not kept.
 void StoreItem(const MsgStruct::ItemInfo& item);
 void StoreRune(const MsgStruct::RuneInfo& rune);
+// Files the hero under this uid, replacing the one there. A uid of 0 is what every empty slot of a deck, a defence or
+// the equipment holds, so a record of uid 0 (or filed under 0) is skipped, with a warning that names the answer.
+// Answers whether it was kept.
+bool StoreHero(int64_t heroUID, const MsgStruct::HeroInfo& hero, Definition::Protocol answer);
 
 // A feature switch. Most features are on until the server says otherwise.
 bool IsContentEnabled(const std::string& key, bool whenMissing = true);

@@ -38,6 +38,11 @@ void FillMails(OrderedMap<int64_t, MailInfo>& map, const WireMap<int64_t, MailIn
   }
 }
 
+void FillHeroes(const WireMap<int64_t, HeroInfo>& heroes) {
+  instance->heroInfoMap.clear();
+  for (const auto& [uid, hero] : heroes) StoreHero(uid, hero, RESPONSE_ACCOUNT_LOGIN::protocol);
+}
+
 void FillRecords(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   state.clientInfo = snapshot.clientInfo;
   SyncStamina(snapshot.clientInfo.stamina, snapshot.clientInfo.refreshStaminaTime);
@@ -61,7 +66,7 @@ void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillQuests(state.achievementMap, snapshot.achievementList);
   state.bossRaidMap = snapshot.BossRaid;
   state.defendingChampionMap = snapshot.defendingChampion;
-  state.heroInfoMap = snapshot.Hero;
+  FillHeroes(snapshot.Hero);
   state.itemInfoMap = snapshot.Item;
   state.runeInfoMap = snapshot.Rune;
   state.awakePieceInfoMap = snapshot.AwakePiece;

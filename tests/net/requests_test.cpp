@@ -1,5 +1,6 @@
 // What the requests send, and what their answers do to the player state.
 #include "engine/services/preferences.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/requests/arena.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
@@ -243,6 +244,102 @@ TEST_F(Requests, AnAnswerAboutARecordNoLongerHeldAppliesAllElse) {
     EXPECT_THAT(swallowed, IsEmpty());
     swallowed.clear();
   }
+}
+
+// An entry whose battle cannot be loaded or played is refused before it takes the stamina or changes any record.
+TEST_F(Requests, AnEntryThatCannotBePlayedChangesNothingAndSaysWhy) {
+  static constexpr int32_t kGone = 404;
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    const char* term;
+    const char* detail;
+  };
+  const DateTime charged = Now();
+  const Case cases[] = {
+      {"a mine without a design row",
+       [&] {
+         RequestEnterMine(kGone);
+         Serve<REQUEST_ENTER_MINE>(RESULT_ENTER_MINE{.enterStageID = kGone,
+                                                     .RefreshStaminaTime = charged + TimeSpan(1, 0, 0),
+                                                     .Stamina = 30,
+                                                     .mineInfo = {.stageID = kGone, .todayPlayCount = 1},
+                                                     .mineralList = {{.maxHp = 10}}});
+       },
+       "ConfirmBox/MineUnknown", "no mine 404"},
+      {"survival with a hero that the player does not hold",
+       [&] {
+         RequestEnterSurvival(kGone);
+         Serve<REQUEST_ENTER_SURVIVAL>(RESULT_ENTER_SURVIVAL{.enterHeroUID = kGone,
+                                                             .monsterSetID = 2,
+                                                             .remainStamina = 30,
+                                                             .userNameMap = {{1, "a"}},
+                                                             .heroInfoMap = {{1, {.uID = 1}}}});
+       },
+       "ConfirmBox/SurvivalUnknownHero", "no hero 404"},
+  };
+  Hear(userInfoChanged, "user info");
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    GlobalMethod::instance->lastStaminaChargeTime = charged;
+    GlobalMethod::SetStamina(40);
+    one.answer();
+    EXPECT_EQ(GlobalMethod::Stamina(), 40);
+    EXPECT_EQ(GlobalMethod::instance->lastStaminaChargeTime, charged);
+    EXPECT_THAT(client().mineInfoMap, IsEmpty());
+    EXPECT_THAT(client().mineralList, IsEmpty());
+    EXPECT_THAT(client().vsHeroInfoMap, IsEmpty());
+    EXPECT_THAT(client().vsUserNameMap, IsEmpty());
+    EXPECT_EQ(context().survivalHeroUID, 0);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(context().mode, Mode::MainScene);
+    EXPECT_THAT(EarlyNotice(), HasSubstr(Localization(one.term)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(one.detail)));
+    EXPECT_THAT(swallowed, IsEmpty());
+  }
+}
+
+// Every empty slot of a deck, a defence or the equipment holds uid 0, so no hero may be filed under it.
+TEST_F(Requests, AHeroOfUidZeroIsSkippedWithAWarningAndTheRestApplies) {
+  std::vector<std::string> warnings;
+  Log::Sink errors = Log::SetSink(nullptr);
+  Log::SetSink([&](Log::Level level, std::string_view text) {
+    if (level == Log::Level::Warning) warnings.emplace_back(text);
+    errors(level, text);
+  });
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    const char* answerName;
+  };
+  const Case cases[] = {
+      {"the sign-in, also for a hero filed under another uid",
+       [this] {
+         SignInWith({.Hero = {{0, {.uID = 0, .iD = 10001}}, {5, {.uID = 0, .iD = 10002}}, {7, {.uID = 7, .iD = 10003}}},
+                     .Item = {{480, Item(480, 3)}}});
+       },
+       "RESPONSE_ACCOUNT_LOGIN"},
+      {"a hero released from its soul stones",
+       [this] {
+         client().heroInfoMap[7] = {.uID = 7};
+         RequestReleaseHero(480);
+         Serve<REQUEST_RELEASE_HERO>(
+             RESULT_RELEASE_HERO{.soulStoneItemInfo = Item(480, 3), .earnedHeroInfo = {.uID = 0, .iD = 10001}});
+       },
+       "RESULT_RELEASE_HERO"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    client().heroInfoMap.clear();
+    client().itemInfoMap.clear();
+    warnings.clear();
+    one.answer();
+    EXPECT_THAT(client().heroInfoMap, ElementsAre(Key(7)));
+    EXPECT_EQ(HeroInfoMap(0).iD, 0);
+    EXPECT_EQ(ItemInfoMap(480).count, 3);
+    EXPECT_THAT(warnings, Contains(HasSubstr(one.answerName)));
+  }
+  Log::SetSink(errors);
 }
 
 // A date that does not exist leaves its clock as it was, and the answer applies everything else.

@@ -117,6 +117,16 @@ TEST_F(ItemShop, RewardsAreOwnedAtOnceAndShownSmallestFirst) {
   EXPECT_TRUE(IsShown("LuckyBoxResultWindow/BtnConfirm"));
 }
 
+// A hero of uid 0 would be read for every empty slot of a deck.
+TEST_F(ItemShop, ABoxsHeroOfUidZeroIsNotOwnedButTheRestIs) {
+  RESULT_BUY_LUCKY_BOX result{.luckyBoxId = 1, .remainCrystal = 12};
+  result.takeHeroMap.insert({{0, {.uID = 0, .iD = 10003}}, {8, {.uID = 8, .iD = 10004}}});
+  ServerMessage::luckyBoxOpened.Raise(result);
+  EXPECT_FALSE(player().heroInfoMap.contains(0));
+  EXPECT_EQ(ServerMessage::HeroInfoMap(8).iD, 10004);
+  EXPECT_EQ(GlobalMethod::Crystal(), 12);
+}
+
 TEST_F(ItemShop, ChancesCountWhatElseABoxHoldsAndSurviveBrokenRows) {
   GlobalData& data = *GlobalData::instance;
   const auto chancesOf = [&](int groupID) {

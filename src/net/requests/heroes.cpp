@@ -39,7 +39,7 @@ void ResultReleaseAwakePiece(const RESULT_AWAKE_PIECE_RELEASE& answer) {
 void ResultReleaseHero(const RESULT_RELEASE_HERO& answer) {
   heroObtained.Raise(answer.earnedHeroInfo.iD);
   StoreItem(answer.soulStoneItemInfo);
-  instance->heroInfoMap[answer.earnedHeroInfo.uID] = answer.earnedHeroInfo;
+  StoreHero(answer.earnedHeroInfo.uID, answer.earnedHeroInfo, RESULT_RELEASE_HERO::protocol);
   heroListChanged.Raise();
 }
 

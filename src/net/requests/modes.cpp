@@ -80,7 +80,12 @@ void StoreRivals(const RESULT_ENTER_SURVIVAL& answer) {
   }
 }
 
+// The run is the entering hero's, so without it there is nothing to play.
 void ResultEnterSurvival(const RESULT_ENTER_SURVIVAL& answer) {
+  if (!instance->heroInfoMap.contains(answer.enterHeroUID)) {
+    return RefuseAnswer(RESULT_ENTER_SURVIVAL::protocol, "ConfirmBox/SurvivalUnknownHero",
+                        Format("the player holds no hero {0} to enter with", answer.enterHeroUID));
+  }
   StoreRivals(answer);
   GlobalPropertie& context = *GlobalPropertie::instance;
   context.survivalHeroUID = answer.enterHeroUID;

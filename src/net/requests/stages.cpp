@@ -1,5 +1,6 @@
 #include "net/requests/stages.hpp"
 
+#include "base/format.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
 #include "net/lobby_signals.hpp"
@@ -46,6 +47,10 @@ void ResultResetStage(const RESULT_RESET_STAGE& answer) {
 }
 
 void ResultEnterMine(const RESULT_ENTER_MINE& answer) {
+  if (!GlobalData::instance->MineAttributeMap(answer.enterStageID)) {
+    return RefuseAnswer(RESULT_ENTER_MINE::protocol, "ConfirmBox/MineUnknown",
+                        Format("the game's data has no mine {0}", answer.enterStageID));
+  }
   SyncStamina(answer.Stamina, answer.RefreshStaminaTime);
   instance->mineInfoMap[answer.mineInfo.stageID] = answer.mineInfo;
   userInfoChanged.Raise();

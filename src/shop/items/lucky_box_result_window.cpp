@@ -38,7 +38,7 @@ constexpr int picturesOfASet = 3;
 void StoreRewards(const MsgStruct::RESULT_BUY_LUCKY_BOX& result) {
   for (const ItemInfo& item : result.rewardItemInfoList) ServerMessage::StoreItem(item);
   for (const auto& [uid, hero] : result.takeHeroMap) {
-    ServerMessage::instance->heroInfoMap[uid] = hero;
+    if (!ServerMessage::StoreHero(uid, hero, result.protocol)) continue;
     GlobalMethod::QuestUpdate(QuestActionType::GetHero, hero.iD, 0, 1);
     GlobalMethod::QuestUpdate(QuestActionType::AchiveHeroCount, 0, 0, 1);
   }
