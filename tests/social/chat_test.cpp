@@ -84,6 +84,15 @@ TEST_F(Chat, APlayersLineCannotStartARowOfItsOwn) {
   EXPECT_EQ(Shown(), oneRowEach);
 }
 
+TEST_F(Chat, ThePlayersOwnLineIsSentAsOneRow) {
+  player().clientInfo.nickName = "Me";
+  chat->Init();
+  chat->node().Find<TextInput>("ChatInputField")->SetText("a\u2028b\u3000\u3000c");
+  chat->MessageSendChatMessage();
+  EXPECT_EQ(Requests<MsgStruct::REQUEST_SAVE_CHAT>().at(0).chatString, "[Me] : a b c");
+  EXPECT_THAT(Shown(), EndsWith("\n[Me] : a b c"));
+}
+
 // A wrapped row is set in, so only a line's first row starts at the edge.
 TEST_F(Chat, ALongLineHangsInWhereItWraps) {
   chat->Init();
