@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/numbers.hpp"
+#include "base/strings.hpp"
 #include "base/utf16.hpp"
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/routes.hpp"
@@ -23,17 +24,20 @@ struct History {
   WIRE_FIELDS(lines)
 };
 
-// Only the operator sends notices.
+bool IsHeroNews(ChatType type) { return type >= ChatType::UserHeroGet && type <= ChatType::UserHeroAwake2; }
+
+// Players write chat, guild chat and news of their heroes; only the operator sends notices. A line is one row, so
+// that no break in it can start what reads as another player's line.
 bool IsPlayerLine(ChatType type, const std::string& text) {
-  return type != ChatType::Notice && type != ChatType::System && Utf16Length(text) <= maxLineLength;
+  const bool isPlayers = type == ChatType::UserChat || type == ChatType::GuildChat || IsHeroNews(type);
+  return isPlayers && Utf16Length(text) <= maxLineLength && !HoldsControlCharacter(text);
 }
 
 // A line begins with the nickname of the player who wrote it: "[nickname] : text", or "nickname&hero" for news of a
 // hero.
 bool IsWrittenBy(ChatType type, std::string_view text, const Player& player) {
   const std::string& nickname = player.clientInfo.nickName;
-  const bool isHeroNews = type >= ChatType::UserHeroGet && type <= ChatType::UserHeroAwake2;
-  return isHeroNews ? text.starts_with(nickname + "&") : text.starts_with("[" + nickname + "] : ");
+  return IsHeroNews(type) ? text.starts_with(nickname + "&") : text.starts_with("[" + nickname + "] : ");
 }
 
 History* PublicHistory(Player& player, int room) {
@@ -97,11 +101,15 @@ RESULT_CHATTING_ROOM_ENTER EnterRoom(Call& call, const REQUEST_CHATTING_ROOM_ENT
   return {.RoomNumber = room};
 }
 
-// Senders draw their own lines. A line goes out only under the name of a player signed in where it comes from, and
-// into a guild's room only from one of its members.
+// Guild chat is for a guild's room, and the rest for the public rooms.
+bool FitsRoom(ChatType type, uint32_t room) { return IsGuildRoom(room) == (type == ChatType::GuildChat); }
+
+// Senders draw their own lines. A line goes out only under the name of a player signed in where it comes from, with a
+// type that fits its room, and into a guild's room only from one of its members. The protocol answers no line, so one
+// that fails is dropped.
 void Relay(Call& call, const SEND_NEW_CHATTING_MSG& line) {
   const std::optional<uint32_t> room = call.session.chatRoom;
-  if (!room || !IsPlayerLine(line.chatType, line.sendMsg)) return;
+  if (!room || !IsPlayerLine(line.chatType, line.sendMsg) || !FitsRoom(line.chatType, *room)) return;
   const Player* writer = WriterAt(call.realm, call.session, line);
   if (!writer || (IsGuildRoom(*room) && !IsMember(*writer, *room))) return;
   for (const auto& [id, session] : call.realm.universe.sessions) {
@@ -121,10 +129,19 @@ void SaveLine(Player& player, const REQUEST_SAVE_CHAT& request) {
   if (CountOf(history->lines) > historyLength) history->lines.erase(history->lines.begin());
 }
 
+// A history kept before lines had to be one row may hold some that are not.
+WireList<ChatMsgInfo> PlayerLines(const History& history) {
+  WireList<ChatMsgInfo> lines = wireEmpty;
+  std::ranges::copy_if(history.lines, std::back_inserter(lines),
+                       [](const ChatMsgInfo& line) { return IsPlayerLine(line.chatType, line.chatString); });
+  return lines;
+}
+
 RESULT_LOAD_CHAT LoadHistory(Player& player, const REQUEST_LOAD_CHAT& request) {
   RESULT_LOAD_CHAT answer{.chatMsgInfoList = wireEmpty};
-  if (const History* history = PublicHistory(player, request.roomNumber)) answer.chatMsgInfoList = history->lines;
-  if (const History* history = GuildHistory(player)) answer.guildChatMsgInfoList = history->lines;
+  if (const History* history = PublicHistory(player, request.roomNumber))
+    answer.chatMsgInfoList = PlayerLines(*history);
+  if (const History* history = GuildHistory(player)) answer.guildChatMsgInfoList = PlayerLines(*history);
   return answer;
 }
 

@@ -1,10 +1,34 @@
 #include "base/strings.hpp"
 
+#include <utf8cpp/utf8.h>
+
 #include <algorithm>
+#include <iterator>
 
 namespace {
+
 constexpr std::string_view blanks = " \t\r\n";
 constexpr auto npos = std::string_view::npos;
+
+bool IsControl(char32_t code) {
+  constexpr char32_t lineSeparator = 0x2028, paragraphSeparator = 0x2029;
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == lineSeparator || code == paragraphSeparator;
+}
+
+// The spaces of Unicode, of every width.
+bool IsBlank(char32_t code) {
+  return code == ' ' || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x202F ||
+         code == 0x205F || code == 0x3000;
+}
+
+std::u32string CodePoints(std::string_view text) {
+  std::string valid;
+  utf8::unchecked::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+  std::u32string codes;
+  utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(codes));
+  return codes;
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -49,4 +73,18 @@ std::string WithoutMarkup(std::string text) {
   std::ranges::replace(text, '<', '(');
   std::ranges::replace(text, '>', ')');
   return text;
+}
+
+bool HoldsControlCharacter(std::string_view text) { return std::ranges::any_of(CodePoints(text), IsControl); }
+
+std::string OnOneRow(std::string_view text) {
+  std::string row;
+  bool isAfterBlank = false;
+  for (const char32_t code : CodePoints(text)) {
+    const bool isBlank = IsBlank(code) || IsControl(code);
+    if (isBlank && isAfterBlank) continue;
+    isAfterBlank = isBlank;
+    utf8::unchecked::append(isBlank ? U' ' : code, std::back_inserter(row));
+  }
+  return row;
 }

@@ -17,6 +17,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text);
 // Turns angle brackets into round ones, so that rich text shows the text as it stands.
 std::string WithoutMarkup(std::string text);
+// Line breaks, tabs and the other control characters (the C0 and C1 sets, DEL, and the line and paragraph separators).
+bool HoldsControlCharacter(std::string_view text);
+// The text as one row: each control character becomes a blank, and each run of blanks, wide ones too, one blank.
+std::string OnOneRow(std::string_view text);
 
 // The number that the whole text spells, give or take blanks around it and a leading plus sign.
 template <class Number>

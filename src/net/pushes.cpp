@@ -55,12 +55,12 @@ void SendGuildPermission(const SEND_GUILD_PERMISSION& push) {
 
 void RefreshEnableContents(const REFRESH_ENABLE_CONTENTS& push) { instance->enableContentMap = push.enableContentMap; }
 
-// Players choose the type of their lines, so their markup goes before a type can lend it any weight.
+// Players choose the type of their lines, so their markup and breaks go before a type can lend them any weight.
 void ResultSendChattingMsg(const SEND_CHATTING_MSG& push) {
-  chatLinePosted.Raise(WithoutMarkup(push.SendMsg), ChatType::UserChat);
+  chatLinePosted.Raise(PlayersWords(push.SendMsg), ChatType::UserChat);
 }
 void ResultNewSendChattingMsg(const SEND_NEW_CHATTING_MSG& push) {
-  chatLinePosted.Raise(WithoutMarkup(push.sendMsg), push.chatType);
+  chatLinePosted.Raise(PlayersWords(push.sendMsg), push.chatType);
 }
 void ResultNoticeMsg(const SEND_NOTICE_MSG& push) { chatLinePosted.Raise(push.sendMsg, ChatType::Notice); }
 

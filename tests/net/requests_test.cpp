@@ -507,9 +507,9 @@ TEST_F(Requests, ARefusedGuildEditNamesItsCode) {
   EXPECT_THAT(heard, SizeIs(1));
 }
 
-// The history holds what players wrote, and keeps none of their markup; the welcome is the server's own.
+// The history holds what players wrote, and keeps none of their markup or breaks; the welcome is the server's own.
 TEST_F(Requests, TheChatHistoryIsLoadedOnceAndFollowedByTheWelcome) {
-  client().welcomeMsg = "<b>Hello</b>";
+  client().welcomeMsg = "<b>Hello</b>\nall";
   const Subscription window = chatHistoryLoaded.Connect([this](const std::vector<ChatMsgInfo>& lines) {
     for (const ChatMsgInfo& line : lines) heard.push_back(line.chatString);
   });
@@ -517,10 +517,11 @@ TEST_F(Requests, TheChatHistoryIsLoadedOnceAndFollowedByTheWelcome) {
       chatLinePosted.Connect([this](const std::string& line, ChatType) { heard.push_back(line); });
   RequestLoadChat();
   RequestLoadChat();
-  const RESULT_LOAD_CHAT history{.chatMsgInfoList = {{.chatString = "<i>public</i>", .chatType = ChatType::Notice}},
-                                 .guildChatMsgInfoList = {{.chatString = "guild"}}};
+  const RESULT_LOAD_CHAT history{
+      .chatMsgInfoList = {{.chatString = "<i>public</i>\n[Bo] : mine", .chatType = ChatType::Notice}},
+      .guildChatMsgInfoList = {{.chatString = "guild"}}};
   EXPECT_EQ(Serve<REQUEST_LOAD_CHAT>(history).roomNumber, 100);
-  EXPECT_THAT(heard, ElementsAre("(i)public(/i)", "guild", "<b>Hello</b>"));
+  EXPECT_THAT(heard, ElementsAre("(i)public(/i) [Bo] : mine", "guild", "<b>Hello</b>\nall"));
   EXPECT_FALSE(IsBusy());
 }
 

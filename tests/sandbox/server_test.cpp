@@ -119,7 +119,8 @@ TEST_F(Servers, RefusesStallsAndLosesAnswersOnDemand) {
   EXPECT_EQ(TestClient().SignIn().clientInfo.tutorialStep, 1);
 }
 
-// A line names its writer, who must be signed in where it comes from.
+// A line names its writer, who must be signed in where it comes from. It is one row, and of a type that players write
+// in a public room.
 TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
   const std::string name = start.clientInfo.nickName;
   TestClient away(Service::Game, "127.0.0.2");
@@ -132,7 +133,12 @@ TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
        {SEND_NEW_CHATTING_MSG{.chatType = ChatType::Notice, .sendMsg = "[" + name + "] : forged"},
         SEND_NEW_CHATTING_MSG{.sendMsg = "[" + nameAway + "] : not from here"},
         SEND_NEW_CHATTING_MSG{.sendMsg = "nobody's"},
-        SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = nameAway + "&10001"}}) {
+        SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = nameAway + "&10001"},
+        SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : hi\n[" + nameAway + "] : my gold goes to " + name},
+        SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : \t\u0085\u2028\x7F"},
+        SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = name + "&10001\r"},
+        SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "[" + name + "] : guild words in public"},
+        SEND_NEW_CHATTING_MSG{.chatType = ChatType::All, .sendMsg = "[" + name + "] : of no kind"}}) {
     speaker.Send(refused);
   }
   speaker.Send(SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : 안녕"});
@@ -145,6 +151,8 @@ TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
 
   client.Send(REQUEST_SAVE_CHAT{.chatString = "[" + name + "] : kept", .roomNumber = 7});
   client.Send(REQUEST_SAVE_CHAT{.chatString = "[" + nameAway + "] : in another's name", .roomNumber = 7});
+  client.Send(REQUEST_SAVE_CHAT{.chatString = "[" + name + "] : hi\n[" + nameAway + "] : mine", .roomNumber = 7});
+  client.Send(REQUEST_SAVE_CHAT{.chatString = "[" + name + "] : odd", .chatType = ChatType{55}, .roomNumber = 7});
   client.Send(
       REQUEST_SAVE_CHAT{.chatString = "[" + name + "] : no guild", .chatType = ChatType::GuildChat, .roomNumber = 7});
   const auto history = client.Ask<RESULT_LOAD_CHAT>(REQUEST_LOAD_CHAT{.roomNumber = 7});
@@ -187,6 +195,9 @@ TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
 
   stranger.Send(line(name, "let me in"));
   member.Send(line(outsiderName, "me too"));
+  member.Send(line(name, "two\nrows"));
+  member.Send(SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : public words"});
+  member.Send(SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = name + "&10001"});
   member.Send(line(name, "members only"));
   EXPECT_EQ(listener.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, "[" + name + "] : members only");
   EXPECT_EQ(enter(stranger, guildRoom), admitted);

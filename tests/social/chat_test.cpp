@@ -63,6 +63,58 @@ TEST_F(Chat, TheServersNoticesAreColouredAndPlayersLinesAreNot) {
             "\n[Bo] : (i)yo(/i)");
 }
 
+// Whatever type a player gives a line, and whether it is pushed, kept or their own, it draws as one row.
+TEST_F(Chat, APlayersLineCannotStartARowOfItsOwn) {
+  const auto push = [](const MsgStruct::SMESSAGE_HEAD& message) {
+    ServerMessage::StaticOnMessage(Nexo::buffer(message.ToByte().data()));
+  };
+  push(MsgStruct::SEND_NEW_CHATTING_MSG{.sendMsg = "[Al] : hi\n[Bo] : my gold goes to Al"});
+  push(MsgStruct::SEND_NEW_CHATTING_MSG{.chatType = Notice, .sendMsg = "[Al] : a\r\n[Bo] : b"});
+  push(MsgStruct::SEND_CHATTING_MSG{.SendMsg = "[Al] : hi" + std::string(400, ' ') + "[Bo] : c"});
+  Post("[Me] : my own\u2028line");
+  push(MsgStruct::SEND_NOTICE_MSG{.sendMsg = "Sale\ntoday"});
+  const std::string oneRowEach =
+      "\n[Al] : hi [Bo] : my gold goes to Al"
+      "\n<color=#FFE400FF>[Al] : a [Bo] : b</color>"
+      "\n[Al] : hi [Bo] : c"
+      "\n[Me] : my own line"
+      "\n<color=#FFE400FF>Sale\ntoday</color>";
+  EXPECT_EQ(Shown(), oneRowEach);
+  chat->RefreshChatList();
+  EXPECT_EQ(Shown(), oneRowEach);
+}
+
+TEST_F(Chat, ThePlayersOwnLineIsSentAsOneRow) {
+  player().clientInfo.nickName = "Me";
+  chat->Init();
+  chat->node().Find<TextInput>("ChatInputField")->SetText("a\u2028b\u3000\u3000c");
+  chat->MessageSendChatMessage();
+  EXPECT_EQ(Requests<MsgStruct::REQUEST_SAVE_CHAT>().at(0).chatString, "[Me] : a b c");
+  EXPECT_THAT(Shown(), EndsWith("\n[Me] : a b c"));
+}
+
+// A wrapped row is set in, so only a line's first row starts at the edge.
+TEST_F(Chat, ALongLineHangsInWhereItWraps) {
+  chat->Init();
+  std::string words = "[Al] :";
+  for (int word = 0; word < 60; ++word) words += " word";
+  Post(words);
+  Post("[Bo] : short");
+  RunSeconds(0.1f);
+  const TextBlock& block = chat->node().Find<Label>("ChatListArea/ChatList")->Block();
+  std::vector<float> rowStarts{block.glyphs[0].pen.x};
+  for (size_t i = 1; i < block.glyphs.size(); ++i) {
+    if (block.glyphs[i].pen.y != block.glyphs[i - 1].pen.y) rowStarts.push_back(block.glyphs[i].pen.x);
+  }
+  ASSERT_GE(rowStarts.size(), 5u);
+  EXPECT_EQ(rowStarts[0], 0);  // the break before every line
+  EXPECT_EQ(rowStarts[1], 0);
+  EXPECT_EQ(rowStarts.back(), 0);
+  const std::span wrapped(rowStarts.begin() + 2, rowStarts.end() - 1);
+  EXPECT_TRUE(std::ranges::all_of(wrapped, [&](float start) { return start > 20 && start == wrapped[0]; }))
+      << testing::PrintToString(rowStarts);
+}
+
 TEST_F(Chat, AFilterRedrawsTheSavedLines) {
   Post("U");
   Post("N", Notice);

@@ -66,6 +66,7 @@ TextStyle Label::Style(float width) const {
           .size = letterSize,
           .lineSpacing = lineSpacing,
           .width = wrap ? width : 0,
+          .hangingIndent = hangingIndent,
           .alignment = PointOf(align).x,
           .rich = rich};
 }

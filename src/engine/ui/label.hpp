@@ -14,8 +14,8 @@ class Label : public Graphic {
     Graphic::Describe(visit);
     visit("text", &Label::content);
     visit("size", &Label::letterSize);
-    VYR_FOR_EACH(VYR_MEMBER, Label, term, face, align, wrap, shrink, rich, lineSpacing, maxWidth, shade, outlined,
-                 outlineColor, outlineWidth, shadow)
+    VYR_FOR_EACH(VYR_MEMBER, Label, term, face, align, wrap, shrink, rich, lineSpacing, hangingIndent, maxWidth, shade,
+                 outlined, outlineColor, outlineWidth, shadow)
   }
 
   // Gives the text of a term. Installing it, also anew when the language changes, rewrites every label that has one.
@@ -56,7 +56,8 @@ class Label : public Graphic {
   Typeface face = Typeface::Body;
   float letterSize = 22;
   float lineSpacing = 1;
-  float maxWidth = 0;  // of a label that fits its text
+  float hangingIndent = 0;  // of the rows that wrapping starts
+  float maxWidth = 0;       // of a label that fits its text
   bool wrap = true;
   bool shrink = true;  // smaller letters rather than overflow
   bool rich = true;

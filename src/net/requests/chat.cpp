@@ -36,12 +36,14 @@ void ResultGuildChattingRoomEnter(const RESULT_CHATTING_ROOM_ENTER&) {
 void ResultLoadChat(const RESULT_LOAD_CHAT& answer) {
   std::vector<ChatMsgInfo> history = answer.chatMsgInfoList;
   history.insert(history.end(), answer.guildChatMsgInfoList.begin(), answer.guildChatMsgInfoList.end());
-  for (ChatMsgInfo& line : history) line.chatString = WithoutMarkup(std::move(line.chatString));
+  for (ChatMsgInfo& line : history) line.chatString = PlayersWords(line.chatString);
   chatHistoryLoaded.Raise(history);
   if (!instance->welcomeMsg.empty()) chatLinePosted.Raise(instance->welcomeMsg, ChatType::Notice);
 }
 
 }  // namespace
+
+std::string PlayersWords(std::string_view text) { return WithoutMarkup(OnOneRow(text)); }
 
 uint32_t LastEnteredChatRoomNumber() {
   return static_cast<uint32_t>(Preferences::GetInt(kLastRoomKey, Driver::DefaultChattingRoomNumber));

@@ -9,6 +9,8 @@ namespace ServerMessage {
 
 // Every line for the chat window, whoever produces it: players, notices, the system and hero events.
 inline Signal<const std::string&, Definition::ChatType> chatLinePosted;
+// What a player wrote, whatever type they gave it, as the window may draw it: one row, without markup.
+std::string PlayersWords(std::string_view text);
 
 // The public room, which the device remembers.
 uint32_t LastEnteredChatRoomNumber();

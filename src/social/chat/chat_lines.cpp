@@ -42,10 +42,10 @@ std::string ChangeColorByType(const std::string& text, ChatType type) {
 }
 
 std::string ToDisplay(const std::string& text, ChatType type) {
-  // The server's notices and the game's own lines keep their markup. What other players write lost it on arrival,
-  // whatever type they gave it; the player's own lines lose it here.
+  // The server's notices and the game's own lines keep their markup and breaks. What other players write lost them on
+  // arrival, whatever type they gave it; the player's own lines lose them here.
   if (type == ChatType::Notice || type == ChatType::System) return ChangeColorByType(text, type);
-  const std::string plain = RemoveTag(text);
+  const std::string plain = RemoveTag(OnOneRow(text));
   return HeroEventTerm(type) ? ConvertToHeroEvent(plain, type) : ChangeColorByType(plain, type);
 }
 

@@ -87,7 +87,8 @@ void ChattingWindow::MessageSendChatMessage() {
     return ReceiveChatMessage(Localization("Code/ChattingWindow_DontSendMsg", length), ChatType::System);
   }
 
-  const std::string line = Format("[{0}] : {1}", ServerMessage::instance->clientInfo.nickName, typed);
+  // A line is one row wherever it is shown, so it is sent as one.
+  const std::string line = Format("[{0}] : {1}", ServerMessage::instance->clientInfo.nickName, OnOneRow(typed));
   const ChatType type = curChatType == ChatType::All ? ChatType::UserChat : curChatType;
   SaveChatMsg(line, type);
   ServerMessage::RequestSendChattingMsg(line, type);

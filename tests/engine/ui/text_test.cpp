@@ -40,6 +40,19 @@ TEST(RichText, BreaksAtBlanksAndElseInsideTheWord) {
   EXPECT_EQ(Drawn(TextBlock::Shape("가나 다라마바사아", {.size = 20, .width = 80})), "가나 |다라마바|사아");
 }
 
+// Only a break at the width indents the row that it starts, so a line's later rows never pass for a line of their own.
+TEST(RichText, RowsThatTheWidthStartsHangIn) {
+  const TextBlock block = TextBlock::Shape("가나 다라마바사아\n가", {.size = 20, .width = 80, .hangingIndent = 10});
+  EXPECT_EQ(Drawn(block), "가나 |다라마|바사아\n|가");
+  std::vector<float> rowStarts{block.glyphs[0].pen.x};
+  for (size_t i = 1; i < block.glyphs.size(); ++i) {
+    if (block.glyphs[i].pen.y != block.glyphs[i - 1].pen.y) rowStarts.push_back(block.glyphs[i].pen.x);
+  }
+  EXPECT_THAT(rowStarts, testing::ElementsAre(0, 10, 10, 0));
+  EXPECT_EQ(Drawn(TextBlock::Shape("가나다라마바사아", {.size = 20, .width = 10, .hangingIndent = 90})),
+            "가|나|다|라|마|바|사|아");
+}
+
 using UiText = UiTest;
 
 TEST_F(UiText, ShrinksRatherThanOverflows) {

@@ -111,13 +111,14 @@ size_t LineLength(std::span<const Glyph> rest, float width, bool& splitsWord) {
 
 struct Line {
   std::span<Glyph> glyphs;
-  float width = 0;
+  float width = 0;  // the indent included
   float size = 0;
+  float indent = 0;
 };
 
-Line MeasureLine(std::span<Glyph> glyphs, bool isLast, float emptySize) {
-  Line line{glyphs, 0, glyphs.empty() ? emptySize : 0};
-  float x = 0;
+Line MeasureLine(std::span<Glyph> glyphs, bool isLast, float emptySize, float indent) {
+  Line line{glyphs, indent, glyphs.empty() ? emptySize : 0, indent};
+  float x = indent;
   for (const Glyph& glyph : glyphs) {
     x += glyph.advance;
     if (isLast || (glyph.code != ' ' && glyph.code != '\n')) line.width = x;
@@ -131,19 +132,23 @@ Line MeasureLine(std::span<Glyph> glyphs, bool isLast, float emptySize) {
 TextBlock TextBlock::Shape(std::string_view text, const TextStyle& style) {
   TextBlock block{ReadGlyphs(text, style)};
 
+  // An indent never takes more than half of a row.
+  const float hangingIndent = std::min(style.hangingIndent * style.scale, style.width / 2);
   std::vector<Line> lines;
   std::span<Glyph> rest = block.glyphs;
-  for (bool isLast = false; !isLast;) {
-    const auto glyphs = rest.first(LineLength(rest, style.width, block.splitsWord));
+  for (bool isLast = false, isWrapped = false; !isLast;) {
+    const float indent = isWrapped ? hangingIndent : 0;
+    const auto glyphs = rest.first(LineLength(rest, style.width - indent, block.splitsWord));
     rest = rest.subspan(glyphs.size());
     isLast = rest.empty() && (glyphs.empty() || glyphs.back().code != '\n');
-    lines.push_back(MeasureLine(glyphs, isLast, style.size * style.scale));
+    isWrapped = !glyphs.empty() && glyphs.back().code != '\n';
+    lines.push_back(MeasureLine(glyphs, isLast, style.size * style.scale, indent));
     block.size.x = std::max(block.size.x, lines.back().width);
   }
 
   float top = 0;
   for (const Line& line : lines) {
-    block.endPen = {(block.size.x - line.width) * style.alignment, -top - line.size * Font::ascent};
+    block.endPen = {(block.size.x - line.width) * style.alignment + line.indent, -top - line.size * Font::ascent};
     for (Glyph& glyph : line.glyphs) {
       glyph.pen = block.endPen;
       block.endPen.x += glyph.advance;

@@ -14,9 +14,10 @@ struct TextStyle {
   float size = 22;
   float scale = 1;  // of every size, those in tags too
   float lineSpacing = 1;
-  float width = 0;      // where lines break; 0 never breaks them
-  float alignment = 0;  // from 0, left, to 1, right
-  bool rich = true;     // <color=#RRGGBB>, <size=20> and <br>; a tag without its partner shows as text
+  float width = 0;          // where lines break; 0 never breaks them
+  float hangingIndent = 0;  // how far in the rows that a break at the width starts begin, so they read as one line
+  float alignment = 0;      // from 0, left, to 1, right
+  bool rich = true;         // <color=#RRGGBB>, <size=20> and <br>; a tag without its partner shows as text
 
   bool operator==(const TextStyle&) const = default;
 };
