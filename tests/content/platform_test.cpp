@@ -31,7 +31,7 @@ class Platform : public GameTest {
 
 TEST_F(Platform, SignInAsksAfterThreeFailuresAndNeverLogsItsToken) {
   InitGoolgeConfig();
-  const RoutineHandle signIn = instance->Start(GetGoogleToken());
+  const RoutineHandle signIn = instance->Start(KeepGettingGoogleToken());
   RunSeconds(1.5f);
   EXPECT_FALSE(TempConfirmBox::IsInit());
   RunSeconds(1);
