@@ -129,6 +129,20 @@ TEST_F(Platform, TheLogShowsFiveLinesAndKeepsEachFirstRunLineOnce) {
   EXPECT_NE(GetAppInfo("bundleVersion"), "");
 }
 
+// The title asks the host server once, and waits for it at its first words, saying once where it waits.
+TEST_F(Platform, TheTitleSaysOnceWhichHostServerItWaitsFor) {
+  player().liveServerIP = "127.0.0.1";
+  player().hostServerPort = 1;  // where nothing listens
+  std::vector<std::string> console;
+  const Log::Sink sink = Log::SetSink([&console](Log::Level, std::string_view text) { console.emplace_back(text); });
+  World::LoadScene({"title"});
+  RunSeconds(3);
+  Log::SetSink(sink);
+
+  EXPECT_THAT(console, testing::Contains(HasSubstr("127.0.0.1:1")).Times(1));
+  EXPECT_EQ(TitleScene::instance->node().Find<Label>("AllDownloadSlider/DownloadText")->text(), "Connecting...");
+}
+
 TEST(TitleScene, FileSizesAreRoundedToTheirUnit) {
   EXPECT_EQ(TitleScene::GetFileSize(-1), "0 Bytes");
   EXPECT_EQ(TitleScene::GetFileSize(1023), "1023 Bytes");
