@@ -1,6 +1,7 @@
 #include "content/title_scene.hpp"
 
 #include "base/format.hpp"
+#include "base/log.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/bundles/asset_bundle_manager.hpp"
 #include "content/global_propertie.hpp"
@@ -99,10 +100,12 @@ Routine TitleScene::SignInCo() {
   AddInfoText(Format("Start loging to {0}", type));
   if (type == ConnectType::GoogleToken) {
     GlobalMethod::InitGoolgeConfig();
-    co_await GlobalMethod::GetGoogleToken();
+    co_await GlobalMethod::KeepGettingGoogleToken();
   }
   AddInfoText(Format("Complete login to {0}", type));
 
+  // The title shows no more than "Connecting..." until the host server answers, and asks it only once.
+  Log::Info("Waiting for the host server at {}:{}", server->liveServerIP, server->hostServerPort);
   co_await ServerMessage::AsyncGetIpEndPoint(
       server->liveServerIP, server->hostServerPort,
       [server](const IPEndPoint& host) { server->callBackHostIPEndPoint = host; });

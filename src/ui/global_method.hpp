@@ -31,6 +31,7 @@ class GlobalMethodHost : public Component {
   RoutineHandle reconnecting;
 
   int loginFailedCount = 0;
+  int signInsClosed = 0;  // how often the player closed the sign-in's failure dialog
   RoutineHandle signInRetry;
   RoutineHandle tokenReading;
 

@@ -91,6 +91,12 @@ buffer buffer::Advanced(int64_t amount) const {
   return {m_Buffer, Narrow(m_iOffset + amount), Narrow(m_iCount - amount)};
 }
 
+buffer buffer::Bytes(int position, int count) const {
+  const int64_t start = int64_t{m_iOffset} + position;
+  Range(start, count);
+  return {m_Buffer, static_cast<int>(start), count};
+}
+
 std::span<uint8_t> buffer::Range(int64_t start, int64_t count) const {
   if (start < 0 || count < 0 || start + count > capacity()) throw WireError("the bytes lie outside the buffer's array");
   return m_Buffer ? std::span(*m_Buffer).subspan(start, count) : std::span<uint8_t>();

@@ -104,7 +104,8 @@ class buffer {
   WireText extract_string() { return extract<WireText>(); }
   void extract_skip(int amount) { *this = *this + amount; }
 
-  // Front access reads or patches at a position within the data, and moves neither end.
+  // Front access reads or patches at a position, and moves neither end. This one decodes a value from the data that
+  // starts there, so it stops where the data ends.
   template <class T>
   T get_front(int position = 0) const {
     return (*this + position).template extract<T>();
@@ -114,19 +115,19 @@ class buffer {
     requires std::is_arithmetic_v<X>
   void get_front(X& value, int position) const {
     static_assert(sizeof(T) == sizeof(X), "[Nexo.buffer] parameter is different with T (Must be casted as T)");
-    value = get_front<X>(position);
+    value = FrontNumber<X>(position);
   }
-  int8_t get_front_sbyte(int position) const { return get_front<int8_t>(position); }
-  uint8_t get_front_byte(int position) const { return get_front<uint8_t>(position); }
-  int16_t get_front_short(int position) const { return get_front<int16_t>(position); }
-  uint16_t get_front_ushort(int position) const { return get_front<uint16_t>(position); }
-  char16_t get_front_char(int position) const { return get_front<char16_t>(position); }
-  int32_t get_front_int(int position) const { return get_front<int32_t>(position); }
-  uint32_t get_front_uint(int position) const { return get_front<uint32_t>(position); }
-  int64_t get_front_long(int position) const { return get_front<int64_t>(position); }
-  uint64_t get_front_ulong(int position) const { return get_front<uint64_t>(position); }
-  float get_front_float(int position) const { return get_front<float>(position); }
-  double get_front_double(int position) const { return get_front<double>(position); }
+  int8_t get_front_sbyte(int position) const { return FrontNumber<int8_t>(position); }
+  uint8_t get_front_byte(int position) const { return FrontNumber<uint8_t>(position); }
+  int16_t get_front_short(int position) const { return FrontNumber<int16_t>(position); }
+  uint16_t get_front_ushort(int position) const { return FrontNumber<uint16_t>(position); }
+  char16_t get_front_char(int position) const { return FrontNumber<char16_t>(position); }
+  int32_t get_front_int(int position) const { return FrontNumber<int32_t>(position); }
+  uint32_t get_front_uint(int position) const { return FrontNumber<uint32_t>(position); }
+  int64_t get_front_long(int position) const { return FrontNumber<int64_t>(position); }
+  uint64_t get_front_ulong(int position) const { return FrontNumber<uint64_t>(position); }
+  float get_front_float(int position) const { return FrontNumber<float>(position); }
+  double get_front_double(int position) const { return FrontNumber<double>(position); }
 
   // Given a type, the value is first converted to it, and a number that the type cannot hold is refused:
   // set_front<uint32_t>(len(), 0) writes a message's length.
@@ -152,6 +153,13 @@ class buffer {
   static Target Converted(const V& value);
 
   buffer Advanced(int64_t amount) const;
+  // A view whose data is the `count` bytes at this position, which must lie in the array.
+  buffer Bytes(int position, int count) const;
+  // The reads of one number, like the patches, reach anywhere in the array, also past the data written so far.
+  template <class X>
+  X FrontNumber(int position) const {
+    return Bytes(position, sizeof(X)).template extract<X>();
+  }
   std::span<uint8_t> Range(int64_t start, int64_t count) const;
   // The free bytes behind the data.
   std::span<uint8_t> Room() const;

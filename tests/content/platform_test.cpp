@@ -31,7 +31,7 @@ class Platform : public GameTest {
 
 TEST_F(Platform, SignInAsksAfterThreeFailuresAndNeverLogsItsToken) {
   InitGoolgeConfig();
-  const RoutineHandle signIn = instance->Start(GetGoogleToken());
+  const RoutineHandle signIn = instance->Start(KeepGettingGoogleToken());
   RunSeconds(1.5f);
   EXPECT_FALSE(TempConfirmBox::IsInit());
   RunSeconds(1);
@@ -127,6 +127,20 @@ TEST_F(Platform, TheLogShowsFiveLinesAndKeepsEachFirstRunLineOnce) {
   EXPECT_THAT(GetAddInfoText(), testing::EndsWith("a\nb\nb\nc\nd\ne\n"));
   EXPECT_EQ(Preferences::GetString("FirstExcuteLog2"), "c");
   EXPECT_NE(GetAppInfo("bundleVersion"), "");
+}
+
+// The title asks the host server once, and waits for it at its first words, saying once where it waits.
+TEST_F(Platform, TheTitleSaysOnceWhichHostServerItWaitsFor) {
+  player().liveServerIP = "127.0.0.1";
+  player().hostServerPort = 1;  // where nothing listens
+  std::vector<std::string> console;
+  const Log::Sink sink = Log::SetSink([&console](Log::Level, std::string_view text) { console.emplace_back(text); });
+  World::LoadScene({"title"});
+  RunSeconds(3);
+  Log::SetSink(sink);
+
+  EXPECT_THAT(console, testing::Contains(HasSubstr("127.0.0.1:1")).Times(1));
+  EXPECT_EQ(TitleScene::instance->node().Find<Label>("AllDownloadSlider/DownloadText")->text(), "Connecting...");
 }
 
 TEST(TitleScene, FileSizesAreRoundedToTheirUnit) {

@@ -1,3 +1,4 @@
+#include "engine/services/settings.hpp"
 #include "content/platform/resolution.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/ui/button.hpp"
@@ -6,6 +7,7 @@
 #include "net/requests/session.hpp"
 #include "tests/support/game_test.hpp"
 #include "ui/dialogs/input_box.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/help/help_ui.hpp"
 #include "ui/settings/battle_options.hpp"
 #include "ui/settings/option_window.hpp"
@@ -108,6 +110,41 @@ TEST_F(SettingsWindows, AnAccountThatIsTakenLetsThePlayerChoose) {
   EXPECT_TRUE(chooser.IsShown());
   EXPECT_THAT(chooser.Find<Label>("BtnPrevious/PreviousAccountText")->text(), HasSubstr("Old(Lv9)"));
   EXPECT_FALSE(Preferences::HasKey("LoginType"));
+}
+
+// Where no game service answers, the third failure says so, and closing that dialog, either way, ends the link until
+// the player taps it again.
+TEST_F(SettingsWindows, ClosingTheFailedSignInEndsTheAccountLinkUntilItIsTappedAgain) {
+  player().connectType = Definition::ConnectType::DeviceID;
+  const Node& google = *OpenLobbyOptions().Find("Right/BtnGoogle");
+  const auto isUnstable = [] {
+    return TempConfirmBox::IsInit() && TempConfirmBox::instance()->node().IsShown() &&
+           TempConfirmBox::instance()->node().Find<Label>("UI/Text")->text().starts_with(
+               "The netword status is unstable");
+  };
+  for (const bool isConfirmed : {true, false}) {
+    SCOPED_TRACE(isConfirmed);
+    OptionWindow::instance->MessageGoogle();
+    EXPECT_FALSE(google.Get<Button>()->IsEnabled());
+    RunSeconds(3);
+    ASSERT_TRUE(isUnstable());
+    if (isConfirmed) {
+      TempConfirmBox::instance()->MessageYes();
+    } else {
+      PressKey(Key::Escape);
+    }
+    RunSeconds(10);
+    EXPECT_FALSE(isUnstable());
+    EXPECT_TRUE(google.Get<Button>()->IsEnabled());
+    EXPECT_THAT(Requests<MsgStruct::REQUEST_ACCOUNT_CONNECT>(), testing::IsEmpty());
+  }
+
+  Settings::Override("gameServiceToken", "a-token");
+  OptionWindow::instance->MessageGoogle();
+  RunFrames(2);
+  const auto links = Requests<MsgStruct::REQUEST_ACCOUNT_CONNECT>();
+  ASSERT_EQ(links.size(), 1);
+  EXPECT_EQ(links[0].token, "a-token");
 }
 
 TEST_F(SettingsWindows, ReachedReferralRewardsAreFaded) {

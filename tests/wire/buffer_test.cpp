@@ -116,6 +116,43 @@ TEST(Buffer, FrontReadsOfEachTypeAndPatchesFromAnotherBuffer) {
   EXPECT_EQ(bytes.len(), 10);
 }
 
+// The reads of a number reach the whole array, as the patches do; decoding a value stops where the data does.
+TEST(Buffer, FrontReadsOfANumberReachPastTheDataToTheArraysEnd) {
+  buffer bytes(10);
+  bytes.append(uint16_t{0x0102});
+  bytes.set_front(uint64_t{0x0807060504030201}, 2);
+  const buffer tail = bytes + 1;
+  ASSERT_EQ(tail.len(), 1);
+
+  EXPECT_EQ(tail.get_front_sbyte(8), 8);
+  EXPECT_EQ(tail.get_front_byte(8), 8);
+  EXPECT_EQ(tail.get_front_short(7), 0x0807);
+  EXPECT_EQ(tail.get_front_ushort(7), 0x0807);
+  EXPECT_EQ(tail.get_front_char(7), u'\u0807');
+  EXPECT_EQ(tail.get_front_int(5), 0x08070605);
+  EXPECT_EQ(tail.get_front_uint(5), 0x08070605);
+  EXPECT_EQ(tail.get_front_long(1), 0x0807060504030201);
+  EXPECT_EQ(tail.get_front_ulong(1), 0x0807060504030201);
+  bytes.set_front(0.5, 2);
+  EXPECT_EQ(bytes.get_front_double(2), 0.5);
+  bytes.set_front(1.0f, 6);
+  EXPECT_EQ(bytes.get_front_float(6), 1.0f);
+  int32_t number = 0;
+  bytes.get_front<uint32_t>(number, 6);
+  EXPECT_EQ(number, 0x3F800000);
+  EXPECT_EQ(bytes.offset(), 0);
+  EXPECT_EQ(bytes.len(), 2);
+
+  EXPECT_THROW(tail.get_front_byte(9), WireError);
+  EXPECT_THROW(tail.get_front_short(8), WireError);
+  EXPECT_THROW(tail.get_front_long(2), WireError);
+  EXPECT_THROW(tail.get_front_byte(-2), WireError);
+  EXPECT_THROW(tail.get_front_int(INT_MAX), WireError);
+  EXPECT_THROW(tail.get_front_int(INT_MIN), WireError);
+  EXPECT_THROW(buffer().get_front_byte(0), WireError);
+  EXPECT_THROW(tail.get_front<uint16_t>(0), WireError);
+}
+
 TEST(Buffer, EndsSetOutsideTheArrayFailEveryAccess) {
   const auto array = buffer(8).m_Buffer;
   const std::pair<int, int> ends[] = {{-1, 4}, {0, 9}, {6, 4}, {9, 0}, {4, -2}, {INT_MAX, INT_MAX}, {INT_MIN, 4}};

@@ -91,7 +91,8 @@ Routine GetGoogleToken() {
     AddInfoText("Google Login");
     service.Authenticate(OnGoogleConnectResult);
   }
-  co_await Until([] { return !LoginToken().empty(); });
+  co_await Until(
+      [closed = instance->signInsClosed] { return !LoginToken().empty() || instance->signInsClosed != closed; });
 }
 
 void OnGoogleConnectResult(bool success, const std::string& msg) {
@@ -108,7 +109,15 @@ void WaitNGetGoogleToken() {
 
 void GetGoogleTokenCB(QueryType) {
   instance->loginFailedCount = 0;
-  instance->Start(GetGoogleToken());
+  instance->signInRetry.Stop();
+  instance->tokenReading.Stop();
+  ++instance->signInsClosed;
+}
+
+Routine KeepGettingGoogleToken() {
+  do {
+    co_await GetGoogleToken();
+  } while (LoginToken().empty());
 }
 
 Routine GetGameCenterToken() {

@@ -11,11 +11,15 @@ namespace GlobalMethod {
 void InitGoolgeConfig();
 // No service here signs for Game Center, so there is nothing to set up.
 inline void InitGameCenterConfig() {}
-// Ends when `ServerMessage::instance->loginToken` holds a token. After three failures it asks before it tries again.
+// Ends when `ServerMessage::instance->loginToken` holds a token. After three failures it says that the network is
+// unstable and tries no more: closing that dialog ends it with the token empty, and it is up to the caller whether to
+// try again.
 Routine GetGoogleToken();
 void OnGoogleConnectResult(bool success, const std::string& msg);
 void WaitNGetGoogleToken();
 void GetGoogleTokenCB(QueryType answer);
+// For the sign-ins that nothing can go on without: closing the failure dialog starts a fresh one.
+Routine KeepGettingGoogleToken();
 // No service here signs for Game Center, so this gives up after a while and leaves the signature empty.
 Routine GetGameCenterToken();
 

@@ -115,7 +115,7 @@ void ShowBan(const ClientInfo& account) {
 Routine ReLoginCo() {
   RequestAccountLogOut();
   co_await Seconds(kLogOutSeconds);
-  if (instance->connectType == ConnectType::GoogleToken) co_await GlobalMethod::GetGoogleToken();
+  if (instance->connectType == ConnectType::GoogleToken) co_await GlobalMethod::KeepGettingGoogleToken();
   GameSocket::instance().StartConnect();
 }
 
@@ -157,6 +157,8 @@ Routine RequestConnectAccountCo(int32_t connectMode) {
   instance->gameCenterAuth.signature.clear();
   GlobalMethod::InitGoolgeConfig();
   co_await GlobalMethod::GetGoogleToken();
+  // The player closed the failure dialog, and links again by asking again.
+  if (instance->loginToken.empty()) co_return accountLinkAbandoned.Raise();
   Ask(REQUEST_ACCOUNT_CONNECT{.token = instance->loginToken,
                               .deviceID = Device::UniqueIdentifier(),
                               .connectMode = connectMode,

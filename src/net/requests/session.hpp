@@ -15,8 +15,9 @@ void RequestAccountLogOut();
 
 // Mode 0 tries the link, 1 keeps this account, and 2 switches to the one that the game-service identity has.
 void RequestConnectAccount(int32_t connectMode);
-// The settings window shows how the link went.
+// The settings window shows how the link went, or offers it again when no game-service token came.
 inline Signal<const MsgStruct::RESULT_ACCOUNT_CONNECT&> accountConnected;
+inline Signal<> accountLinkAbandoned;
 
 // Percent-encodes the text for a part of an address.
 std::string EscapeURL(std::string_view text);

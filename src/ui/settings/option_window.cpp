@@ -44,6 +44,7 @@ void OptionWindow::OnAttach() {
   if (mode != Mode::MainScene) return;
   Listen(Lobby::Opened(LobbyMenu::Option), [this](int) { Init(Mode::MainScene); });
   Listen(ServerMessage::accountConnected, &OptionWindow::ResutConnectAccount);
+  Listen(ServerMessage::accountLinkAbandoned, [this] { RefreshLobbyOptions(); });
   Listen(ServerMessage::recommendInfoReceived, &OptionWindow::OpenRecommenderWindow);
   Listen(ServerMessage::recommenderEntered, &OptionWindow::OpenEnterRecommender);
 }
