@@ -176,7 +176,7 @@ class SignedInClient::EmptyBattles : public AssetSource {
   }
 
   std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name) const override {
-    if (!Has(kind, name) && !(emptyLobby && kind == AssetKind::Scene && name == lobby)) return nullptr;
+    if (!Has(kind, name)) return nullptr;
     return std::make_shared<AssetData>(ParseXml(fmt::format("<scene name='{}'/>", name), "empty_battles.xml"));
   }
 
@@ -520,7 +520,7 @@ std::vector<std::string> SignedInClient::Digest() const {
     std::string path = node.name;
     bool moving = IsOnShow(node);
     for (const Node* part = &node; part; part = part->rawParent()) {
-      if (part != &node) path = part->name + "/" + path;
+      if (part != &node) path.insert(0, fmt::format("{}/", part->name));
       moving = moving || part->Get<Animator>();
     }
     if (moving) return lines.push_back(fmt::format("node {} {} moving", path, node.IsSelfShown()));
