@@ -1,3 +1,4 @@
+#include "engine/time/scheduler.hpp"
 #include "engine/time/tween.hpp"
 #include "tests/support/world_test.hpp"
 
@@ -123,6 +124,16 @@ TEST_F(RoutineTest, AMemberRoutineIsNotResumedAfterItsComponentIsGone) {
   RunFrames(5);
   EXPECT_THAT(*counted, ElementsAre(0, 1));
   EXPECT_THAT(noted, ElementsAre(3));
+}
+
+TEST_F(RoutineTest, ADelayedDestroyEndsInTheFrameInWhichItsNodeGoesSooner) {
+  host->node().DestroyAfter(10);
+  const auto running = [] { return World::Use<Scheduler>().RunningHosts().size(); };
+  ASSERT_EQ(running(), 1);
+  host->node().Destroy();
+  RunFrames();
+  EXPECT_FALSE(host);
+  EXPECT_EQ(running(), 0);
 }
 
 TEST_F(RoutineTest, AFailureEndsTheOuterRoutineToo) {

@@ -122,11 +122,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   arguments.push_back(nullptr);
   *argc = static_cast<int>(arguments.size()) - 1;
   *argv = arguments.data();
+  SignedInClient::Shared();  // built before the first input, whose time limit it would take up
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SignedInClient* const client = new SignedInClient;  // never torn down: the process ends with it
+  SignedInClient* const client = &SignedInClient::Shared();
   client->Restore();
   FuzzedDataProvider input(data, size);
   while (input.remaining_bytes() > 0 && !client->BattleBegun()) Exchange(*client, input);

@@ -4,39 +4,84 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <utility>
 
 #include "base/strings.hpp"
 #include "content/global_propertie.hpp"
+#include "content/loading_window.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/reflect/component_type.hpp"
 #include "engine/services/device.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/time/scheduler.hpp"
+#include "engine/time/tween.hpp"
+#include "engine/ui/rect.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/scene/main_scene.hpp"
+#include "net/connection_hub.hpp"
+#include "net/transport/resolver.hpp"
+#include "social/chat/chatting_window.hpp"
+#include "wire/codec.hpp"
 
 namespace {
 
-// Serves the scenes of the battles empty. How a battle plays is not what the client fuzzer tries, and building one
-// takes longer than a hundred exchanges.
-class EmptyBattles : public AssetSource {
- public:
-  bool Has(AssetKind kind, std::string_view name) const override {
-    if (kind != AssetKind::Scene || asking || ToLower(name) == ToLower(lobby)) return false;
-    asking = true;  // whether the content has it, which the other sources say
-    const bool real = Assets::Has(kind, name);
-    asking = false;
-    return real;
+// A record, by a hash of its encoding.
+template <class Record>
+std::string HashOf(const Record& record) {
+  constexpr int room = 1 << 20;
+  try {
+    Nexo::buffer encoded(room);
+    encoded.append(record);
+    const auto bytes = encoded.data();
+    return fmt::format("{:016x}",
+                       std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+  } catch (const std::exception& failure) {
+    return fmt::format("unencodable: {}", failure.what());
   }
+}
 
-  std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name) const override {
-    if (!Has(kind, name)) return nullptr;
-    return std::make_shared<AssetData>(ParseXml(fmt::format("<scene name='{}'/>", name), "empty_battles.xml"));
+// A value as a text that reads the same in every process: what a reference or pointer leads to, not where it is.
+template <class T>
+std::string DigestOf(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    return fmt::format("{}", static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return fmt::format("{}", value);
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return std::string(std::string_view(value));
+  } else if constexpr (std::is_pointer_v<T>) {
+    return value ? "set" : "none";
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    return fmt::format("{}", value.Ticks());
+  } else if constexpr (std::is_same_v<T, IPEndPoint>) {
+    return fmt::format("{}:{}", value.address, value.port);
+  } else if constexpr (std::is_same_v<T, GlobalMethod::UICloserStack>) {
+    return fmt::format("{} windows", value.Count());
+  } else if constexpr (requires {
+                         value.has_value();
+                         *value;
+                       }) {
+    return value ? DigestOf(*value) : "none";
+  } else if constexpr (requires { value.get()->node(); }) {
+    return value ? fmt::format("{} of {}", Title(*value), value->node().name) : "gone";
+  } else if constexpr (requires { value.get()->name; }) {
+    return value ? value->name : "gone";
+  } else if constexpr (Wire::Record<T>) {
+    return HashOf(value);
+  } else if constexpr (std::is_same_v<T, DataStruct::PlayerInfo>) {
+    return value.name + " " + value.colorCode;
+  } else if constexpr (requires { value.first, value.second; }) {
+    return DigestOf(value.first) + "=" + DigestOf(value.second);
+  } else {
+    std::string text = "[";
+    for (const auto& item : value) text += DigestOf(item) + ",";
+    return text + "]";
   }
-
-  static constexpr std::string_view lobby = "MainScene";
-
- private:
-  mutable bool asking = false;
-};
+}
 
 // A copy of the fields of an object that the member pointers name.
 template <class Owner, auto... fields>
@@ -44,6 +89,11 @@ class FieldCopy {
  public:
   void Take(const Owner& from) { values = {from.*fields...}; }
   void Give(Owner& to) const { Give(to, std::index_sequence_for<decltype(fields)...>{}); }
+  // A line for each field, in the order in which they are named.
+  static void Describe(const Owner& from, std::vector<std::string>& lines, std::string_view what) {
+    int index = 0;
+    ((lines.push_back(fmt::format("{}.{} {}", what, index++, DigestOf(from.*fields)))), ...);
+  }
 
  private:
   template <size_t... index>
@@ -80,7 +130,65 @@ using ContextFields =
               &Context::stageDefWeight, &Context::stageHpWeight, &Context::monsterStatLv, &Context::difficulty,
               &Context::lastStageID, &Context::newStageID>;
 
+// No server is there, and every connect and look-up fails at once, on the main thread: which of its messages comes
+// first is then no race with a worker thread, and no input makes the client reach out of the process.
+class Unreachable final : public TcpStream {
+ public:
+  bool IsOpen() const override { return false; }
+  void Send(std::vector<uint8_t>, std::function<void()>) override {}
+  void Close() override {}
+};
+
+void Disconnect() {
+  NetworkWorker::SetStreamMaker([](const IPEndPoint&, TcpStream::Handlers handlers) {
+    handlers.ended();
+    return std::make_shared<Unreachable>();
+  });
+  SetHostLookupSource([](const std::string&) { return HostLookup{.failure = "no network"}; });
+}
+
+std::vector<SocketClient*> Connections() {
+  return {&HostSocket::instance(), &GameSocket::instance(), &ChattingSocket::instance(),
+          &GuildChattingSocket::instance()};
+}
+
+constexpr auto deviceKey = "DeviceIdentifier";
+
+// The clocks that run in the lobby, with how each is started.
+constexpr std::pair<RoutineHandle GlobalMethodHost::*, void (*)()> kClocks[] = {
+    {&GlobalMethodHost::staminaClock, GlobalMethod::ReChargeStamina},
+    {&GlobalMethodHost::arenaStaminaClock, GlobalMethod::ReChargeArenaStamina},
+    {&GlobalMethodHost::defenderStaminaClock, GlobalMethod::ReChargeDefenderStamina}};
+
 }  // namespace
+
+// Serves the scenes of the battles empty. How a battle plays is not what the client fuzzer tries, and building one
+// takes longer than a hundred exchanges.
+class SignedInClient::EmptyBattles : public AssetSource {
+ public:
+  bool Has(AssetKind kind, std::string_view name) const override {
+    if (emptyLobby && kind == AssetKind::Scene && name == lobby) return true;
+    if (kind != AssetKind::Scene || asking || ToLower(name) == ToLower(lobby)) return false;
+    asking = true;  // whether the content has it, which the other sources say
+    const bool real = Assets::Has(kind, name);
+    asking = false;
+    return real;
+  }
+
+  std::shared_ptr<const AssetData> Load(AssetKind kind, std::string_view name) const override {
+    if (!Has(kind, name)) return nullptr;
+    return std::make_shared<AssetData>(ParseXml(fmt::format("<scene name='{}'/>", name), "empty_battles.xml"));
+  }
+
+  static constexpr std::string_view lobby = "MainScene";
+  // Serves the lobby's scene empty too, so that the lobby's kept nodes come back from a battle as they are.
+  bool emptyLobby = false;
+
+ private:
+  mutable bool asking = false;
+};
+
+SignedInClientOffline::SignedInClientOffline() { Disconnect(); }
 
 struct SignedInClient::Saved {
   PlayerRecords records;
@@ -88,10 +196,21 @@ struct SignedInClient::Saved {
   MethodFields method;
   ContextFields context;
   Definition::Mode mode;
+  std::vector<bool> signedIn;  // each connection's
+  std::vector<bool> clocks;    // which of them run
+  std::string preferences;
+  int overlayShows = 0;
+  float timeScale = 1;
+  std::vector<MsgStruct::ChatMsgInfo> chatLines;
 };
 
-SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()) {
-  Assets::Mount(std::make_shared<EmptyBattles>());
+SignedInClient& SignedInClient::Shared() {
+  static SignedInClient* const client = new SignedInClient;
+  return *client;
+}
+
+SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()), battles(std::make_shared<EmptyBattles>()) {
+  Assets::Mount(battles);
   ReloadLobby();
   TakeErrors();
   saved->records = *ServerMessage::instance;
@@ -99,6 +218,15 @@ SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()) {
   saved->method.Take(*GlobalMethod::instance);
   saved->context.Take(*GlobalPropertie::instance);
   saved->mode = GlobalPropertie::instance->mode;
+  // All are made now, so that none is new to a later input.
+  for (const SocketClient* connection : Connections()) saved->signedIn.push_back(connection->IsLogin);
+  for (const auto& [clock, start] : kClocks)
+    saved->clocks.push_back(static_cast<bool>((*GlobalMethod::instance).*clock));
+  Preferences::SetString(deviceKey, "fuzzed-client");  // else made on first use, from the machine's randomness
+  saved->preferences = Preferences::Export();
+  saved->overlayShows = LoadingWindow::showCount;
+  saved->timeScale = Time::Scale();
+  if (ChattingWindow::instance) saved->chatLines = ChattingWindow::instance->chatMsgInfoList;
 }
 
 SignedInClient::~SignedInClient() { TakeErrors(); }
@@ -112,16 +240,33 @@ void SignedInClient::Restore() {
 
   GlobalPropertie::instance->StopAllRoutines();
   saved->context.Give(*GlobalPropertie::instance);
-  RunFrames();  // the empty scene of a battle comes in, and what was to go goes
+  ResetConnections();
+  // The empty scene of a battle comes in, what was to go goes, and the connections settle. That frame is two seconds
+  // long, so that what an input timed from the game's clock, as a window that will not open twice a second, runs out.
+  Time::SetScale(skipSeconds * Time::framesPerSecond);
+  RunFrames();
+  Time::SetScale(saved->timeScale);
+  if (World::SceneName() != EmptyBattles::lobby) {
+    battles->emptyLobby = true;
+    World::LoadScene(Scene{std::string(EmptyBattles::lobby)});
+    RunFrames();
+    battles->emptyLobby = false;
+  }
   GiveRecords();
   if (!RestoreScene() || !RestoreShow()) {
     ReloadLobby();
     GiveRecords();
   }
+  Tween::CancelAll();  // they would move the nodes on from where they are put back
+  RestoreTexts();
+  RunFrames();  // what the input added goes, what it left waiting on it ends, and the lobby is laid out again
+  RestorePlaces();
+  RestartClocks();
+  if (ChattingWindow::instance) ChattingWindow::instance->chatMsgInfoList = saved->chatLines;
+  if (Preferences::Export() != saved->preferences) Preferences::Import(saved->preferences);
+  LoadingWindow::showCount = saved->overlayShows;
 
-  GameSocket& socket = GameSocket::instance();
-  socket.ResendPacketList.clear();
-  socket.ResultPacketList.clear();
+  ResetConnections();
   Random::Seed(1);
   TakeErrors();
 }
@@ -130,6 +275,27 @@ void SignedInClient::GiveRecords() {
   static_cast<PlayerRecords&>(*ServerMessage::instance) = saved->records;
   saved->session.Give(*ServerMessage::instance);
   saved->method.Give(*GlobalMethod::instance);
+}
+
+// Without a server, nothing that an input queued or parked can be sent, and what it awaited never comes.
+void SignedInClient::ResetConnections() {
+  const std::vector<SocketClient*> connections = Connections();
+  for (size_t i = 0; i < connections.size(); ++i) {
+    SocketClient& connection = *connections[i];
+    connection.SendPacketList.clear();
+    connection.ResultPacketList.clear();
+    connection.ResendPacketList.clear();
+    connection.IsLogin = saved->signedIn[i];
+  }
+}
+
+// The driver's and the helpers' routines go, and the clocks that ran in the lobby start again from the saved records.
+void SignedInClient::RestartClocks() {
+  ServerMessage::instance->StopAllRoutines();
+  GlobalMethod::instance->StopAllRoutines();
+  for (size_t i = 0; i < std::size(kClocks); ++i) {
+    if (saved->clocks[i]) kClocks[i].second();
+  }
 }
 
 // The lobby's own nodes are those that a scene load brings in. They are kept, so that an empty battle leaves them be.
@@ -145,16 +311,46 @@ void SignedInClient::ReloadLobby() {
     top->KeepAcrossScenes();
     lobby.push_back(top);
   }
+  ShowEverythingOnce();
   SaveScene();
+}
+
+// What a component does the first time its node is shown, it does once: an input that shows a window for the first time
+// would leave it made for every input after it. So every node is shown once before the lobby is saved.
+void SignedInClient::ShowEverythingOnce() {
+  std::vector<Ref<Node>> hidden;
+  World::Root().Walk(Among::All, [&](Node& node) {
+    if (!node.IsSelfShown() && !IsOnShow(node)) hidden.emplace_back(&node);
+  });
+  for (const Ref<Node>& node : hidden) {
+    if (node) node->Show();
+  }
+  for (auto node = hidden.rbegin(); node != hidden.rend(); ++node) {
+    if (*node) (*node)->Hide();
+  }
+  RunFrames();
 }
 
 void SignedInClient::SaveScene() {
   nodes.clear();
   shown.clear();
+  texts.clear();
+  looks.clear();
+  placements.clear();
+  componentCounts.clear();
   World::Root().Walk(Among::All, [this](Node& node) {
     if (IsOnShow(node)) return;
     nodes.push_back(&node);
     shown.push_back(node.IsSelfShown());
+    const Ref<Rect> rect = node.Get<Rect>();
+    placements.push_back({node.localPosition(), node.localRotation(), node.localScale(), node.SiblingIndex(),
+                          rect ? rect->WantedSize() : Vec2(0)});
+    componentCounts.push_back(node.rawComponents().size());
+    if (const Ref<Label> label = node.Get<Label>()) texts.emplace_back(label, label->text());
+    if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
+      const Ref<Image> image = graphic.As<Image>();
+      looks.push_back({graphic, graphic->color, image ? image->sprite() : Sprite{}, image ? image->fillAmount : 1});
+    }
   });
   models = MainScene::instance->tempHero3DMeshs;
   sorted.assign(nodes.begin(), nodes.end());
@@ -175,11 +371,49 @@ bool SignedInClient::RestoreScene() {
     }
   });
   if (kept != sorted.size()) return false;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i]->rawComponents().size() < componentCounts[i]) return false;
+  }
   for (Node* node : added) node->Destroy();
   for (size_t i = 0; i < nodes.size(); ++i) {
+    // Components are added behind those that a node has.
+    const auto components = nodes[i]->rawComponents();
+    for (size_t extra = componentCounts[i]; extra < components.size(); ++extra) components[extra]->Remove();
     if (nodes[i]->IsSelfShown() != shown[i]) nodes[i]->SetShown(shown[i]);
   }
   return true;
+}
+
+// Code writes the texts of the lobby's windows and moves their nodes, also while they are hidden. The layout follows
+// the texts, and then the nodes that code moved go back.
+void SignedInClient::RestoreTexts() {
+  for (const auto& [label, text] : texts) {
+    if (label && label->text() != text) label->SetText(text);
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Ref<Rect> rect = nodes[i]->Get<Rect>();
+    if (rect && rect->WantedSize() != placements[i].wantedSize) rect->SetSize(placements[i].wantedSize);
+  }
+  for (const Look& look : looks) {
+    if (!look.graphic) continue;
+    if (look.graphic->color != look.color) look.graphic->color = look.color;
+    const Ref<Image> image = look.graphic.As<Image>();
+    if (!image) continue;
+    if (image->sprite() != look.sprite) image->SetSprite(look.sprite);
+    image->fillAmount = look.fillAmount;
+  }
+}
+
+// Windows that were shown have moved to the top. In the saved order, each node's older siblings are in place before it.
+void SignedInClient::RestorePlaces() {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    Node& node = *nodes[i];
+    const Placement& place = placements[i];
+    if (node.rawParent() && node.SiblingIndex() != place.siblingIndex) node.SetSiblingIndex(place.siblingIndex);
+    if (node.localPosition() != place.position) node.SetLocalPosition(place.position);
+    if (node.localRotation() != place.rotation) node.SetLocalRotation(place.rotation);
+    if (node.localScale() != place.scale) node.SetLocalScale(place.scale);
+  }
 }
 
 bool SignedInClient::IsSaved(const Node& node) const { return std::ranges::binary_search(sorted, &node); }
@@ -212,4 +446,104 @@ bool SignedInClient::RestoreShow() {
   if (!RunUntil(back, standSeconds)) return false;
   models = standing;
   return true;
+}
+
+std::vector<std::string> SignedInClient::Digest() const {
+  std::vector<std::string> lines;
+  const ServerMessage::Driver& driver = *ServerMessage::instance;
+  const PlayerRecords& records = driver;
+#define DIGEST_RECORD(field) lines.push_back(fmt::format("records.{} {}", #field, DigestOf(records.field)))
+  DIGEST_RECORD(clientInfo);
+  DIGEST_RECORD(arenaInfo);
+  DIGEST_RECORD(eliteArenaInfo);
+  DIGEST_RECORD(guildUserInfo);
+  DIGEST_RECORD(vipInfo);
+  DIGEST_RECORD(defenderInfo);
+  DIGEST_RECORD(guildInfo);
+  DIGEST_RECORD(guildWarInfo);
+  DIGEST_RECORD(heroInfoMap);
+  DIGEST_RECORD(itemInfoMap);
+  DIGEST_RECORD(runeInfoMap);
+  DIGEST_RECORD(awakePieceInfoMap);
+  DIGEST_RECORD(mailInfoMap);
+  DIGEST_RECORD(dayQuestMap);
+  DIGEST_RECORD(achievementMap);
+  DIGEST_RECORD(seasonCardInfoMap);
+  DIGEST_RECORD(stageInfoMap);
+  DIGEST_RECORD(mineInfoMap);
+  DIGEST_RECORD(bossRaidMap);
+  DIGEST_RECORD(defendingChampionMap);
+  DIGEST_RECORD(enableContentMap);
+  DIGEST_RECORD(opendBossRaidID);
+  DIGEST_RECORD(mineralList);
+  DIGEST_RECORD(arenaUserInfo);
+  DIGEST_RECORD(eliteArenaUserInfo);
+  DIGEST_RECORD(vsHeroInfoMap);
+  DIGEST_RECORD(vsUserItemInfoMap);
+  DIGEST_RECORD(vsUserAwakeInfoMap);
+  DIGEST_RECORD(vsUserRuneInfoMap);
+  DIGEST_RECORD(vsUserNameMap);
+#undef DIGEST_RECORD
+  SessionFields::Describe(driver, lines, "session");
+  MethodFields::Describe(*GlobalMethod::instance, lines, "method");
+  ContextFields::Describe(*GlobalPropertie::instance, lines, "context");
+
+  for (const SocketClient* connection : ServerMessage::instance->connections->Existing()) {
+    const auto protocols = [](const auto& list) {
+      std::string text;
+      for (const auto& packet : list) {
+        if constexpr (requires { packet.SendMsgPacket; }) {
+          text += fmt::format("{},", static_cast<uint32_t>(packet.SendMsgPacket->cmdCommand));
+        } else {
+          text += fmt::format("{}:{},", static_cast<uint32_t>(packet.ResultProtocol), packet.PacketUniqueID);
+        }
+      }
+      return text;
+    };
+    lines.push_back(fmt::format("connection {} up {} connecting {} signed in {} queued [{}] awaited [{}] parked [{}]",
+                                static_cast<int>(connection->socketDestinatiion), connection->IsConnected(),
+                                connection->isConnecting, connection->IsLogin, protocols(connection->SendPacketList),
+                                protocols(connection->ResultPacketList), protocols(connection->ResendPacketList)));
+  }
+  lines.push_back(fmt::format("network busy {}", ServerMessage::IsBusy()));
+  for (const Component* host : World::Use<Scheduler>().RunningHosts()) {
+    lines.push_back(host ? fmt::format("routine of {} on {}", Title(*host), host->node().name) : "routine");
+  }
+  lines.push_back("preferences " + Preferences::Export());
+  lines.push_back(fmt::format("overlay shows {}", LoadingWindow::showCount));
+  if (ChattingWindow::instance) lines.push_back("chat lines " + DigestOf(ChattingWindow::instance->chatMsgInfoList));
+  lines.push_back(fmt::format("scene {} time scale {}", World::SceneName(), Time::Scale()));
+
+  // The heroes on the stands and the figures of the backdrop go on with their idling, which is no state of the lobby:
+  // only who stands there counts.
+  World::Root().Walk(Among::All, [&](Node& node) {
+    std::string path = node.name;
+    bool moving = IsOnShow(node);
+    for (const Node* part = &node; part; part = part->rawParent()) {
+      if (part != &node) path.insert(0, fmt::format("{}/", part->name));
+      moving = moving || part->Get<Animator>();
+    }
+    if (moving) return lines.push_back(fmt::format("node {} {} moving", path, node.IsSelfShown()));
+    const Vec3 at = node.localPosition(), scale = node.localScale();
+    const Quat turn = node.localRotation();
+    std::string line =
+        fmt::format("node {} {} at {},{},{} turned {},{},{},{} scaled {},{},{}", path, node.IsSelfShown(), at.x, at.y,
+                    at.z, turn.x, turn.y, turn.z, turn.w, scale.x, scale.y, scale.z);
+    for (const auto& component : node.rawComponents()) line += " " + Title(*component);
+    if (const Ref<Label> label = node.Get<Label>()) line += " text " + label->text();
+    if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
+      line +=
+          fmt::format(" colour {},{},{},{}", graphic->color.r, graphic->color.g, graphic->color.b, graphic->color.a);
+    }
+    if (const Ref<Image> image = node.Get<Image>()) {
+      line += fmt::format(" sprite {} filled {}", image->sprite().name, image->fillAmount);
+    }
+    if (const Ref<Rect> rect = node.Get<Rect>()) {
+      line += fmt::format(" anchored at {},{} size {},{}", rect->anchoredPosition().x, rect->anchoredPosition().y,
+                          rect->size().x, rect->size().y);
+    }
+    lines.push_back(std::move(line));
+  });
+  for (std::string& line : lines) line = ReplaceAll(line, "\n", "\\n");  // a line a part
+  return lines;
 }

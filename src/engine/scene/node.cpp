@@ -81,7 +81,8 @@ void Node::DestroyAfter(float seconds) {
   if (seconds <= 0) return Destroy();
   World::Use<Scheduler>().Start([](Ref<Node> node, float delay) -> Routine {
     const Wait timer = Seconds(delay);
-    co_await Until([&] { return !node || timer.IsOver(); });
+    // One that goes before its time takes the timer with it, in the frame in which it is doomed.
+    co_await Until([&] { return !node || node->IsDoomed() || timer.IsOver(); });
     if (node) node->Destroy();
   }(this, seconds));
 }

@@ -40,6 +40,13 @@ void SetString(const std::string& key, const std::string& value) { values[key] =
 bool HasKey(const std::string& key) { return values.contains(key); }
 void DeleteKey(const std::string& key) { values.erase(key); }
 
+std::string Export() { return values.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void Import(const std::string& text) {
+  values = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!values.is_object()) values = Json::object();
+}
+
 void Open(const std::filesystem::path& file) {
   openFile = file;
   values = Json::parse(ReadFile(file).value_or("{}"), nullptr, /*allow_exceptions=*/false);

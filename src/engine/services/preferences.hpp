@@ -16,6 +16,10 @@ void SetString(const std::string& key, const std::string& value);
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 
+// All the values as one text, and back, for a program that puts the device back as it was. They stay in memory.
+std::string Export();
+void Import(const std::string& text);
+
 // Replaces all values by the file's; a missing or damaged file holds none.
 void Open(const std::filesystem::path& file);
 void Save();

@@ -33,3 +33,11 @@ void Scheduler::Step(Phase phase) {
   for (size_t i = 0; i < tasks.size(); ++i) StepIfDue(*tasks[i]);  // by index: a routine may start others
   std::erase_if(tasks, [](const auto& task) { return task->IsDone(); });
 }
+
+std::vector<const Component*> Scheduler::RunningHosts() const {
+  std::vector<const Component*> hosts;
+  for (const auto& task : tasks) {
+    if (!task->IsDone() && !task->IsStopped()) hosts.push_back(task->host.get());
+  }
+  return hosts;
+}

@@ -23,6 +23,9 @@ class Scheduler : public System {
 
   void Step(Phase phase) override;
 
+  // The hosts of the routines that still run, one for each routine, oldest first; null for one without a host.
+  std::vector<const Component*> RunningHosts() const;
+
  private:
   std::vector<std::shared_ptr<Task>> tasks;
 };

@@ -34,6 +34,7 @@ class Rect final : public Component {
 
   // A length of 0 fits the content: the text, the sprite or the arranged children. A stretched length is ignored.
   void SetSize(Vec2 size);
+  Vec2 WantedSize() const { return wantedSize; }
   void SetAnchor(Anchor newAnchor);  // keeps the anchored position
   Vec2 pivot() const { return PointOf(ownPivot.value_or(anchor)); }
 

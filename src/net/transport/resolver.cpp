@@ -24,6 +24,8 @@ HostLookup LookUp(const std::string& hostname) {
   }
 }
 
+std::function<HostLookup(const std::string&)> lookupSource;
+
 }  // namespace
 
 bool IsLiteralAddress(const std::string& text) {
@@ -40,6 +42,11 @@ std::optional<std::string> ChooseAddress(std::span<const std::string> serverIpAd
   return serverIpAddresses.back();
 }
 
+void SetHostLookupSource(std::function<HostLookup(const std::string& hostname)> source) {
+  lookupSource = std::move(source);
+}
+
 void BeginHostLookup(std::string hostname, std::function<void(HostLookup)> done) {
+  if (lookupSource) return done(lookupSource(hostname));
   std::thread([hostname = std::move(hostname), done = std::move(done)] { done(LookUp(hostname)); }).detach();
 }

@@ -18,3 +18,7 @@ std::optional<std::string> ChooseAddress(std::span<const std::string> serverIpAd
 
 // Calls `done` on a thread of its own, which nobody waits for: a look-up cannot be cancelled and may take a minute.
 void BeginHostLookup(std::string hostname, std::function<void(HostLookup)> done);
+
+// Answers every look-up in place of the network, at once and on the caller's thread, as `SetStreamMaker` does for the
+// connects. An empty one restores the real.
+void SetHostLookupSource(std::function<HostLookup(const std::string& hostname)> source);

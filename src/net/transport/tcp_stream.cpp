@@ -107,7 +107,11 @@ class AsioStream : public TcpStream, public std::enable_shared_from_this<AsioStr
   bool hasEnded = false;
 };
 
+NetworkWorker::StreamMaker streamMaker;
+
 }  // namespace
+
+void NetworkWorker::SetStreamMaker(StreamMaker maker) { streamMaker = std::move(maker); }
 
 struct NetworkWorker::Loop {
   asio::io_context context;
@@ -120,6 +124,7 @@ NetworkWorker::NetworkWorker() : loop(std::make_unique<Loop>()) {}
 NetworkWorker::~NetworkWorker() { Stop(); }
 
 std::shared_ptr<TcpStream> NetworkWorker::Connect(const IPEndPoint& endPoint, TcpStream::Handlers handlers) {
+  if (streamMaker) return streamMaker(endPoint, std::move(handlers));
   auto stream = std::make_shared<AsioStream>(loop->context, std::move(handlers));
   stream->Connect(endPoint);
   return stream;

@@ -33,6 +33,11 @@ class TcpStream {
 // Must outlive its streams.
 class NetworkWorker {
  public:
+  // Makes the streams of every worker in place of the network: a program that must reach no server and play the same
+  // each run sets one before it connects. Its streams run their handlers on any thread. An empty one restores the real.
+  using StreamMaker = std::function<std::shared_ptr<TcpStream>(const IPEndPoint&, TcpStream::Handlers)>;
+  static void SetStreamMaker(StreamMaker maker);
+
   NetworkWorker();
   ~NetworkWorker();
 
