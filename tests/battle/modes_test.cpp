@@ -1,5 +1,6 @@
 #include "wire/messages/modes.hpp"
 #include "battle/stage/areas/fight_area.hpp"
+#include "battle/stage/hud/menu_window.hpp"
 #include "battle/stage/modes/mineral.hpp"
 #include "battle/stage/modes/mineral_spawner.hpp"
 #include "battle/stage/modes/survival_monster_spawner.hpp"
@@ -7,6 +8,8 @@
 #include "engine/time/random.hpp"
 #include "net/requests/arena.hpp"
 #include "tests/support/stage_test.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "wire/messages/arena.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace {
@@ -183,6 +186,23 @@ TEST_F(ArenaResult, ComesAfterASlowMotionWithTheScoreAndTheReward) {
   EXPECT_EQ(show(true, 20, 3), "+ 20|x3");
   EXPECT_EQ(show(true, 20, 1), "+ 20|");
   EXPECT_EQ(show(false, -10, 0), "-10|");
+}
+
+// The explanation of a skill pauses the battle once it has slid up, which the pause menu can put off until the
+// battle is given up.
+TEST_F(ArenaResult, ComesAlthoughASkillsExplanationWasSlidingUp) {
+  player().vsHeroInfoMap[51] = {.uID = 51, .iD = leon, .lv = 1};
+  Begin(Mode::Arena, openField);
+  TapHud("BtnSkillGroup/BtnSkill1/UI/BtnExplain");
+  TapHud("InGameMenuBtnGroup/BtnMenu");
+  MenuWindow::instance->MessageGiveUp();
+  ConfirmBox::instance->MessageYes();
+  EXPECT_FALSE(AwaitRequest<MsgStruct::REQUEST_END_ARENA>().isWin);
+
+  ServerMessage::arenaEnded.Raise({Mode::Arena, false, -10, 0, 0});
+  EXPECT_TRUE(RunUntil([] { return Hud("ArenaResultWindow/UI").IsShown(); }));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(stage().IsStop());
 }
 
 }  // namespace

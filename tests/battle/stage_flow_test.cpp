@@ -226,4 +226,22 @@ TEST_F(StageFlow, CameraStaysWithinItsAreaAndRecoversFromACutIn) {
   EXPECT_NEAR(camera.node().position().x, 0, 0.05f);
 }
 
+// The end's slow motion waits on battle time, so a pause that came after the end would hold back the result.
+class PauseAfterTheEnd : public StageTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PauseAfterTheEnd, HoldsNothingBack) {
+  Begin();
+  IngameUI::instance->EndGame(true);
+  RunFrames(5);
+  TapHud(GetParam());
+  EXPECT_TRUE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(stage().IsStop());
+  EXPECT_FALSE(Hud("MenuWindow").IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(StageFlow, PauseAfterTheEnd,
+                         testing::Values("BtnSkillGroup/BtnSkill1/UI/BtnExplain", "InGameMenuBtnGroup/BtnMenu"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Explanation" : "Menu"); });
+
 }  // namespace

@@ -110,11 +110,12 @@ std::optional<Vec2> Reachable(std::string_view selector) {
   return std::nullopt;
 }
 
-// Takes whichever way out the screen offers. Only the question whether to give up is answered with Yes.
+// Takes whichever way out the screen offers. Only the question whether to give up is answered with Yes. A prompt for
+// a text is cancelled: confirming it empty may only ask again.
 void StepBack() {
   const bool isPaused = !Select("MenuWindow").empty();
-  for (const char* exit : {isPaused ? "ConfirmBox/BtnYes" : "BtnNo", "BtnGiveUp", "BtnHome", "BtnFailedConfirm",
-                           "BtnConfirm", "ConfirmBtn", "BtnClose", "BtnPlayGame"}) {
+  for (const char* exit : {isPaused ? "ConfirmBox/BtnYes" : "BtnNo", "InputBox/BtnClose", "BtnGiveUp", "BtnHome",
+                           "BtnFailedConfirm", "BtnConfirm", "ConfirmBtn", "BtnClose", "BtnPlayGame"}) {
     if (const auto point = Reachable(exit)) return Tap(*point);
   }
   Strike(Key::Escape);

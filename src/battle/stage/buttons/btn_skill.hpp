@@ -25,7 +25,7 @@ class BtnSkill : public Component, public PressListener {
   void SetNotUseIcon(bool isEnable);
   void ResetSkillState();
   void SetDisableState();
-  void ShowSkillExplane();  // pauses the battle once the panel is up
+  void ShowSkillExplane();  // pauses the battle once the panel is up, unless the battle is over by then
   void HideSkillExplane();
   void Hide() { ui->Hide(); }
   // The game's name for showing the button; it is no misspelt hook.

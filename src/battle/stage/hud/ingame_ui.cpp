@@ -11,6 +11,7 @@
 #include "battle/stage/modes/user_score_ui.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/battle_methods.hpp"
+#include "battle/units/surroundings.hpp"
 #include "content/global_propertie.hpp"
 #include "content/sound/sound_manager.hpp"
 #include "content/tables/global_data.hpp"
@@ -43,10 +44,7 @@ void IngameUI::OnCreate() {
     if (const Ref<Node> window = node().Find(name)) window->Send("SetInstance");
   }
   if (const auto banner = node().Find<BossAppearance>("BossAppearance")) banner->SetInstance();
-  // The back key pauses a battle that is still on; once it has ended, the result window takes over.
-  Listen(GlobalMethod::ingameMenuWanted, [this] {
-    if (!StagePropertie::instance || !StagePropertie::instance->isSendEndBattle) MessageMenuWindowOpen();
-  });
+  Listen(GlobalMethod::ingameMenuWanted, &IngameUI::MessageMenuWindowOpen);
 }
 
 void IngameUI::OnStart() {
@@ -71,7 +69,11 @@ void IngameUI::MessageAutoSkill() {
   Init();
 }
 
-void IngameUI::MessageMenuWindowOpen() { MenuWindow::instance->Init(); }
+// The back key and the menu button pause a battle that is still on. Once it has ended, a pause would only hold
+// back its result, and the result window takes over.
+void IngameUI::MessageMenuWindowOpen() {
+  if (!Surroundings::HasBattleEnded()) MenuWindow::instance->Init();
+}
 
 void IngameUI::EndGame(bool isSuccess) {
   StagePropertie& stage = *StagePropertie::instance;
