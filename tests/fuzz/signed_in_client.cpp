@@ -12,6 +12,7 @@
 #include "engine/services/device.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/scene/main_scene.hpp"
+#include "tests/fuzz/fuzz_records.hpp"
 
 namespace {
 
@@ -92,6 +93,7 @@ struct SignedInClient::Saved {
 
 SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()) {
   Assets::Mount(std::make_shared<EmptyBattles>());
+  FuzzRecords::Give();
   ReloadLobby();
   TakeErrors();
   saved->records = *ServerMessage::instance;
