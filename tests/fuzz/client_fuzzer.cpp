@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "net/connections.hpp"
 #include "net/requests/arena.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
@@ -21,22 +23,33 @@
 #include "net/requests/session.hpp"
 #include "net/requests/shops.hpp"
 #include "net/requests/stages.hpp"
+#include "tests/fuzz/fuzz_records.hpp"
 #include "tests/fuzz/signed_in_client.hpp"
 #include "wire/catalogue.hpp"
 
 namespace {
 
 using namespace ServerMessage;
+using namespace FuzzRecords;
 using Definition::Protocol;
 
-constexpr int64_t hero = 1, item = 7;
 constexpr int32_t stage = 31001;
 constexpr auto daily = Definition::QuestType{1};
 constexpr auto easy = Definition::Difficulty{1};
+constexpr auto toSubMaster = Definition::ChangePermissionType::ChangeSubGuildMaster;
+constexpr auto subMaster = Definition::GuildMemberPermission::SubGuildMaster;
 
+// The saved session has the history loaded, and a second request for it is never sent.
+void LoadChatAgain() {
+  instance->isLoadChat = false;
+  RequestLoadChat();
+}
+
+// Every request that awaits an answer, with arguments that name the player's records. New ones go at the end, so that
+// the kept inputs still pick what they picked.
 // clang-format off
 constexpr void (*kRequests[])() = {
-    RequestAccountLogin, RequestLoadChat, RequestRecommendInfo, BuyGold, BuyStamina, ChargeFreeStamina,
+    RequestAccountLogin, LoadChatAgain, RequestRecommendInfo, BuyGold, BuyStamina, ChargeFreeStamina,
     RequestArenaInfo, RequestEliteArenaInfo, RequestChargeArenaStamina, RequestArenaRankList, RequestEliteArenaRankList,
     RequestArenaBattleLog, ResquestEliteArenaBattleLog, RequestEnterEliteArena, RequestContinueSurvival,
     RequestGuildInfo, RequestGuildRecommend, RequestGuildMemberList, RequestGuildDungeonIconList, RequestGuildWarInfo,
@@ -46,17 +59,17 @@ constexpr void (*kRequests[])() = {
     [] { RequestEnterCoupone("GIFT"); },        [] { RequestQuestUpdate(daily, 1, 1); },
     [] { RequestQuestGetReward(daily, 1); },    [] { HeroEnchant(hero); },
     [] { HeroSKillUpgrade(hero, 0); },          [] { ReleaseAwakePiece(hero, 1); },
-    [] { RequestReleaseHero(item); },           [] { RequestUseExpItem(hero, item); },
-    [] { RequestHeroEquipItem(hero, 0, item); }, [] { RequestHeroUnequipItem(item); },
-    [] { RequestHeroEquipRune(hero, 0, item); }, [] { RequestHeroUnequipRune(item); },
-    [] { RequestEnchantRune(item, {}); },       [] { ReadMail(1); },
+    [] { RequestReleaseHero(soulStone); },      [] { RequestUseExpItem(hero, potion); },
+    [] { RequestHeroEquipItem(hero, 2, armour); }, [] { RequestHeroUnequipItem(sword); },
+    [] { RequestHeroEquipRune(hero, 2, runeSpare); }, [] { RequestHeroUnequipRune(runeWorn); },
+    [] { RequestEnchantRune(runeWorn, {runeSpare}); }, [] { ReadMail(1); },
     [] { RequestSendMailUser(1, "Hello"); },    [] { SearchUser("Pip"); },
     [] { RequestGuildCreate("Owls", "", 1); },  [] { SearchGuild("Owls"); },
     [] { SearchGuildUser("Pip"); },             [] { RequestGuildJoin({}, false); },
     [] { RequestGuildInvite(1); },              [] { RequestGuildDungeonInfo(1); },
     [] { RequestGuildWarTileInfo(1); },         [] { RequestGuildWarRank(1); },
     [] { RequestGuildWarLog(1); },              [] { RequestGuildWarEnter(1); },
-    [] { RequestGuildWarEnd(true, 1); },        [] { BuyLuckyBox(1, item); },
+    [] { RequestGuildWarEnd(true, 1); },        [] { BuyLuckyBox(1, key); },
     [] { RequestUserShopBuy(1); },              [] { RequestArenaShopBuy(1); },
     [] { RequestBuyCash("1", "receipt"); },     [] { RequestEnterStage(stage); },
     [] { RequestEndStage(stage, true, {}, 1); }, [] { RequestUseRaidTicket(stage, 1); },
@@ -66,45 +79,118 @@ constexpr void (*kRequests[])() = {
     [] { EndDenfendingChampion(true, {hero}); }, [] { RequestEnterSurvival(hero); },
     [] { RequestEndSurvival(true, {}); },       [] { RequestEnterArena({}); },
     [] { EndArenaGame(true); },                 [] { RequestArenaRewardList(1); },
+    RequestHelloServerHost, RequestGuildChattingRoomEnter,
+    [] { RequestChattingRoomEnter(Driver::DefaultChattingRoomNumber); },
+    [] { RequestChangeArenaDeck({hero}); },     [] { RequestChangeEliteArenaDeck({hero}); },
+    [] { RequestEliteArenaRewardList(1); },     [] { EndEliteArenaGame(true); },
+    [] { RequestGuildPermission(2, "Pip", toSubMaster, subMaster); },
+    [] { RequestGuildEditInfo(1, "Owls", "", Definition::GuildJoinType::Auto, 0); },
+    [] { RequestGuildDungeonEnter(1, easy); },  [] { RequestGuildDungeonEnd(true, 1); },
+    [] { RequestEnterDefender(1); },            [] { EndDenfender(true, 1, {hero}); },
+    [] { RequestTutorialStart(1); },
 };
 // clang-format on
 
-constexpr Protocol kPushes[] = {MsgStruct::SEND_MAIL::protocol,
-                                MsgStruct::SEND_ARENA_SEASON_RESET::protocol,
-                                MsgStruct::RESULT_KICK::protocol,
-                                MsgStruct::SEND_GUILD_PERMISSION::protocol,
-                                MsgStruct::RESULT_GUILD_WAR_INFO::protocol,
-                                MsgStruct::REFRESH_ENABLE_CONTENTS::protocol,
-                                MsgStruct::SEND_CHATTING_MSG::protocol,
-                                MsgStruct::SEND_NEW_CHATTING_MSG::protocol,
-                                MsgStruct::SEND_NOTICE_MSG::protocol,
-                                Protocol::ERROR_MSG};
+// Every push that the client listens to, the battle's reports included.
+constexpr Protocol kPushes[] = {
+    MsgStruct::SEND_MAIL::protocol,
+    MsgStruct::SEND_ARENA_SEASON_RESET::protocol,
+    MsgStruct::RESULT_KICK::protocol,
+    MsgStruct::SEND_GUILD_PERMISSION::protocol,
+    MsgStruct::RESULT_GUILD_WAR_INFO::protocol,
+    MsgStruct::REFRESH_ENABLE_CONTENTS::protocol,
+    MsgStruct::SEND_CHATTING_MSG::protocol,
+    MsgStruct::SEND_NEW_CHATTING_MSG::protocol,
+    MsgStruct::SEND_NOTICE_MSG::protocol,
+    Protocol::ERROR_MSG,
+    Protocol::REQUEST_BATTLE_SELECT_HERO,
+    Protocol::REQUEST_BATTLE_IDLE,
+    Protocol::REQUEST_BATTLE_RUNAWAY,
+    Protocol::REQUEST_BATTLE_MOVEATTACK,
+    Protocol::REQUEST_BATTLE_MOVETOPOINT,
+    Protocol::REQUEST_BATTLE_ATTACK,
+    Protocol::REQUEST_BATTLE_ONDAMAGE,
+    Protocol::REQUEST_BATTLE_FREEZE,
+    Protocol::REQUEST_BATTLE_DIE,
+    Protocol::REQUEST_BATTLE_SUMMON_MONSTER,
+    Protocol::RESULT_SET_GAME_SPEED,
+};
 
 constexpr int paddedBody = 2048;
 constexpr uint32_t uniqueID = 1;
 
-// Takes the request for sent, and gives the id of its answer.
-Protocol Await(void (*request)()) {
-  GameSocket& socket = GameSocket::instance();
-  socket.ResendPacketList.clear();
+// The body of each message as a server would send it with every field at its default: texts and lists absent, and
+// dates on the first day of the calendar. An input writes over its start, so a short input is a whole message, and a
+// date behind what it wrote still reads, where twelve zero bytes would not.
+const std::unordered_map<Protocol, std::vector<uint8_t>>& DefaultBodies() {
+  static const auto bodies = [] {
+    std::unordered_map<Protocol, std::vector<uint8_t>> made;
+    const uint32_t lastID = MsgStruct::SMESSAGE_REQUEST::gPeckitUniqueID;  // some answers draw an id when built
+    const auto add = [&made]<class Message>(const Message& message) {
+      if (made.contains(Message::protocol)) return;  // the sign-in answer that succeeds is listed first
+      const Nexo::buffer frame = message.ToByte();
+      const auto bytes = frame.data().subspan(MsgStruct::SMESSAGE_HEAD::bodyPosition);
+      made[Message::protocol].assign(bytes.begin(), bytes.end());
+    };
+#define VYR_ADD_DEFAULT(Type) add(MsgStruct::Type{});
+    VYR_MESSAGES(VYR_ADD_DEFAULT)
+#undef VYR_ADD_DEFAULT
+    MsgStruct::SMESSAGE_REQUEST::gPeckitUniqueID = lastID;
+    return made;
+  }();
+  return bodies;
+}
+
+std::vector<uint8_t> Body(Protocol protocol, std::vector<uint8_t> written) {
+  const auto found = DefaultBodies().find(protocol);
+  std::vector<uint8_t> body = found != DefaultBodies().end() ? found->second : std::vector<uint8_t>();
+  body.resize(std::max<size_t>(body.size(), paddedBody));
+  std::ranges::copy(written, body.begin());
+  return body;
+}
+
+std::vector<SocketClient*> Connections() {
+  return {&GameSocket::instance(), &ChattingSocket::instance(), &GuildChattingSocket::instance(),
+          &HostSocket::instance()};
+}
+
+struct Awaited {
+  SocketClient* connection;
+  Protocol protocol;
+};
+
+// Takes the request for sent, and gives the id of its answer and the connection it comes on. A request waits parked
+// while its connection is down, but for the sign-in, which is queued whether or not it is up.
+Awaited Await(void (*request)()) {
+  for (SocketClient* connection : Connections()) {
+    connection->ResendPacketList.clear();
+    connection->SendPacketList.clear();
+  }
   request();
-  if (socket.ResendPacketList.empty()) return Protocol::NULL_REQUEST;
-  const SocketClient::SendPacket& packet = socket.ResendPacketList.front();
-  socket.ResultPacketList.push_back({uniqueID, packet.ResultProtocol, packet.ResultCallBack, 0});
-  return packet.ResultProtocol;
+  for (SocketClient* connection : Connections()) {
+    for (std::deque<SocketClient::SendPacket>* list : {&connection->ResendPacketList, &connection->SendPacketList}) {
+      const auto packet = std::ranges::find_if(*list, [](const auto& waiting) { return bool(waiting.ResultCallBack); });
+      if (packet == list->end()) continue;
+      const Protocol protocol = packet->ResultProtocol;
+      connection->ResultPacketList.push_back({uniqueID, protocol, packet->ResultCallBack, 0});
+      list->erase(packet);
+      return {connection, protocol};
+    }
+  }
+  return {&GameSocket::instance(), Protocol::NULL_REQUEST};
 }
 
 void Exchange(SignedInClient& client, FuzzedDataProvider& input) {
-  const Protocol protocol = input.ConsumeIntegralInRange(0, 7) == 0 ? input.PickValueInArray(kPushes)
-                                                                    : Await(input.PickValueInArray(kRequests));
-  // Zeros read as empty texts and lists, so with them behind it a short body is a whole message.
-  std::vector<uint8_t> body = input.ConsumeBytes<uint8_t>(input.ConsumeIntegral<uint8_t>());
-  body.resize(paddedBody);
+  const Awaited awaited = input.ConsumeIntegralInRange(0, 7) == 0
+                              ? Awaited{&GameSocket::instance(), input.PickValueInArray(kPushes)}
+                              : Await(input.PickValueInArray(kRequests));
+  std::vector<uint8_t> body = Body(awaited.protocol, input.ConsumeBytes<uint8_t>(input.ConsumeIntegral<uint8_t>()));
 
-  Nexo::buffer frame(MsgStruct::SMESSAGE_HEAD::bodyPosition + paddedBody);
-  for (const uint32_t field : {uint32_t{paddedBody}, static_cast<uint32_t>(protocol), uniqueID}) frame.append(field);
+  const auto length = static_cast<uint32_t>(body.size());
+  Nexo::buffer frame(MsgStruct::SMESSAGE_HEAD::bodyPosition + static_cast<int>(length));
+  for (const uint32_t field : {length, static_cast<uint32_t>(awaited.protocol), uniqueID}) frame.append(field);
   frame.append(Nexo::buffer(std::move(body)));
-  GameSocket::instance().OnMessageMainThread(frame);
+  awaited.connection->OnMessageMainThread(frame);
   // A client reads what has come in once a frame, so the next message may come in the same frame or the one after.
   if (input.ConsumeBool()) client.Frames(1);
 }

@@ -23,6 +23,7 @@
 #include "net/connection_hub.hpp"
 #include "net/transport/resolver.hpp"
 #include "social/chat/chatting_window.hpp"
+#include "tests/fuzz/fuzz_records.hpp"
 #include "wire/codec.hpp"
 
 namespace {
@@ -211,6 +212,7 @@ SignedInClient& SignedInClient::Shared() {
 
 SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()), battles(std::make_shared<EmptyBattles>()) {
   Assets::Mount(battles);
+  FuzzRecords::Give();
   ReloadLobby();
   TakeErrors();
   saved->records = *ServerMessage::instance;

@@ -1,4 +1,6 @@
 // What the requests send, and what their answers do to the player state.
+#include <limits>
+
 #include "engine/services/preferences.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/requests/arena.hpp"
@@ -85,6 +87,11 @@ TEST_F(Requests, ARaidsCostIsTakenOnTheClientAndOnlyAClearIsRecorded) {
   Serve<REQUEST_ENTER_BOSS_RAID>(
       RESULT_ENTER_BOSS_RAID{.BossRaidID = raid.raidID, .LastStaminaChargeTime = Now(), .Stamina = 40});
   EXPECT_EQ(GlobalMethod::Stamina(), 32);
+  // A stamina from the far end of an int stays there, rather than wrapping round.
+  RequestEnterBossRaid(raid.raidID);
+  Serve<REQUEST_ENTER_BOSS_RAID>(RESULT_ENTER_BOSS_RAID{
+      .BossRaidID = raid.raidID, .LastStaminaChargeTime = Now(), .Stamina = std::numeric_limits<int32_t>::min()});
+  EXPECT_EQ(GlobalMethod::Stamina(), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(context().stageAttWeight, tables().MonsterStatAttributeMap(raid.monsterStatLv).addAtk);
 
   for (const bool isClear : {false, true}) {

@@ -26,7 +26,7 @@ void ResultEnterBossRaid(const RESULT_ENTER_BOSS_RAID& answer) {
   const RaidAttribute& raid = GlobalData::instance->RaidAttributeMap(answer.BossRaidID);
   SetMonsterWeights(raid.monsterStatLv);
   // Unlike the other modes, this answer tells the stamina from before the cost.
-  GlobalMethod::SetStamina(GlobalMethod::Stamina() - raid.needStamina);
+  GlobalMethod::SetStamina(Truncate(static_cast<double>(GlobalMethod::Stamina()) - raid.needStamina));
   LoadBattle(Mode::Raid, answer.BossRaidID);
   instance->opendBossRaidID = 0;
 }
