@@ -45,6 +45,29 @@ TEST_F(Platform, SignInAsksAfterThreeFailuresAndNeverLogsItsToken) {
   EXPECT_THAT(GetAddInfoText(), Not(HasSubstr("secret-token")));
 }
 
+// At the title the back key asks about quitting in the same box as the failure; a no to that leaves the title trying.
+TEST_F(Platform, TheTitleKeepsSigningInWhenTheQuestionOfQuittingTookThePlaceOfTheFailure) {
+  Preferences::SetInt("LoginType", 2);
+  World::LoadScene({"title"});
+  const auto dialog = [] {
+    return TempConfirmBox::IsInit() && TempConfirmBox::instance()->node().IsShown()
+               ? TempConfirmBox::instance()->node().Find<Label>("UI/Text")->text()
+               : "";
+  };
+  RunSeconds(4);
+  ASSERT_THAT(dialog(), HasSubstr("The netword status is unstable"));
+  PressKey(Key::Escape);
+  ASSERT_THAT(dialog(), HasSubstr("quit"));
+  TempConfirmBox::instance()->MessageNo();
+  RunSeconds(4);
+  EXPECT_THAT(dialog(), HasSubstr("The netword status is unstable"));
+
+  Settings::Override("gameServiceToken", "a-token");
+  TempConfirmBox::instance()->MessageYes();
+  RunSeconds(1);
+  EXPECT_EQ(player().loginToken, "a-token");
+}
+
 TEST_F(Platform, TheTestScreenGivesUpOnTheFourthFailure) {
   const Ref<Node> screen = Instantiate(Template{"GoogleTest"});
   for (int i = 0; i < 4; ++i) screen->Get<GoogleTest>()->MessageStartLogin();

@@ -1,4 +1,5 @@
 // The session from the hello on, against the sandbox.
+#include "content/platform/sign_in.hpp"
 #include "content/platform/info_log.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/opener.hpp"
@@ -152,6 +153,29 @@ TEST_F(SignIn, AGuestCanRetryAFailedSignInWithoutAToken) {
   Settle();
   EXPECT_TRUE(IsSignedIn());
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGOUT), 1);
+}
+
+// Without a game service, closing the failure dialog ends a token player's renewed sign-in, and only a yes to the
+// question that follows tries again.
+TEST_F(SignIn, ClosingTheFailedTokenOfARenewedSignInAsksBeforeTryingAgain) {
+  client().connectType = Definition::ConnectType::GoogleToken;
+  GlobalMethod::InitGoolgeConfig();
+  AnswerSignInWith(eOBJECT_RESULT::FAIL);
+  Connect();
+  TempConfirmBox::instance()->MessageYes();
+  RunSeconds(4);
+  ASSERT_THAT(EarlyNotice(), HasSubstr("The netword status is unstable"));
+
+  TempConfirmBox::instance()->MessageYes();
+  RunSeconds(10);
+  ASSERT_THAT(EarlyNotice(), HasSubstr("Login fail"));
+
+  AnswerSignInWith(eOBJECT_RESULT::SUCCESS);
+  Settings::Override("gameServiceToken", "a-token");
+  TempConfirmBox::instance()->MessageYes();
+  RunSeconds(0.6f);
+  Settle();
+  EXPECT_TRUE(IsSignedIn());
 }
 
 TEST_F(SignIn, AnErrorDropsItsRequestAndTheQueueGoesOn) {

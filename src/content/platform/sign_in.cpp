@@ -29,11 +29,19 @@ constexpr float giveUpSeconds = 5;
 
 std::string& LoginToken() { return ServerMessage::instance->loginToken; }
 
+// The box asks one question at a time: one that took the failure's place, once it is gone, has closed the failure too.
+Routine WatchFailureCo() {
+  const int closed = instance->signInsClosed;
+  co_await Until([] { return !TempConfirmBox::IsInit() || !TempConfirmBox::instance()->node().IsShown(); });
+  if (instance->signInsClosed == closed) GetGoogleTokenCB(QueryType::No);
+}
+
 // Counts a failure. After too many, the player is asked, and it is up to the answer to go on.
 bool MayRetry() {
   if (++instance->loginFailedCount <= toleratedFailures) return true;
   TempConfirmBox::instance()->Init(GetGoogleTokenCB, BtnType::Confirm, Language::RawText("ConfirmBox/확인"),
                                    "The netword status is unstable. Please check the netword status.");
+  instance->Start(WatchFailureCo());
   return false;
 }
 

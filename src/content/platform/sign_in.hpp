@@ -18,7 +18,7 @@ Routine GetGoogleToken();
 void OnGoogleConnectResult(bool success, const std::string& msg);
 void WaitNGetGoogleToken();
 void GetGoogleTokenCB(QueryType answer);
-// For the sign-ins that nothing can go on without: closing the failure dialog starts a fresh one.
+// For the title, which cannot go on without a token: closing the failure dialog starts a fresh sign-in.
 Routine KeepGettingGoogleToken();
 // No service here signs for Game Center, so this gives up after a while and leaves the signature empty.
 Routine GetGameCenterToken();

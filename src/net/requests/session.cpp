@@ -112,10 +112,16 @@ void ShowBan(const ClientInfo& account) {
   Announce(kErrorTitle, text, [=](QueryType) { SupportMail::Compose(subject, body); });
 }
 
+void OfferReLogin();
+
 Routine ReLoginCo() {
   RequestAccountLogOut();
   co_await Seconds(kLogOutSeconds);
-  if (instance->connectType == ConnectType::GoogleToken) co_await GlobalMethod::KeepGettingGoogleToken();
+  if (instance->connectType == ConnectType::GoogleToken) {
+    co_await GlobalMethod::GetGoogleToken();
+    // The player closed the failure dialog: the sign-in is tried again only when the player says so.
+    if (instance->loginToken.empty()) co_return OfferReLogin();
+  }
   GameSocket::instance().StartConnect();
 }
 
