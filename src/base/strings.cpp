@@ -86,6 +86,8 @@ std::string WithoutMarkup(std::string text) {
 
 bool HoldsControlCharacter(std::string_view text) { return std::ranges::any_of(CodePoints(text), IsControl); }
 
+bool HoldsUnseenMark(std::string_view text) { return std::ranges::any_of(CodePoints(text), IsUnseen); }
+
 std::string OnOneRow(std::string_view text) {
   std::string row;
   bool isAfterBlank = false;
