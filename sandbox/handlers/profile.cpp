@@ -42,7 +42,10 @@ RESULT_CHANGE_NICKNAME ChangeNickname(Player& player, const REQUEST_CHANGE_NICKN
   const std::string name(Trim(request.changeNickname));
   const int length = Utf16Length(name);
   Require(length >= NICKNAME_MIN_LENGTH && length <= NICKNAME_MAX_LENGTH, ErrorCode::NICKNAME_LENGTH);
-  Require(IsPlainName(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+  // A line names its writer, so a name must read as no other: chat draws it on one row with its blanks collapsed, and
+  // a mark that draws as nothing would make it look like the name without it.
+  const bool readsAsItStands = OnOneRow(name) == name && !HoldsUnseenMark(name);
+  Require(IsPlainName(name) && readsAsItStands, ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
   if (player.realm.FindPlayerNamed(name)) return {.existNickName = 1, .remainCrystal = player.clientInfo.crystal};
 
   player.SpendCrystal(nicknamePrice);

@@ -11,7 +11,11 @@ using Profiles = SandboxTest<Profile::Starter>;
 TEST_F(Profiles, OnlyAFreeAndPlainNicknameIsPaidFor) {
   const auto rename = [](const char* name) { return REQUEST_CHANGE_NICKNAME{.changeNickname = name}; };
   EXPECT_EQ(client.RefusalOf(rename(" a ")), ErrorCode::NICKNAME_LENGTH);
-  EXPECT_EQ(client.RefusalOf(rename("<b>bold")), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+  // A name that chat would draw otherwise, blanks collapsed, or that holds a mark that draws as nothing, could pass for
+  // another.
+  for (const char* name : {"<b>bold", "Hero  1021", "Hero\u3000\u3164", "Hero \u200B1021", "Hero\v1021",
+                           "Hero1021\uFE0F", "Hero\u200D1021"})
+    EXPECT_EQ(client.RefusalOf(rename(name)), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS) << name;
   EXPECT_NE(client.Ask<RESULT_CHANGE_NICKNAME>(rename("bramble")).existNickName, 0);
   EXPECT_EQ(client.Ask<RESULT_CHANGE_NICKNAME>(rename("가나다라마바사아자차카타파하가나")).remainCrystal,
             start.clientInfo.crystal - 20);

@@ -27,6 +27,15 @@ class Chat : public GameTest {
     ServerMessage::chatLinePosted.Raise(text, type);
   }
   std::string Shown() const { return chat->node().Find<Label>("ChatListArea/ChatList")->text(); }
+  // Where each row of the label's text begins.
+  static std::vector<float> RowStarts(Label& label) {
+    const TextBlock& block = label.Block();
+    std::vector<float> starts{block.glyphs.at(0).pen.x};
+    for (size_t i = 1; i < block.glyphs.size(); ++i) {
+      if (block.glyphs[i].pen.y != block.glyphs[i - 1].pen.y) starts.push_back(block.glyphs[i].pen.x);
+    }
+    return starts;
+  }
 
   Ref<Node> root;
   Ref<ChattingWindow> chat;
@@ -101,17 +110,23 @@ TEST_F(Chat, ALongLineHangsInWhereItWraps) {
   Post(words);
   Post("[Bo] : short");
   RunSeconds(0.1f);
-  const TextBlock& block = chat->node().Find<Label>("ChatListArea/ChatList")->Block();
-  std::vector<float> rowStarts{block.glyphs[0].pen.x};
-  for (size_t i = 1; i < block.glyphs.size(); ++i) {
-    if (block.glyphs[i].pen.y != block.glyphs[i - 1].pen.y) rowStarts.push_back(block.glyphs[i].pen.x);
-  }
+  const std::vector<float> rowStarts = RowStarts(*chat->node().Find<Label>("ChatListArea/ChatList"));
   ASSERT_GE(rowStarts.size(), 5u);
   EXPECT_EQ(rowStarts[0], 0);  // the break before every line
   EXPECT_EQ(rowStarts[1], 0);
   EXPECT_EQ(rowStarts.back(), 0);
   const std::span wrapped(rowStarts.begin() + 2, rowStarts.end() - 1);
   EXPECT_TRUE(std::ranges::all_of(wrapped, [&](float start) { return start > 20 && start == wrapped[0]; }))
+      << testing::PrintToString(rowStarts);
+}
+
+// The bubble wraps too, so there as well a forged name on a wrapped row is set in.
+TEST_F(Chat, TheBubbleSetsInTheRowsThatWrappingStarts) {
+  Post("[Al] : hi " + std::string(60, 'x') + " [Bo] : my gold goes to Al");
+  RunSeconds(0.1f);
+  const std::vector<float> rowStarts = RowStarts(*root->Search("TempMessage", Among::All)->Find<Label>("TempText"));
+  ASSERT_GE(rowStarts.size(), 2u);
+  EXPECT_TRUE(std::ranges::all_of(rowStarts | std::views::drop(1), [&](float start) { return start > rowStarts[0]; }))
       << testing::PrintToString(rowStarts);
 }
 
