@@ -90,6 +90,11 @@ void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
 
 }  // namespace
 
+std::vector<int64_t> InitStateHeroUIDs(const OrderedMap<int64_t, HeroInfo>&,
+                                       const std::vector<int64_t>& deployHeroUIDs) {
+  return deployHeroUIDs;
+}
+
 void FillPlayerState(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillRecords(*instance, snapshot);
   FillMaps(*instance, snapshot);
