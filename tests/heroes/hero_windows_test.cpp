@@ -213,11 +213,12 @@ TEST_F(HeroWindows, AnEquipAnswerForASlotThatNoHeroHasPlaysNoEffect) {
   EXPECT_EQ(player().heroInfoMap.at(hero.uID).equipedItemUIDs, hero.equipedItemUIDs);
 }
 
-// The server has spent the stones or the gold, but the player's record has no such place to show it in.
+// The server has spent the stones or the gold, or filled a slot, but the player's record has no such place.
 TEST_F(HeroWindows, AnAnswerNamingAPlaceTheHeroLacksChangesNothingAndSaysWhy) {
   HeroInfo& hero = AddHero(leonID, 5);
   const HeroInfo before = hero;
   ItemInfo awakeStones = AddItem(Definition::AWAKE_PIECE_ID, 2);
+  const int64_t runeUID = AddRune(fireAttackRuneID).uid;
   Open(hero);
   awakeStones.count = 0;
   struct Case {
@@ -244,6 +245,12 @@ TEST_F(HeroWindows, AnAnswerNamingAPlaceTheHeroLacksChangesNothingAndSaysWhy) {
          Serve(RESULT_HERO_SKILL_UPGRADE{.heroUID = hero.uID, .skillIndex = 4, .remainGold = 123});
        },
        "no skill 4"},
+      {"a third rune slot",
+       [&] {
+         ServerMessage::RequestHeroEquipRune(hero.uID, 3, runeUID);
+         Serve(RESULT_HERO_EQUIP_RUNE{.heroUID = hero.uID, .equipedRuneUID = runeUID, .slotIndex = 3});
+       },
+       "no rune slot 3"},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -251,6 +258,8 @@ TEST_F(HeroWindows, AnAnswerNamingAPlaceTheHeroLacksChangesNothingAndSaysWhy) {
     const HeroInfo& after = player().heroInfoMap.at(hero.uID);
     EXPECT_EQ(after.awakedPieceUIDs, before.awakedPieceUIDs);
     EXPECT_EQ(after.skillLevels, before.skillLevels);
+    EXPECT_EQ(after.equipedRuneUIDs, before.equipedRuneUIDs);
+    EXPECT_EQ(ServerMessage::RuneInfoMap(runeUID).ownerHeroUID, 0);
     EXPECT_EQ(ServerMessage::ItemInfoMap(awakeStones.uID).count, 2);
     EXPECT_THAT(player().awakePieceInfoMap, testing::IsEmpty());
     EXPECT_EQ(GlobalMethod::Gold(), 1'000'000);
