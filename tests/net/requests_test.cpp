@@ -308,8 +308,8 @@ TEST_F(Requests, AnEntryThatCannotBePlayedChangesNothingAndSaysWhy) {
   }
 }
 
-// Every empty slot of a deck, a defence or the equipment holds uid 0, so no hero may be filed under it.
-TEST_F(Requests, AHeroOfUidZeroIsSkippedWithAWarningAndTheRestApplies) {
+// Every empty slot of a deck, the equipment or the awake pieces holds uid 0, so no record may be filed under it.
+TEST_F(Requests, ARecordOfUidZeroIsSkippedWithAWarningAndTheRestApplies) {
   std::vector<std::string> warnings;
   Log::Sink errors = Log::SetSink(nullptr);
   Log::SetSink([&](Log::Level level, std::string_view text) {
