@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/numbers.hpp"
 #include "engine/scene/component.hpp"
 #include "net/player_state.hpp"
 #include "net/transport/end_point.hpp"
@@ -92,6 +93,14 @@ OrderedMap<int32_t, MsgStruct::QuestInfo>* GetQuestInfoList(Definition::QuestTyp
 MsgStruct::HeroInfo* HeldHero(int64_t heroUID, Definition::Protocol answer);
 MsgStruct::ItemInfo* HeldItem(int64_t itemUID, Definition::Protocol answer);
 MsgStruct::RuneInfo* HeldRune(int64_t runeUID, Definition::Protocol answer);
+// Whether the hero has the place, counted from 1, that an answer names: an equipment or rune slot, an awake piece, a
+// skill. An answer that names a place the held hero lacks cannot be applied. A hero not held lacks none, since the
+// answer skips what it says of that hero.
+template <class Entry>
+bool HasPlace(int64_t heroUID, WireList<Entry> MsgStruct::HeroInfo::* places, int32_t number) {
+  const auto held = instance->heroInfoMap.find(heroUID);
+  return held == instance->heroInfoMap.end() || HasIndex(held->second.*places, int64_t{number} - 1);
+}
 
 // These add the record, or replace the one with its uid. An all-zero record means "no reward", and is not kept.
 void StoreItem(const MsgStruct::ItemInfo& item);

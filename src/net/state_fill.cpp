@@ -1,5 +1,6 @@
 #include "net/state_fill.hpp"
 
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "net/requests/mail.hpp"
@@ -38,9 +39,19 @@ void FillMails(OrderedMap<int64_t, MailInfo>& map, const WireMap<int64_t, MailIn
   }
 }
 
-void FillHeroes(const WireMap<int64_t, HeroInfo>& heroes) {
-  instance->heroInfoMap.clear();
-  for (const auto& [uid, hero] : heroes) StoreHero(uid, hero, RESPONSE_ACCOUNT_LOGIN::protocol);
+// Every empty slot of a deck, a defence, the equipment or the awake pieces holds uid 0, so a record filed under 0, or
+// of uid 0, would be read for each of them.
+template <class Record>
+void FillHeld(OrderedMap<int64_t, Record>& map, const WireMap<int64_t, Record>& records, int64_t Record::* uid,
+              std::string_view kind) {
+  map.clear();
+  for (const auto& [key, record] : records) {
+    if (key != 0 && record.*uid != 0) {
+      map[key] = record;
+    } else {
+      Log::Warning("{}: a {} of uid 0 is skipped", EnumName(RESPONSE_ACCOUNT_LOGIN::protocol), kind);
+    }
+  }
 }
 
 void FillRecords(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
@@ -66,10 +77,10 @@ void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillQuests(state.achievementMap, snapshot.achievementList);
   state.bossRaidMap = snapshot.BossRaid;
   state.defendingChampionMap = snapshot.defendingChampion;
-  FillHeroes(snapshot.Hero);
-  state.itemInfoMap = snapshot.Item;
-  state.runeInfoMap = snapshot.Rune;
-  state.awakePieceInfoMap = snapshot.AwakePiece;
+  FillHeld(state.heroInfoMap, snapshot.Hero, &HeroInfo::uID, "hero");
+  FillHeld(state.itemInfoMap, snapshot.Item, &ItemInfo::uID, "item");
+  FillHeld(state.runeInfoMap, snapshot.Rune, &RuneInfo::uid, "rune");
+  FillHeld(state.awakePieceInfoMap, snapshot.AwakePiece, &AwakeInfo::uID, "awake piece");
   FillMails(state.mailInfoMap, snapshot.Mail);
   FillUsed(state.stageInfoMap, snapshot.Stage, &StageInfo::stageID);
   FillUsed(state.mineInfoMap, snapshot.Mine, &MineInfo::stageID);
@@ -78,6 +89,11 @@ void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
 }
 
 }  // namespace
+
+std::vector<int64_t> InitStateHeroUIDs(const OrderedMap<int64_t, HeroInfo>&,
+                                       const std::vector<int64_t>& deployHeroUIDs) {
+  return deployHeroUIDs;
+}
 
 void FillPlayerState(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillRecords(*instance, snapshot);

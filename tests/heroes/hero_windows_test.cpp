@@ -9,8 +9,11 @@
 #include "net/pushes.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
+#include "net/requests/heroes.hpp"
 #include "tests/heroes/growth_test.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/player/wallet.hpp"
+#include "ui/text/localization.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/items.hpp"
 
@@ -208,6 +211,77 @@ TEST_F(HeroWindows, AnEquipAnswerForASlotThatNoHeroHasPlaysNoEffect) {
   }
   EXPECT_TRUE(Shown("HeroInfoWindow"));
   EXPECT_EQ(player().heroInfoMap.at(hero.uID).equipedItemUIDs, hero.equipedItemUIDs);
+}
+
+// The server has spent the stones or the gold, or filled a slot, but the player's record has no such place.
+TEST_F(HeroWindows, AnAnswerNamingAPlaceTheHeroLacksChangesNothingAndSaysWhy) {
+  HeroInfo& hero = AddHero(leonID, 5);
+  const HeroInfo before = hero;
+  ItemInfo awakeStones = AddItem(Definition::AWAKE_PIECE_ID, 2);
+  const int64_t runeUID = AddRune(fireAttackRuneID).uid;
+  Open(hero);
+  awakeStones.count = 0;
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"an awake piece past the last",
+       [&] {
+         ServerMessage::ReleaseAwakePiece(hero.uID, 10);
+         Serve(RESULT_AWAKE_PIECE_RELEASE{.awakeInfo = {77, hero.uID, 10}, .awakePieceInfo = awakeStones});
+       },
+       "no awake piece 10"},
+      {"an awake piece before the first",
+       [&] {
+         ServerMessage::ReleaseAwakePiece(hero.uID, 0);
+         Serve(RESULT_AWAKE_PIECE_RELEASE{.awakeInfo = {77, hero.uID, 0}, .awakePieceInfo = awakeStones});
+       },
+       "no awake piece 0"},
+      {"a fourth skill",
+       [&] {
+         ServerMessage::HeroSKillUpgrade(hero.uID, 4);
+         Serve(RESULT_HERO_SKILL_UPGRADE{.heroUID = hero.uID, .skillIndex = 4, .remainGold = 123});
+       },
+       "no skill 4"},
+      {"a third rune slot",
+       [&] {
+         ServerMessage::RequestHeroEquipRune(hero.uID, 3, runeUID);
+         Serve(RESULT_HERO_EQUIP_RUNE{.heroUID = hero.uID, .equipedRuneUID = runeUID, .slotIndex = 3});
+       },
+       "no rune slot 3"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    one.answer();
+    const HeroInfo& after = player().heroInfoMap.at(hero.uID);
+    EXPECT_EQ(after.awakedPieceUIDs, before.awakedPieceUIDs);
+    EXPECT_EQ(after.skillLevels, before.skillLevels);
+    EXPECT_EQ(after.equipedRuneUIDs, before.equipedRuneUIDs);
+    EXPECT_EQ(ServerMessage::RuneInfoMap(runeUID).ownerHeroUID, 0);
+    EXPECT_EQ(ServerMessage::ItemInfoMap(awakeStones.uID).count, 2);
+    EXPECT_THAT(player().awakePieceInfoMap, testing::IsEmpty());
+    EXPECT_EQ(GlobalMethod::Gold(), 1'000'000);
+    EXPECT_EQ(DialogText(), "");
+    const Ref<TempConfirmBox> refusal = TempConfirmBox::instance();
+    EXPECT_TRUE(refusal->node().IsShown());
+    EXPECT_EQ(refusal->node().Find<Label>("UI/Text")->text(), Localization("ConfirmBox/HeroLacksThePlace"));
+    refusal->node().Hide();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(one.detail)));
+  }
+}
+
+// Every empty piece slot holds uid 0, so a piece of that uid would stand in all of them.
+TEST_F(HeroWindows, AnAwakePieceOfUidZeroIsSkippedAndItsStonesAreStillSpent) {
+  HeroInfo& hero = AddHero(leonID, 5);
+  ItemInfo awakeStones = AddItem(Definition::AWAKE_PIECE_ID, 2);
+  ServerMessage::ReleaseAwakePiece(hero.uID, 1);
+  awakeStones.count = 0;
+  Serve(RESULT_AWAKE_PIECE_RELEASE{.awakeInfo = {0, hero.uID, 1}, .awakePieceInfo = awakeStones});
+  EXPECT_THAT(player().awakePieceInfoMap, testing::IsEmpty());
+  EXPECT_THAT(hero.awakedPieceUIDs, testing::Each(0));
+  EXPECT_EQ(ServerMessage::ItemInfoMap(awakeStones.uID).count, 0);
 }
 
 TEST_F(HeroWindows, TheTutorialsHeroIsOnlyAnnouncedLocally) {

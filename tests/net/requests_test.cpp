@@ -30,6 +30,12 @@ using Definition::ChatType;
 using Definition::GuildMemberPermission;
 using Definition::Mode;
 
+RuneInfo RuneAt(int64_t uid) {
+  RuneInfo rune(40201);
+  rune.uid = uid;
+  return rune;
+}
+
 ItemInfo Item(int64_t uid, int count = 1) {
   ItemInfo item(Definition::ENCHANT_STONE_ID, count);
   item.uID = uid;
@@ -147,6 +153,9 @@ TEST_F(Requests, EquippingSwapsTheItemInItsSlotAndSkipsSlotsThatDoNotExist) {
   EXPECT_THAT(HeroInfoMap(9).equipedItemUIDs, ElementsAre(0, 501, 0, 0));
   EXPECT_EQ(ItemInfoMap(501).position, 2);
   EXPECT_EQ(ItemInfoMap(480).uidHero, 0);
+  EXPECT_THAT(EarlyNotice(), HasSubstr(Localization("ConfirmBox/HeroLacksThePlace")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no item slot 0"), HasSubstr("no item slot 5"),
+                                        HasSubstr("no item slot -2147483648")));
 
   RequestHeroUnequipItem(501);
   Serve<REQUEST_HERO_UNEQUIP_ITEM>(RESULT_HERO_UNEQUIP_ITEM{.itemUID = 501});
@@ -306,8 +315,8 @@ TEST_F(Requests, AnEntryThatCannotBePlayedChangesNothingAndSaysWhy) {
   }
 }
 
-// Every empty slot of a deck, a defence or the equipment holds uid 0, so no hero may be filed under it.
-TEST_F(Requests, AHeroOfUidZeroIsSkippedWithAWarningAndTheRestApplies) {
+// Every empty slot of a deck, the equipment or the awake pieces holds uid 0, so no record may be filed under it.
+TEST_F(Requests, ARecordOfUidZeroIsSkippedWithAWarningAndTheRestApplies) {
   std::vector<std::string> warnings;
   Log::Sink errors = Log::SetSink(nullptr);
   Log::SetSink([&](Log::Level level, std::string_view text) {
@@ -323,7 +332,9 @@ TEST_F(Requests, AHeroOfUidZeroIsSkippedWithAWarningAndTheRestApplies) {
       {"the sign-in, also for a hero filed under another uid",
        [this] {
          SignInWith({.Hero = {{0, {.uID = 0, .iD = 10001}}, {5, {.uID = 0, .iD = 10002}}, {7, {.uID = 7, .iD = 10003}}},
-                     .Item = {{480, Item(480, 3)}}});
+                     .Item = {{480, Item(480, 3)}, {0, Item(481)}, {482, Item(0)}},
+                     .Rune = {{0, RuneAt(9)}},
+                     .AwakePiece = {{0, {.uID = 0, .uidHero = 7, .Position = 1}}}});
        },
        "RESPONSE_ACCOUNT_LOGIN"},
       {"a hero released from its soul stones",
@@ -343,7 +354,10 @@ TEST_F(Requests, AHeroOfUidZeroIsSkippedWithAWarningAndTheRestApplies) {
     one.answer();
     EXPECT_THAT(client().heroInfoMap, ElementsAre(Key(7)));
     EXPECT_EQ(HeroInfoMap(0).iD, 0);
+    EXPECT_THAT(client().itemInfoMap, ElementsAre(Key(480)));
     EXPECT_EQ(ItemInfoMap(480).count, 3);
+    EXPECT_THAT(client().runeInfoMap, IsEmpty());
+    EXPECT_THAT(client().awakePieceInfoMap, IsEmpty());
     EXPECT_THAT(warnings, Contains(HasSubstr(one.answerName)));
   }
   Log::SetSink(errors);

@@ -1,6 +1,7 @@
 #include "heroes/awake/hero_awake_window.hpp"
 
 #include "base/format.hpp"
+#include "base/log.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/tables/global_data.hpp"
 #include "content/tables/growth_rules.hpp"
@@ -66,6 +67,11 @@ void HeroAwakeWindow::ReleasePiece(const MsgStruct::AwakeInfo& awakeInfo) {
   const int64_t index = int64_t{awakeInfo.Position} - 1;
   // A position that the held hero does not have makes the answer unusable; a hero no longer held skips only itself.
   if (hero && !HasIndex(hero->awakedPieceUIDs, index)) return;
+  // Every empty piece slot holds uid 0, and would read as this piece.
+  if (awakeInfo.uID == 0) {
+    return Log::Warning("{}: an awake piece of uid 0 is skipped",
+                        EnumName(MsgStruct::RESULT_AWAKE_PIECE_RELEASE::protocol));
+  }
   ServerMessage::instance->awakePieceInfoMap[awakeInfo.uID] = awakeInfo;
   if (!hero) return;
   hero->awakedPieceUIDs[index] = awakeInfo.uID;

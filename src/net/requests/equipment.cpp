@@ -1,5 +1,6 @@
 #include "net/requests/equipment.hpp"
 
+#include "base/format.hpp"
 #include "base/numbers.hpp"
 #include "net/request.hpp"
 #include "net/server_message.hpp"
@@ -11,9 +12,8 @@ namespace {
 
 using namespace MsgStruct;
 
-// A slot that the held hero does not have makes the answer unusable, so it is checked before anything changes.
-bool HasSlot(const HeroInfo* hero, WireList<int64_t> HeroInfo::* slots, int32_t position) {
-  return !hero || HasIndex(hero->*slots, int64_t{position} - 1);
+std::string NoSlot(int64_t heroUID, std::string_view kind, int32_t slot) {
+  return Format("hero {0} has no {1} slot {2}", heroUID, kind, slot);
 }
 
 void SetSlot(HeroInfo* hero, WireList<int64_t> HeroInfo::* slots, int32_t position, int64_t uid) {
@@ -35,8 +35,10 @@ void SetWearer(RuneInfo* rune, int64_t heroUID, int32_t position) {
 
 void ResultHeroEquipItem(const RESULT_HERO_EQUIP_ITEM& answer) {
   constexpr Protocol kAnswer = RESULT_HERO_EQUIP_ITEM::protocol;
+  if (!HasPlace(answer.heroUID, &HeroInfo::equipedItemUIDs, answer.slotIndex)) {
+    return RefuseAnswer(kAnswer, "ConfirmBox/HeroLacksThePlace", NoSlot(answer.heroUID, "item", answer.slotIndex));
+  }
   HeroInfo* hero = HeldHero(answer.heroUID, kAnswer);
-  if (!HasSlot(hero, &HeroInfo::equipedItemUIDs, answer.slotIndex)) return;
   SetSlot(hero, &HeroInfo::equipedItemUIDs, answer.slotIndex, answer.equipedItemUID);
   SetWearer(HeldItem(answer.equipedItemUID, kAnswer), answer.heroUID, answer.slotIndex);
   SetWearer(HeldItem(answer.unEquipItemUID, kAnswer), 0, 0);
@@ -46,8 +48,10 @@ void ResultHeroEquipItem(const RESULT_HERO_EQUIP_ITEM& answer) {
 
 void ResultHeroEquipRune(const RESULT_HERO_EQUIP_RUNE& answer) {
   constexpr Protocol kAnswer = RESULT_HERO_EQUIP_RUNE::protocol;
+  if (!HasPlace(answer.heroUID, &HeroInfo::equipedRuneUIDs, answer.slotIndex)) {
+    return RefuseAnswer(kAnswer, "ConfirmBox/HeroLacksThePlace", NoSlot(answer.heroUID, "rune", answer.slotIndex));
+  }
   HeroInfo* hero = HeldHero(answer.heroUID, kAnswer);
-  if (!HasSlot(hero, &HeroInfo::equipedRuneUIDs, answer.slotIndex)) return;
   SetSlot(hero, &HeroInfo::equipedRuneUIDs, answer.slotIndex, answer.equipedRuneUID);
   SetWearer(HeldRune(answer.equipedRuneUID, kAnswer), answer.heroUID, answer.slotIndex);
   equipmentChanged.Raise();

@@ -1,5 +1,6 @@
 #include "net/requests/heroes.hpp"
 
+#include "base/format.hpp"
 #include "net/request.hpp"
 #include "net/requests/chat.hpp"
 #include "net/server_message.hpp"
@@ -28,11 +29,20 @@ void ResultHeroEnchant(const RESULT_HERO_ENCHANT& answer) {
 }
 
 void ResultHeroSkillUpgrade(const RESULT_HERO_SKILL_UPGRADE& answer) {
+  if (!HasPlace(answer.heroUID, &HeroInfo::skillLevels, answer.skillIndex)) {
+    return RefuseAnswer(RESULT_HERO_SKILL_UPGRADE::protocol, "ConfirmBox/HeroLacksThePlace",
+                        Format("hero {0} has no skill {1}", answer.heroUID, answer.skillIndex));
+  }
   ConfirmBox::Notify(Localization("ConfirmBox/스킬_강화_완료"));
   heroSkillUpgraded.Raise(answer);
 }
 
 void ResultReleaseAwakePiece(const RESULT_AWAKE_PIECE_RELEASE& answer) {
+  const AwakeInfo& piece = answer.awakeInfo;
+  if (!HasPlace(piece.uidHero, &HeroInfo::awakedPieceUIDs, piece.Position)) {
+    return RefuseAnswer(RESULT_AWAKE_PIECE_RELEASE::protocol, "ConfirmBox/HeroLacksThePlace",
+                        Format("hero {0} has no awake piece {1}", piece.uidHero, piece.Position));
+  }
   awakePieceReleased.Raise(answer.awakeInfo, answer.awakePieceInfo);
 }
 
