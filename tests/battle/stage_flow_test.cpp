@@ -10,10 +10,12 @@
 #include "content/bundles/asset_bundle_manager.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/platform/screen.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
 #include "tests/support/stage_test.hpp"
 #include "ui/dialogs/continue_window.hpp"
 #include "wire/messages/arena.hpp"
+#include "wire/messages/battle_relay.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -243,5 +245,20 @@ TEST_P(PauseAfterTheEnd, HoldsNothingBack) {
 INSTANTIATE_TEST_SUITE_P(StageFlow, PauseAfterTheEnd,
                          testing::Values("BtnSkillGroup/BtnSkill1/UI/BtnExplain", "InGameMenuBtnGroup/BtnMenu"),
                          [](const auto& info) { return std::string(info.index == 0 ? "Explanation" : "Menu"); });
+
+// A server that stops the game once the end has begun would hold its result back for good.
+TEST_F(StageFlow, AGameSpeedAfterTheEndHoldsNothingBack) {
+  Begin();
+  const auto setSpeed = [](float speed) {
+    ServerMessage::StaticOnMessage(Nexo::buffer(RESULT_SET_GAME_SPEED{.gameSpeed = speed}.ToByte().data()));
+  };
+  setSpeed(0.5f);
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  IngameUI::instance->EndGame(true);
+  RunFrames(5);
+  setSpeed(0);
+  EXPECT_TRUE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess);
+  EXPECT_EQ(Time::Scale(), 1);
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/monster_attack.hpp"
 #include "battle/units/relay/relay.hpp"
+#include "battle/units/surroundings.hpp"
 #include "net/pushes.hpp"
 #include "wire/messages/battle_relay.hpp"
 
@@ -113,8 +114,9 @@ void ResultBattleSummonMonster(const REQUEST_BATTLE_SUMMON_MONSTER& report) {
   MonsterFSM::Registered(report.heroIndex)->EnterSummonMonster(report.monsterID, report.lifeTime);
 }
 
+// Once a battle has ended, its slow motion owns the speed: a pause then would hold back the result for good.
 void ResultSetGameSpeed(const RESULT_SET_GAME_SPEED& result) {
-  if (StagePropertie::instance && AreFinite({result.gameSpeed}))
+  if (StagePropertie::instance && !Surroundings::HasBattleEnded() && AreFinite({result.gameSpeed}))
     StagePropertie::instance->SetTimeScale(result.gameSpeed);
 }
 
