@@ -1,7 +1,7 @@
 #include "battle/stage/result/arena_result_window.hpp"
 
 #include "battle/stage/hud/ingame_ui.hpp"
-#include "battle/stage/state/stage_propertie.hpp"
+#include "battle/units/battle_methods.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
@@ -19,18 +19,6 @@ namespace {
 
 constexpr Color winColor = Color::Bytes(255, 195, 0);
 constexpr Color lossColor = Color::Bytes(165, 0, 212);
-
-Routine SlowMotionCo() {
-  constexpr float slowScale = 0.1f, slowSeconds = 0.2f, recoveryPerFrame = 0.04f;
-  const Ref<StagePropertie> stage = StagePropertie::instance;
-  stage->SetTimeScale(slowScale);
-  co_await Seconds(slowSeconds);
-  while (stage->TimeScale() < 1) {
-    stage->SetTimeScale(stage->TimeScale() + recoveryPerFrame);
-    co_await NextFrame();
-  }
-  stage->SetTimeScale(1);
-}
 
 }  // namespace
 
@@ -53,7 +41,7 @@ void ArenaResultWindow::Init(const ArenaOutcome& outcome) {
 }
 
 Routine ArenaResultWindow::ScreenDirectionCo(ArenaOutcome outcome) {
-  co_await SlowMotionCo();
+  co_await GlobalMethod::SlowMotionCo();
   outcome.isWin ? ShowWin(outcome) : ShowLoss(outcome.getScore);
   ServerMessage::chatLinePosted.Raise(Localization(outcome.isWin ? "Message/YouWin" : "Message/YouLose"),
                                       ChatType::System);
