@@ -4,6 +4,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "tests/fuzz/fuzz_records.hpp"
 #include "tests/fuzz/signed_in_client.hpp"
 #include "wire/catalogue.hpp"
+#include "wire/codec.hpp"
 
 namespace {
 
@@ -45,8 +47,8 @@ void LoadChatAgain() {
   RequestLoadChat();
 }
 
-// Every request that awaits an answer, with arguments that name the player's records. New ones go at the end, so that
-// the kept inputs still pick what they picked.
+// Every request that awaits an answer, with arguments that name the player's records. New ones go at the end; a longer
+// table changes what the bytes of a kept input pick, and the kept inputs must then be written again.
 // clang-format off
 constexpr void (*kRequests[])() = {
     RequestAccountLogin, LoadChatAgain, RequestRecommendInfo, BuyGold, BuyStamina, ChargeFreeStamina,
@@ -87,7 +89,7 @@ constexpr void (*kRequests[])() = {
     [] { RequestGuildEditInfo(1, "Owls", "", Definition::GuildJoinType::Auto, 0); },
     [] { RequestGuildDungeonEnter(1, easy); },  [] { RequestGuildDungeonEnd(true, 1); },
     [] { RequestEnterDefender(1); },            [] { EndDenfender(true, 1, {hero}); },
-    [] { RequestTutorialStart(1); },
+    [] { RequestTutorialStart(1); },            [] { SignedInClient::Shared().ConnectGameAfresh(); },
 };
 // clang-format on
 
@@ -119,18 +121,61 @@ constexpr Protocol kPushes[] = {
 constexpr int paddedBody = 2048;
 constexpr uint32_t uniqueID = 1;
 
-// The body of each message as a server would send it with every field at its default: texts and lists absent, and
-// dates on the first day of the calendar. An input writes over its start, so a short input is a whole message, and a
-// date behind what it wrote still reads, where twelve zero bytes would not.
-const std::unordered_map<Protocol, std::vector<uint8_t>>& DefaultBodies() {
+// Sets the 64-bit number numbered `wanted`, in the order in which the fields are encoded, to `value`, and counts them
+// all. The texts and lists of a default record are absent, and hold none.
+struct Int64Field {
+  int wanted = -1;
+  int64_t value = 0;
+  int seen = 0;
+
+  template <class... Fields>
+  void operator()(Fields&... fields) {
+    (Visit(fields), ...);
+  }
+
+  template <class T>
+  void Visit(T& field) {
+    if constexpr (std::is_same_v<T, int64_t>) {
+      if (seen++ == wanted) field = value;
+    } else if constexpr (Wire::Record<T>) {
+      field.VisitFields(*this);
+    }
+  }
+};
+
+// A message as a server would send it with every field at its default: texts and lists absent, and dates on the first
+// day of the calendar. An input writes over its start, so a short input is a whole message, and a date behind what it
+// wrote still reads, where twelve zero bytes would not. Its 64-bit numbers are where an answer names the records.
+struct DefaultBody {
+  std::vector<uint8_t> bytes;
+  std::vector<size_t> int64Offsets;
+};
+
+const std::unordered_map<Protocol, DefaultBody>& DefaultBodies() {
   static const auto bodies = [] {
-    std::unordered_map<Protocol, std::vector<uint8_t>> made;
+    std::unordered_map<Protocol, DefaultBody> made;
     const uint32_t lastID = MsgStruct::SMESSAGE_REQUEST::gPeckitUniqueID;  // some answers draw an id when built
-    const auto add = [&made]<class Message>(const Message& message) {
-      if (made.contains(Message::protocol)) return;  // the sign-in answer that succeeds is listed first
+    const auto encoded = []<class Message>(const Message& message) {
       const Nexo::buffer frame = message.ToByte();
       const auto bytes = frame.data().subspan(MsgStruct::SMESSAGE_HEAD::bodyPosition);
-      made[Message::protocol].assign(bytes.begin(), bytes.end());
+      return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    const auto add = [&]<class Message>(const Message& message) {
+      if (made.contains(Message::protocol)) return;  // the sign-in answer that succeeds is listed first
+      DefaultBody& body = made[Message::protocol];
+      body.bytes = encoded(message);
+      Int64Field counted;
+      Message(message).VisitFields(counted);
+      // Where each number lies: the first byte that a marked copy changes.
+      constexpr int64_t mark = 0x5a5a5a5a5a5a5a5a;
+      for (int field = 0; field < counted.seen; ++field) {
+        Message marked = message;
+        Int64Field marker{.wanted = field, .value = mark};
+        marked.VisitFields(marker);
+        const std::vector<uint8_t> bytes = encoded(marked);
+        const auto differs = std::ranges::mismatch(body.bytes, bytes);
+        if (differs.in1 != body.bytes.end()) body.int64Offsets.push_back(differs.in1 - body.bytes.begin());
+      }
     };
 #define VYR_ADD_DEFAULT(Type) add(MsgStruct::Type{});
     VYR_MESSAGES(VYR_ADD_DEFAULT)
@@ -141,11 +186,23 @@ const std::unordered_map<Protocol, std::vector<uint8_t>>& DefaultBodies() {
   return bodies;
 }
 
-std::vector<uint8_t> Body(Protocol protocol, std::vector<uint8_t> written) {
+// The default body with what the input wrote over its start. Then the input may name a held record in each of its
+// 64-bit numbers: the records are found in tables that leave the search no comparison to learn their eight bytes from,
+// and so an answer about a held record is a choice away.
+std::vector<uint8_t> Body(Protocol protocol, FuzzedDataProvider& input) {
   const auto found = DefaultBodies().find(protocol);
-  std::vector<uint8_t> body = found != DefaultBodies().end() ? found->second : std::vector<uint8_t>();
+  static const DefaultBody none;
+  const DefaultBody& made = found != DefaultBodies().end() ? found->second : none;
+  std::vector<uint8_t> body = made.bytes;
   body.resize(std::max<size_t>(body.size(), paddedBody));
+  std::vector<size_t> named;  // 0 for none, or one more than the index of the held uid
+  for (size_t i = 0; i < made.int64Offsets.size(); ++i)
+    named.push_back(input.ConsumeIntegralInRange<size_t>(0, std::size(uids)));
+  const std::vector<uint8_t> written = input.ConsumeBytes<uint8_t>(input.ConsumeIntegral<uint8_t>());
   std::ranges::copy(written, body.begin());
+  for (size_t i = 0; i < named.size(); ++i) {
+    if (named[i] != 0) std::memcpy(body.data() + made.int64Offsets[i], &uids[named[i] - 1], sizeof(int64_t));
+  }
   return body;
 }
 
@@ -157,38 +214,51 @@ std::vector<SocketClient*> Connections() {
 struct Awaited {
   SocketClient* connection;
   Protocol protocol;
+  int64_t uniqueID;
 };
 
 // Takes the request for sent, and gives the id of its answer and the connection it comes on. A request waits parked
-// while its connection is down, but for the sign-in, which is queued whether or not it is up.
+// while its connection is down, but for the sign-in, which is queued whether or not it is up. A greeting on a fresh
+// socket goes out at once, and is awaited by the id it went with.
 Awaited Await(void (*request)()) {
+  std::vector<size_t> awaitedBefore;
   for (SocketClient* connection : Connections()) {
     connection->ResendPacketList.clear();
     connection->SendPacketList.clear();
+    awaitedBefore.push_back(connection->ResultPacketList.size());
   }
   request();
-  for (SocketClient* connection : Connections()) {
+  const std::vector<SocketClient*> connections = Connections();
+  for (SocketClient* connection : connections) {
     for (std::deque<SocketClient::SendPacket>* list : {&connection->ResendPacketList, &connection->SendPacketList}) {
       const auto packet = std::ranges::find_if(*list, [](const auto& waiting) { return bool(waiting.ResultCallBack); });
       if (packet == list->end()) continue;
       const Protocol protocol = packet->ResultProtocol;
       connection->ResultPacketList.push_back({uniqueID, protocol, packet->ResultCallBack, 0});
       list->erase(packet);
-      return {connection, protocol};
+      return {connection, protocol, uniqueID};
     }
   }
-  return {&GameSocket::instance(), Protocol::NULL_REQUEST};
+  for (size_t i = 0; i < connections.size(); ++i) {
+    const std::deque<SocketClient::ResultPacket>& awaited = connections[i]->ResultPacketList;
+    if (awaited.size() > awaitedBefore[i]) {
+      return {connections[i], awaited.back().ResultProtocol, awaited.back().PacketUniqueID};
+    }
+  }
+  return {&GameSocket::instance(), Protocol::NULL_REQUEST, uniqueID};
 }
 
 void Exchange(SignedInClient& client, FuzzedDataProvider& input) {
   const Awaited awaited = input.ConsumeIntegralInRange(0, 7) == 0
-                              ? Awaited{&GameSocket::instance(), input.PickValueInArray(kPushes)}
+                              ? Awaited{&GameSocket::instance(), input.PickValueInArray(kPushes), uniqueID}
                               : Await(input.PickValueInArray(kRequests));
-  std::vector<uint8_t> body = Body(awaited.protocol, input.ConsumeBytes<uint8_t>(input.ConsumeIntegral<uint8_t>()));
+  std::vector<uint8_t> body = Body(awaited.protocol, input);
 
   const auto length = static_cast<uint32_t>(body.size());
   Nexo::buffer frame(MsgStruct::SMESSAGE_HEAD::bodyPosition + static_cast<int>(length));
-  for (const uint32_t field : {length, static_cast<uint32_t>(awaited.protocol), uniqueID}) frame.append(field);
+  for (const uint32_t field :
+       {length, static_cast<uint32_t>(awaited.protocol), static_cast<uint32_t>(awaited.uniqueID)})
+    frame.append(field);
   frame.append(Nexo::buffer(std::move(body)));
   awaited.connection->OnMessageMainThread(frame);
   // A client reads what has come in once a frame, so the next message may come in the same frame or the one after.

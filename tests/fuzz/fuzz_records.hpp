@@ -15,6 +15,9 @@ inline constexpr int64_t runeWorn = 11;
 inline constexpr int64_t runeSpare = 12;
 inline constexpr int64_t key = 13;  // opens a lucky box
 
+// Every uid that the player holds: the lobby's three heroes and the records above.
+inline constexpr int64_t uids[] = {hero, 2, 3, sword, armour, soulStone, potion, runeWorn, runeSpare, key};
+
 // Gives the player the records above, every held hero its empty slots, and the device a game-service token.
 void Give();
 

@@ -140,8 +140,33 @@ class Unreachable final : public TcpStream {
   void Close() override {}
 };
 
+// The stream of a connect that the fuzzer lets through. What is sent on it goes nowhere, and nothing comes in on it but
+// what the fuzzer hands to the connection itself. Closing it ends it, as a server that hangs up would.
+class Reachable final : public TcpStream {
+ public:
+  explicit Reachable(TcpStream::Handlers handlers) : handlers(std::move(handlers)) {}
+  bool IsOpen() const override { return open; }
+  void Send(std::vector<uint8_t>, std::function<void()>) override {}
+  void Close() override {
+    if (!std::exchange(open, false)) return;
+    handlers.ended();
+  }
+
+ private:
+  TcpStream::Handlers handlers;
+  bool open = true;
+};
+
+bool letThrough = false;  // the next connect
+
 void Disconnect() {
-  NetworkWorker::SetStreamMaker([](const IPEndPoint&, TcpStream::Handlers handlers) {
+  NetworkWorker::SetStreamMaker([](const IPEndPoint&, TcpStream::Handlers handlers) -> std::shared_ptr<TcpStream> {
+    if (std::exchange(letThrough, false)) {
+      const std::function<void()> connected = handlers.connected;
+      auto stream = std::make_shared<Reachable>(std::move(handlers));
+      connected();
+      return stream;
+    }
     handlers.ended();
     return std::make_shared<Unreachable>();
   });
@@ -273,6 +298,17 @@ void SignedInClient::Restore() {
   TakeErrors();
 }
 
+void SignedInClient::ConnectGameAfresh() {
+  GameSocket& game = GameSocket::instance();
+  game.CloseSocket();
+  const bool signedIn = std::exchange(game.IsLogin, false);
+  letThrough = true;
+  game.BeginConnect({"127.0.0.1", static_cast<uint16_t>(ServerMessage::instance->gameServerPort)});
+  letThrough = false;
+  game.MainThreadExecute();
+  game.IsLogin = signedIn;
+}
+
 void SignedInClient::GiveRecords() {
   static_cast<PlayerRecords&>(*ServerMessage::instance) = saved->records;
   saved->session.Give(*ServerMessage::instance);
@@ -287,6 +323,7 @@ void SignedInClient::ResetConnections() {
     connection.SendPacketList.clear();
     connection.ResultPacketList.clear();
     connection.ResendPacketList.clear();
+    connection.CloseSocket();  // a connection that an input brought up
     connection.IsLogin = saved->signedIn[i];
   }
 }

@@ -30,6 +30,9 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   // An answer has asked for a battle, whose scene comes in with the next frame. What follows would play in it.
   bool BattleBegun() const;
   void Frames(int count) { RunFrames(count); }
+  // Brings the game connection up on a fresh socket, on which the player has yet to sign in: it greets the server with
+  // its version check, which is sent at once and awaits its answer. The connection stays up until the put-back.
+  void ConnectGameAfresh();
 
  private:
   struct Saved;
