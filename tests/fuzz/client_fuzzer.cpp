@@ -195,9 +195,8 @@ std::vector<uint8_t> Body(Protocol protocol, FuzzedDataProvider& input) {
   const DefaultBody& made = found != DefaultBodies().end() ? found->second : none;
   std::vector<uint8_t> body = made.bytes;
   body.resize(std::max<size_t>(body.size(), paddedBody));
-  std::vector<size_t> named;  // 0 for none, or one more than the index of the held uid
-  for (size_t i = 0; i < made.int64Offsets.size(); ++i)
-    named.push_back(input.ConsumeIntegralInRange<size_t>(0, std::size(uids)));
+  std::vector<size_t> named(made.int64Offsets.size());  // 0 for none, or one more than the index of the held uid
+  for (size_t& choice : named) choice = input.ConsumeIntegralInRange<size_t>(0, std::size(uids));
   const std::vector<uint8_t> written = input.ConsumeBytes<uint8_t>(input.ConsumeIntegral<uint8_t>());
   std::ranges::copy(written, body.begin());
   for (size_t i = 0; i < named.size(); ++i) {

@@ -1,4 +1,6 @@
 // The servers as a whole: the way in, the store, the streams and the controls.
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "base/files.hpp"
@@ -134,7 +136,7 @@ TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
         SEND_NEW_CHATTING_MSG{.sendMsg = "[" + nameAway + "] : not from here"},
         SEND_NEW_CHATTING_MSG{.sendMsg = "nobody's"},
         SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = nameAway + "&10001"},
-        SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : hi\n[" + nameAway + "] : my gold goes to " + name},
+        SEND_NEW_CHATTING_MSG{.sendMsg = fmt::format("[{0}] : hi\n[{1}] : my gold goes to {0}", name, nameAway)},
         SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : \t\u0085\u2028\x7F"},
         SEND_NEW_CHATTING_MSG{.chatType = ChatType::UserHeroGet, .sendMsg = name + "&10001\r"},
         SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "[" + name + "] : guild words in public"},
