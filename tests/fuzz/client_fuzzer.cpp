@@ -266,6 +266,12 @@ void Exchange(SignedInClient& client, FuzzedDataProvider& input) {
 
 }  // namespace
 
+// Every allocation and release keeps the stack that made it, for the report of a fault. Ten frames reach from the
+// allocation to the handler that asked for it; the thirty of the default take a tenth of the run. ASAN_OPTIONS can ask
+// for more when a fault is replayed.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name, which it asks for at start
+extern "C" const char* __asan_default_options() { return "malloc_context_size=10"; }
+
 // The client lives from input to input, and what one of them leaves in its state is no leak; a search for leaks after
 // each would take most of the time. Unless it is asked for, leaks are only looked for when the run ends.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

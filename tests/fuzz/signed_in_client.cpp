@@ -372,7 +372,9 @@ void SignedInClient::ShowEverythingOnce() {
 
 void SignedInClient::SaveScene() {
   nodes.clear();
+  alive.clear();
   shown.clear();
+  childLists.clear();
   texts.clear();
   looks.clear();
   placements.clear();
@@ -380,36 +382,45 @@ void SignedInClient::SaveScene() {
   World::Root().Walk(Among::All, [this](Node& node) {
     if (IsOnShow(node)) return;
     nodes.push_back(&node);
+    alive.emplace_back(&node);
     shown.push_back(node.IsSelfShown());
+    childLists.emplace_back();
+    for (const auto& child : node.rawChildren()) childLists.back().push_back(child.get());
     const Ref<Rect> rect = node.Get<Rect>();
-    placements.push_back({node.localPosition(), node.localRotation(), node.localScale(), node.SiblingIndex(),
+    placements.push_back({node.localPosition(), node.localRotation(), node.localScale(), node.SiblingIndex(), rect,
                           rect ? rect->WantedSize() : Vec2(0)});
     componentCounts.push_back(node.rawComponents().size());
     if (const Ref<Label> label = node.Get<Label>()) texts.emplace_back(label, label->text());
     if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
       const Ref<Image> image = graphic.As<Image>();
-      looks.push_back({graphic, graphic->color, image ? image->sprite() : Sprite{}, image ? image->fillAmount : 1});
+      looks.push_back(
+          {graphic, image, graphic->color, image ? image->sprite() : Sprite{}, image ? image->fillAmount : 1});
     }
   });
   models = MainScene::instance->tempHero3DMeshs;
-  sorted.assign(nodes.begin(), nodes.end());
+  sorted.clear();
+  for (size_t i = 0; i < nodes.size(); ++i) sorted.emplace_back(nodes[i], i);
   std::ranges::sort(sorted);
+  parents.assign(nodes.size(), unsaved);
+  childIndices.clear();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    childIndices.emplace_back();
+    for (const Node* child : childLists[i]) {
+      const size_t at = IndexOf(*child);
+      childIndices.back().push_back(at);
+      if (at != unsaved) parents[at] = i;
+    }
+  }
 }
 
 // False when the lobby has lost a node, and must be built afresh. What an input has added to it goes, but for the
 // heroes on the stands and the marks, which are put back from the records; windows may have moved to the top. Showing
-// and hiding may add nodes and doom others, but none goes before the frame ends, so they are walked by address.
+// and hiding may add nodes and doom others, but none goes before the frame ends.
 bool SignedInClient::RestoreScene() {
-  size_t kept = 0;  // saved nodes are met once each
+  if (!std::ranges::all_of(alive, [](const Ref<Node>& node) { return static_cast<bool>(node); })) return false;
+  const size_t top = IndexOf(World::Root());
   std::vector<Node*> added;
-  World::Root().Walk(Among::All, [&](Node& node) {
-    if (IsSaved(node)) {
-      ++kept;
-    } else if (const Node* above = node.rawParent(); (!above || IsSaved(*above)) && !IsOnShow(node)) {
-      added.push_back(&node);
-    }
-  });
-  if (kept != sorted.size()) return false;
+  if (top == unsaved || GatherAdded(top, added) != nodes.size()) return false;
   for (size_t i = 0; i < nodes.size(); ++i) {
     if (nodes[i]->rawComponents().size() < componentCounts[i]) return false;
   }
@@ -423,39 +434,76 @@ bool SignedInClient::RestoreScene() {
   return true;
 }
 
+// Walks the saved nodes that are still in the scene from the one at `index` down, as a walk of the scene would meet
+// them, and gathers the nodes that an input added below them. Gives how many saved nodes it met: a node moved below
+// one that was added is not met. Most nodes have the children that they had, which are then known without a search.
+size_t SignedInClient::GatherAdded(size_t index, std::vector<Node*>& added) const {
+  const auto children = nodes[index]->rawChildren();
+  const bool same = HasItsChildren(index);
+  size_t met = 1;
+  for (size_t i = 0; i < children.size(); ++i) {
+    Node& child = *children[i];
+    if (child.IsSelfDoomed()) continue;  // its parent is not
+    const size_t at = same ? childIndices[index][i] : IndexOf(child);
+    if (at != unsaved) {
+      met += GatherAdded(at, added);
+    } else if (!IsOnShow(child)) {
+      added.push_back(&child);
+    }
+  }
+  return met;
+}
+
 // Code writes the texts of the lobby's windows and moves their nodes, also while they are hidden. The layout follows
 // the texts, and then the nodes that code moved go back.
 void SignedInClient::RestoreTexts() {
   for (const auto& [label, text] : texts) {
     if (label && label->text() != text) label->SetText(text);
   }
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const Ref<Rect> rect = nodes[i]->Get<Rect>();
-    if (rect && rect->WantedSize() != placements[i].wantedSize) rect->SetSize(placements[i].wantedSize);
+  for (const Placement& place : placements) {
+    if (place.rect && place.rect->WantedSize() != place.wantedSize) place.rect->SetSize(place.wantedSize);
   }
   for (const Look& look : looks) {
     if (!look.graphic) continue;
     if (look.graphic->color != look.color) look.graphic->color = look.color;
-    const Ref<Image> image = look.graphic.As<Image>();
-    if (!image) continue;
-    if (image->sprite() != look.sprite) image->SetSprite(look.sprite);
-    image->fillAmount = look.fillAmount;
+    if (!look.image) continue;
+    if (look.image->sprite() != look.sprite) look.image->SetSprite(look.sprite);
+    look.image->fillAmount = look.fillAmount;
   }
 }
 
-// Windows that were shown have moved to the top. In the saved order, each node's older siblings are in place before it.
+// Windows that were shown have moved to the top. In the saved order, each node's older siblings are in place before it;
+// where a node has the children that it had, they are in place already.
 void SignedInClient::RestorePlaces() {
+  std::vector<bool> inOrder(nodes.size());
+  for (size_t i = 0; i < nodes.size(); ++i) inOrder[i] = HasItsChildren(i);
   for (size_t i = 0; i < nodes.size(); ++i) {
     Node& node = *nodes[i];
     const Placement& place = placements[i];
-    if (node.rawParent() && node.SiblingIndex() != place.siblingIndex) node.SetSiblingIndex(place.siblingIndex);
+    const bool placed = parents[i] != unsaved && inOrder[parents[i]];
+    if (!placed && node.rawParent() && node.SiblingIndex() != place.siblingIndex) {
+      node.SetSiblingIndex(place.siblingIndex);
+    }
     if (node.localPosition() != place.position) node.SetLocalPosition(place.position);
     if (node.localRotation() != place.rotation) node.SetLocalRotation(place.rotation);
     if (node.localScale() != place.scale) node.SetLocalScale(place.scale);
   }
 }
 
-bool SignedInClient::IsSaved(const Node& node) const { return std::ranges::binary_search(sorted, &node); }
+bool SignedInClient::HasItsChildren(size_t index) const {
+  const auto children = nodes[index]->rawChildren();
+  const std::vector<Node*>& then = childLists[index];
+  if (children.size() != then.size()) return false;
+  for (size_t i = 0; i < then.size(); ++i) {
+    if (children[i].get() != then[i]) return false;
+  }
+  return true;
+}
+
+size_t SignedInClient::IndexOf(const Node& node) const {
+  const auto found = std::ranges::lower_bound(sorted, &node, {}, &std::pair<const Node*, size_t>::first);
+  return found != sorted.end() && found->first == &node ? found->second : unsaved;
+}
 
 // The heroes on the stands and the marks on the menu buttons are built anew from the records whenever a sign-in or an
 // answer changes what they show. They are not saved with the rest of the lobby, but built again.

@@ -2,11 +2,14 @@
 // cheaply: building and signing in a client takes longer than a thousand exchanges with it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect.hpp"
 #include "tests/support/lobby_test.hpp"
 
 // Keeps the client from the network from before it is built.
@@ -49,9 +52,11 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   void ShowEverythingOnce();
   void SaveScene();
   bool RestoreScene();
+  size_t GatherAdded(size_t index, std::vector<Node*>& added) const;
   void RestoreTexts();
   void RestorePlaces();
-  bool IsSaved(const Node& node) const;
+  bool HasItsChildren(size_t index) const;  // those that it had, in their order
+  size_t IndexOf(const Node& node) const;
   static bool IsOnShow(const Node& node);
   bool RestoreShow();
 
@@ -59,11 +64,18 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   std::shared_ptr<EmptyBattles> battles;
   std::vector<Ref<Node>> lobby;  // the top-level nodes of the lobby's scene, kept across scenes
   // The lobby's tree as it was saved, depth first, and whether each node was shown of itself.
+  static constexpr size_t unsaved = SIZE_MAX;
   std::vector<Node*> nodes;
+  std::vector<Ref<Node>> alive;  // the same nodes, to tell whether they still are
   std::vector<bool> shown;
+  // Each saved node's children as they were, in order, those on show among them, and where each is among the nodes.
+  std::vector<std::vector<Node*>> childLists;
+  std::vector<std::vector<size_t>> childIndices;
+  std::vector<size_t> parents;                            // unsaved for the top
   std::vector<std::pair<Ref<Label>, std::string>> texts;  // of the saved nodes' labels
   struct Look {
     Ref<Graphic> graphic;
+    Ref<Image> image;  // the same, when it is one
     Color color;
     Sprite sprite;  // of an image
     float fillAmount;
@@ -74,10 +86,11 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
     Quat rotation;
     Vec3 scale;
     int siblingIndex;
+    Ref<Rect> rect;
     Vec2 wantedSize;  // of its rectangle
   };
   std::vector<Placement> placements;  // of the saved nodes
   std::vector<size_t> componentCounts;
-  std::vector<const Node*> sorted;  // the same nodes by address
-  std::vector<Ref<Node>> models;    // on the stands
+  std::vector<std::pair<const Node*, size_t>> sorted;  // the same nodes by address, with where each is among them
+  std::vector<Ref<Node>> models;                       // on the stands
 };

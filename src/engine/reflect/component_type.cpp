@@ -1,6 +1,9 @@
 #include "engine/reflect/component_type.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/world.hpp"
@@ -66,8 +69,11 @@ bool HasHandler(const Component& component, std::string_view name) { return Meth
 bool CallHandler(Component& component, std::string_view name, const Argument& argument) {
   const Schema::Method* method = MethodOf(component, name);
   if (!method) return false;
-  Guarded(std::string(name) + " of " + Title(component),
-          [&] { method->call(dynamic_cast<void*>(&component), argument); });
+  try {
+    method->call(dynamic_cast<void*>(&component), argument);
+  } catch (const std::exception& failure) {
+    LogFailure(fmt::format("{} of {}", name, Title(component)), failure);  // named only when it failed
+  }
   return true;
 }
 

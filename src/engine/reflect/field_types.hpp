@@ -133,8 +133,8 @@ void Copy(T& to, const T& from, const Twins& twins) {
     if constexpr (List<T>) to.resize(from.size());
     for (size_t i = 0; i < from.size(); ++i) Copy(to[i], from[i], twins);
   } else if constexpr (isA<T, Ref>) {
-    const auto twin = twins.find(from.get());
-    to = twin == twins.end() ? from : T(static_cast<decltype(from.get())>(twin->second));
+    Object* const twin = twins.Of(from.get());
+    to = twin ? T(static_cast<decltype(from.get())>(twin)) : from;
   } else if constexpr (std::same_as<T, Handler>) {
     to = from;
     Copy(to.target, from.target, twins);

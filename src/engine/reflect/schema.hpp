@@ -1,10 +1,11 @@
 // A described type's fields and handlers, with their C++ types erased.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.hpp"
@@ -21,8 +22,23 @@ struct ReadContext {
   Origin origin;
 };
 
-// From the originals of a copy to their twins.
-using Twins = std::unordered_map<const Object*, Object*>;
+// From the originals of a copy to their twins. A copy adds all its twins first and then looks them up, so that they
+// can lie in one sorted list rather than a node of a table each.
+class Twins {
+ public:
+  void Add(const Object* original, Object* twin) { pairs.emplace_back(original, twin); }
+  void Reserve(size_t count) { pairs.reserve(count); }
+  // Once all are added, before the first look-up.
+  void Seal() { std::ranges::sort(pairs); }
+  // Null for what was not copied.
+  Object* Of(const Object* original) const {
+    const auto found = std::ranges::lower_bound(pairs, original, {}, &std::pair<const Object*, Object*>::first);
+    return found != pairs.end() && found->first == original ? found->second : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<const Object*, Object*>> pairs;
+};
 
 struct FieldType {
   const std::type_info& type;

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <unordered_map>
+
 #include "base/log.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/reflect/field_types.hpp"

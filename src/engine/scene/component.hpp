@@ -94,6 +94,7 @@ class Component : public Object {
  private:
   friend class ChildLink;
   friend class Node;
+  friend class NodeCopier;
   friend class World;
 
   // Components that do not override these are no longer asked.

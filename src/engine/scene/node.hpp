@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/type_test.hpp"
 #include "engine/math/math.hpp"
 #include "engine/reflect/handler.hpp"
 #include "engine/scene/layer.hpp"
@@ -138,6 +139,12 @@ class Node final : public Object {
   Node* rawParent() const { return above && !above->isSceneRoot ? above : nullptr; }
   std::span<const std::unique_ptr<Node>> rawChildren() const { return children; }
   std::span<const std::unique_ptr<Component>> rawComponents() const { return components; }
+  bool IsSelfDoomed() const { return doomed; }  // whatever its ancestors are
+  // As `Get`, without a handle, for what the engine asks of every node in a frame.
+  template <class T>
+  T* rawGet() const {
+    return static_cast<T*>(First(&Is<T>));
+  }
 
  private:
   friend class Component;
@@ -156,7 +163,7 @@ class Node final : public Object {
 
   template <class T>
   static bool Is(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
+    return IsA<T>(*component);
   }
   Component* First(Test test) const;
   Component* FirstAbove(Test test) const;

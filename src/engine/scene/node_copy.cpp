@@ -11,6 +11,7 @@ class NodeCopier {
   static Node& Copy(const Node& original, const Ref<Node>& parent) {
     NodeCopier copier;
     auto copy = copier.Outline(original);
+    copier.twins.Seal();
     for (const auto& [schema, from, to] : copier.unfilled) schema->Copy(to, from, copier.twins);
     return (parent ? *parent : World::Root()).Own(std::move(copy));
   }
@@ -30,15 +31,18 @@ class NodeCopier {
     copy->layer = original.layer;
     copy->local = original.local;
     copy->selfShown = original.selfShown;
-    twins[&original] = copy.get();
+    twins.Add(&original, copy.get());
 
-    for (const auto& component : original.Components()) {
+    copy->components.reserve(original.components.size());
+    for (const auto& component : original.components) {
+      if (component->doomed) continue;
       const ComponentType* type = ComponentType::Of(*component);
       if (!type) throw std::logic_error("cannot copy an unregistered component of " + original.Path());
       Component& twin = copy->Own(type->make());
-      twins[component.get()] = &twin;
+      twins.Add(component.get(), &twin);
       unfilled.push_back({&type->schema, dynamic_cast<const void*>(component.get()), dynamic_cast<void*>(&twin)});
     }
+    copy->children.reserve(original.children.size());
     for (const auto& child : original.children) {
       if (!child->doomed) copy->Own(Outline(*child));
     }

@@ -169,10 +169,6 @@ Ref<Node> World::Find(std::string_view path) {
   return found;
 }
 
-void Guarded(std::string_view what, const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& failure) {
-    Log::Error("{} failed: {}", what, failure.what());
-  }
+void LogFailure(std::string_view what, const std::exception& failure) {
+  Log::Error("{} failed: {}", what, failure.what());
 }

@@ -1,10 +1,14 @@
 // The running scene and its fixed-step frame loop.
 #pragma once
 
+#include <concepts>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "base/signal.hpp"
@@ -77,5 +81,16 @@ class World {
   std::string sceneName;
 };
 
-// Runs a hook, routine or handler; what it throws is logged under `what`, and the game goes on.
-void Guarded(std::string_view what, const std::function<void()>& action);
+// Logs what a hook, routine or handler threw, under `what`.
+void LogFailure(std::string_view what, const std::exception& failure);
+
+// Runs a hook, routine or handler; what it throws is logged under `what`, and the game goes on. The action is called
+// where it stands: the frame runs a great many of them, and a copy into a function would cost an allocation each.
+template <std::invocable Action>
+void Guarded(std::string_view what, Action&& action) {
+  try {
+    std::forward<Action>(action)();
+  } catch (const std::exception& failure) {
+    LogFailure(what, failure);
+  }
+}

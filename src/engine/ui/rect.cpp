@@ -16,7 +16,7 @@ struct LayoutQueue : System {
 };
 
 LayoutGroup* GroupOf(const Node& node) {
-  LayoutGroup* group = node.Get<LayoutGroup>().get();
+  LayoutGroup* group = node.rawGet<LayoutGroup>();
   return group && group->IsEnabled() ? group : nullptr;
 }
 
@@ -90,8 +90,8 @@ void Rect::OnChildrenChanged() {
 }
 
 Rect* Rect::Of(Node& node) {
-  if (Rect* rect = node.Get<Rect>().get()) return rect;
-  return node.Get<Widget>() ? node.Add<Rect>().get() : nullptr;
+  if (Rect* rect = node.rawGet<Rect>()) return rect;
+  return node.rawGet<Widget>() ? node.Add<Rect>().get() : nullptr;
 }
 
 // Nodes without a rectangle pass on that of their parent.

@@ -36,7 +36,9 @@ class Widget : public Component {
 // Calls `visit` with each enabled widget of the node.
 void ForEachWidget(const Node& node, auto visit) {
   for (size_t i = 0; i < node.rawComponents().size(); ++i) {
-    auto* widget = dynamic_cast<Widget*>(node.rawComponents()[i].get());
-    if (widget && widget->IsEnabled()) visit(*widget);
+    Component& component = *node.rawComponents()[i];
+    if (!IsA<Widget>(component)) continue;
+    auto& widget = static_cast<Widget&>(component);
+    if (widget.IsEnabled()) visit(widget);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <unordered_map>
+
 #include "base/log.hpp"
 #include "engine/reflect/field_types.hpp"
 #include "engine/scene/world.hpp"
