@@ -374,7 +374,8 @@ void SignedInClient::SaveScene() {
   nodes.clear();
   alive.clear();
   shown.clear();
-  childLists.clear();
+  children.clear();
+  firstChild.clear();
   texts.clear();
   looks.clear();
   placements.clear();
@@ -384,8 +385,8 @@ void SignedInClient::SaveScene() {
     nodes.push_back(&node);
     alive.emplace_back(&node);
     shown.push_back(node.IsSelfShown());
-    childLists.emplace_back();
-    for (const auto& child : node.rawChildren()) childLists.back().push_back(child.get());
+    firstChild.push_back(children.size());
+    for (const auto& child : node.rawChildren()) children.push_back(child.get());
     const Ref<Rect> rect = node.Get<Rect>();
     placements.push_back({node.localPosition(), node.localRotation(), node.localScale(), node.SiblingIndex(), rect,
                           rect ? rect->WantedSize() : Vec2(0)});
@@ -401,13 +402,13 @@ void SignedInClient::SaveScene() {
   sorted.clear();
   for (size_t i = 0; i < nodes.size(); ++i) sorted.emplace_back(nodes[i], i);
   std::ranges::sort(sorted);
+  firstChild.push_back(children.size());
   parents.assign(nodes.size(), unsaved);
   childIndices.clear();
   for (size_t i = 0; i < nodes.size(); ++i) {
-    childIndices.emplace_back();
-    for (const Node* child : childLists[i]) {
-      const size_t at = IndexOf(*child);
-      childIndices.back().push_back(at);
+    for (size_t child = firstChild[i]; child < firstChild[i + 1]; ++child) {
+      const size_t at = IndexOf(*children[child]);
+      childIndices.push_back(at);
       if (at != unsaved) parents[at] = i;
     }
   }
@@ -420,10 +421,8 @@ bool SignedInClient::RestoreScene() {
   if (!std::ranges::all_of(alive, [](const Ref<Node>& node) { return static_cast<bool>(node); })) return false;
   const size_t top = IndexOf(World::Root());
   std::vector<Node*> added;
-  if (top == unsaved || GatherAdded(top, added) != nodes.size()) return false;
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    if (nodes[i]->rawComponents().size() < componentCounts[i]) return false;
-  }
+  size_t met = 0;
+  if (top == unsaved || !GatherAdded(top, added, met) || met != nodes.size()) return false;
   for (Node* node : added) node->Destroy();
   for (size_t i = 0; i < nodes.size(); ++i) {
     // Components are added behind those that a node has.
@@ -435,23 +434,26 @@ bool SignedInClient::RestoreScene() {
 }
 
 // Walks the saved nodes that are still in the scene from the one at `index` down, as a walk of the scene would meet
-// them, and gathers the nodes that an input added below them. Gives how many saved nodes it met: a node moved below
-// one that was added is not met. Most nodes have the children that they had, which are then known without a search.
-size_t SignedInClient::GatherAdded(size_t index, std::vector<Node*>& added) const {
-  const auto children = nodes[index]->rawChildren();
+// them, counts them, and gathers the nodes that an input added below them. False when one of them has lost a
+// component. A node moved below one that was added is not met. Most nodes have the children that they had, which are
+// then known without a search.
+bool SignedInClient::GatherAdded(size_t index, std::vector<Node*>& added, size_t& met) const {
+  const Node& node = *nodes[index];
+  if (node.rawComponents().size() < componentCounts[index]) return false;
+  ++met;
+  const auto now = node.rawChildren();
   const bool same = HasItsChildren(index);
-  size_t met = 1;
-  for (size_t i = 0; i < children.size(); ++i) {
-    Node& child = *children[i];
+  for (size_t i = 0; i < now.size(); ++i) {
+    Node& child = *now[i];
     if (child.IsSelfDoomed()) continue;  // its parent is not
-    const size_t at = same ? childIndices[index][i] : IndexOf(child);
+    const size_t at = same ? childIndices[firstChild[index] + i] : IndexOf(child);
     if (at != unsaved) {
-      met += GatherAdded(at, added);
+      if (!GatherAdded(at, added, met)) return false;
     } else if (!IsOnShow(child)) {
       added.push_back(&child);
     }
   }
-  return met;
+  return true;
 }
 
 // Code writes the texts of the lobby's windows and moves their nodes, also while they are hidden. The layout follows
@@ -491,11 +493,11 @@ void SignedInClient::RestorePlaces() {
 }
 
 bool SignedInClient::HasItsChildren(size_t index) const {
-  const auto children = nodes[index]->rawChildren();
-  const std::vector<Node*>& then = childLists[index];
-  if (children.size() != then.size()) return false;
-  for (size_t i = 0; i < then.size(); ++i) {
-    if (children[i].get() != then[i]) return false;
+  const auto now = nodes[index]->rawChildren();
+  const size_t first = firstChild[index];
+  if (now.size() != firstChild[index + 1] - first) return false;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i].get() != children[first + i]) return false;
   }
   return true;
 }

@@ -52,7 +52,7 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   void ShowEverythingOnce();
   void SaveScene();
   bool RestoreScene();
-  size_t GatherAdded(size_t index, std::vector<Node*>& added) const;
+  bool GatherAdded(size_t index, std::vector<Node*>& added, size_t& met) const;
   void RestoreTexts();
   void RestorePlaces();
   bool HasItsChildren(size_t index) const;  // those that it had, in their order
@@ -68,9 +68,11 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   std::vector<Node*> nodes;
   std::vector<Ref<Node>> alive;  // the same nodes, to tell whether they still are
   std::vector<bool> shown;
-  // Each saved node's children as they were, in order, those on show among them, and where each is among the nodes.
-  std::vector<std::vector<Node*>> childLists;
-  std::vector<std::vector<size_t>> childIndices;
+  // Each saved node's children as they were, in order, those on show among them, and where each is among the nodes:
+  // one list for all, in the order of the walks, the node's own from `firstChild`.
+  std::vector<Node*> children;
+  std::vector<size_t> childIndices;
+  std::vector<size_t> firstChild;                         // one more than the nodes
   std::vector<size_t> parents;                            // unsaved for the top
   std::vector<std::pair<Ref<Label>, std::string>> texts;  // of the saved nodes' labels
   struct Look {
