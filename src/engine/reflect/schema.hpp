@@ -27,7 +27,6 @@ struct ReadContext {
 class Twins {
  public:
   void Add(const Object* original, Object* twin) { pairs.emplace_back(original, twin); }
-  void Reserve(size_t count) { pairs.reserve(count); }
   // Once all are added, before the first look-up.
   void Seal() { std::ranges::sort(pairs); }
   // Null for what was not copied.
