@@ -85,26 +85,6 @@ TEST_F(HeroWindows, TheRosterListsByLevelAndThenBySoulStonesUnderAWholeRowDivide
   EXPECT_THAT(Cells(4), ElementsAre("Leon", "Luke", "TextBox", "BlankBox"));
 }
 
-// The detail window redraws the roster after an equip and when it closes; hidden, the roster keeps its grid, which
-// every opening rebuilds.
-TEST_F(HeroWindows, TheRosterIsRedrawnWhileShownAndWhenOpened) {
-  AddHero(leonID, 3);
-  HeroWindow::instance->InitViewHero();
-  AddHero(10002, 9);
-  HeroWindow::instance->RefreshHeroItemList();
-  EXPECT_THAT(Cells(2), ElementsAre("Ellin", "Leon"));
-
-  const Ref<Node> grid = Shown("HeroWindow/ItemListTr");
-  Shown("HeroWindow")->Hide();
-  const std::vector<Ref<Node>> cards = grid->Children();
-  AddHero(10004, 20);
-  HeroWindow::instance->RefreshHeroItemList();
-  EXPECT_EQ(grid->Children(), cards);
-
-  HeroWindow::instance->InitViewHero();
-  EXPECT_THAT(Cells(3), ElementsAre("Sope", "Ellin", "Leon"));
-}
-
 TEST_F(HeroWindows, AnExperienceItemIsDeductedAheadAndRestoredWhenRefused) {
   HeroInfo hero = AddHero(leonID, 4);
   const ItemInfo potion = AddItem(27001, 2);

@@ -65,9 +65,7 @@ void HeroWindow::ActiveTab(Node& tab, ClassType type) {
   itemListBg->GetBelow<ScrollView>(Among::All)->ScrollToTop();
 }
 
-// Hidden, the roster keeps its grid, and every opening rebuilds it: a card for every hero is no small rebuild.
 void HeroWindow::RefreshHeroItemList() {
-  if (!node().IsShown()) return;
   DestroyItemList();
   std::vector<HeroBox> ownHeroList;
   std::vector<HeroBox> notOwnHeroList;
