@@ -1,3 +1,4 @@
+#include "base/format.hpp"
 #include "content/global_propertie.hpp"
 #include "lobby/stages/stage_info_window.hpp"
 #include "net/requests/stages.hpp"
@@ -184,6 +185,19 @@ TEST_F(StageWindow, ASweepsGoldStopsAtTheEndsOfThePurse) {
     ServerMessage::raidTicketUsed.Raise(answer);
     EXPECT_EQ(GlobalMethod::Gold(), expected);
   }
+}
+
+TEST_F(StageWindow, TheRewardPreviewShowsOnlyTheSlotsThatItFills) {
+  const auto shownSlots = [] {
+    int shown = 0;
+    for (int i = 1; i <= 4; ++i) shown += IsShown(Format("GetableItemIcon{0}", i));
+    return shown;
+  };
+  Open(dungeon);
+  EXPECT_EQ(shownSlots(), 1) << "the daily dungeon previews one reward, and no empty frame beside it";
+  EXPECT_TRUE(IsShown("GetableItemIcon1/Mask/ItemIcon"));
+  Open(normalStage);
+  EXPECT_EQ(shownSlots(), 4) << "a slot hidden for a short preview comes back for a full one";
 }
 
 TEST_F(StageWindow, AnEnemyShowsItsCardWhileItIsHeld) {

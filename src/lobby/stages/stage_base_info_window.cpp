@@ -120,6 +120,8 @@ void StageBaseInfoWindow::SetGetableItemInfo(int rewardItemGroupID) {
   for (int i = 0; i < previewSlots; ++i) {
     ItemSlot& slot = *iconGroup->Find<ItemSlot>(Format("GetableItemIcon{0}", i + 1));
     slot.Clear();
+    // An empty slot would still draw its frame: only the slots that the preview fills are shown.
+    slot.node().SetShown(HasIndex(preview, i));
     if (HasIndex(preview, i)) slot.Show(GlobalData::instance->ItemAttributeMap(preview[i]));
   }
 }
