@@ -1,3 +1,6 @@
+#include "engine/ui/rect.hpp"
+#include "engine/ui/label.hpp"
+#include "base/format.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "heroes/models/main_scene_hero.hpp"
@@ -149,6 +152,18 @@ TEST_F(Hud, CurrenciesFollowTheWalletAndStaminaCountsDown) {
   EXPECT_EQ(TextOf("StaminaInfo/InfoText"), "Next point in 1m 1s");
   RunSeconds(3);
   EXPECT_EQ(TextOf("StaminaInfo/InfoText"), "Next point in 58s");
+}
+
+TEST_F(Hud, TheLargestAmountOfEachPurseFitsAtItsOwnSize) {
+  player().clientInfo.gold = std::numeric_limits<int>::max();
+  player().clientInfo.crystal = std::numeric_limits<int>::max();
+  GlobalMethod::SetStamina(9'999);
+  for (const char* purse : {"Gold", "Crystal", "Stamina"}) {
+    GlobalMethod::moneyChanged.Raise(World::Find(purse)->Get<MoneyAmount>()->moneyType);
+    Label& text = *World::Find(Format("{0}/Text", purse))->Get<Label>();
+    EXPECT_LE(text.PreferredSize().x, text.Get<Rect>()->size().x) << purse << ": " << text.text();
+  }
+  EXPECT_EQ(TextOf("Gold/Text"), "2,147,483,647");
 }
 
 TEST_F(Hud, GoldIsOfferedWithinTheVipAllowance) {
