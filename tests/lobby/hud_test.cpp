@@ -1,13 +1,16 @@
-#include "engine/ui/rect.hpp"
-#include "engine/ui/label.hpp"
 #include "base/format.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/rect.hpp"
 #include "heroes/models/main_scene_hero.hpp"
 #include "lobby/hud/money_amount.hpp"
 #include "lobby/stages/stage_info_window.hpp"
 #include "net/lobby_signals.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "ui/text/language.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/windows/lobby_menus.hpp"
 
@@ -164,6 +167,43 @@ TEST_F(Hud, TheLargestAmountOfEachPurseFitsAtItsOwnSize) {
     EXPECT_LE(text.PreferredSize().x, text.Get<Rect>()->size().x) << purse << ": " << text.text();
   }
   EXPECT_EQ(TextOf("Gold/Text"), "2,147,483,647");
+}
+
+// Below these many pixels letters run together: a Hangul syllable packs more strokes into its square than a Latin
+// letter or a digit does.
+constexpr float leastReadablePixels = 9, leastReadableHangulPixels = 12;
+
+bool IsHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
+
+// The shown letter that falls furthest below what can be read, with its label's text.
+std::pair<float, std::string> LeastReadableLetter() {
+  const float pixelsPerUnit = Screen::FittedSize().y / 720;
+  std::pair<float, std::string> least{1e9f, ""};
+  for (const Ref<Label>& label : World::Root().GetAllBelow<Label>()) {
+    for (const TextBlock::Glyph& glyph : label->Block().glyphs) {
+      if (glyph.code <= U' ') continue;
+      const float needed = IsHangul(glyph.code) ? leastReadableHangulPixels : leastReadablePixels;
+      const float margin = glyph.size * pixelsPerUnit / needed;
+      if (margin < least.first) least = {margin, label->text()};
+    }
+  }
+  return least;
+}
+
+TEST_F(Hud, EveryTextCanBeReadAtTheLeastWindowInEitherLanguage) {
+  Screen::SetWindowSize({Display::leastWidth, Display::leastHeight});
+  for (const char* language : {"English", "Korean"}) {
+    Language::Select(language);
+    for (const Menu menu : {Menu::None, Menu::Hunt, Menu::Hero, Menu::Inventory, Menu::Shop, Menu::Mail, Menu::Quest,
+                            Menu::UserInfo, Menu::Option}) {
+      if (menu != Menu::None) hud().OpenWindow(menu);
+      RunSeconds(0.5f);
+      const auto [margin, text] = LeastReadableLetter();
+      EXPECT_GE(margin, 1) << language << ", " << EnumName(menu) << ": \"" << text << "\"";
+    }
+  }
+  Language::Select("English");
+  Screen::SetWindowSize({1280, 720});
 }
 
 TEST_F(Hud, GoldIsOfferedWithinTheVipAllowance) {

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int smoothSamples = 4;
-constexpr int leastWidth = 480, leastHeight = 270;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -41,7 +40,7 @@ SDL_Window* OpenWindow(const Display::Options& options) {
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("Cannot open a window with OpenGL ES 3");
-  if (!options.offscreen) SDL_SetWindowMinimumSize(window, leastWidth, leastHeight);
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window, Display::leastWidth, Display::leastHeight);
   return window;
 }
 

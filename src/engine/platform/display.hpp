@@ -11,6 +11,9 @@ class Camera;
 // Make it after the world. A game without one runs all the same, unseen.
 class Display {
  public:
+  // The smallest window that the player can make, at which the smallest letters of the interface can still be read.
+  static constexpr int leastWidth = 960, leastHeight = 540;
+
   struct Options {
     std::string title = "Vyr";
     int width = 1280;
