@@ -5,7 +5,9 @@
 #include "lobby/arena/arena_rank_window.hpp"
 #include "lobby/arena/arena_reward_window.hpp"
 #include "lobby/arena/elite_arena_info_window.hpp"
+#include "lobby/arena/find_battle_user.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "ui/windows/window_stack.hpp"
 
 namespace {
 
@@ -129,6 +131,25 @@ TEST_F(Arena, MatchmakingShowsThreeOfTheOpponentsAndTheLaddersOwnScore) {
   EXPECT_EQ(TextOf("FindBattleUser/UI/SpawnPoint/SpawnPoint6/NickName"), "Lv 7\nEllin");
   EXPECT_EQ(player().eliteArenaUserInfo.userUID, opponent.userUID);
   EXPECT_EQ(player().vsHeroInfoMap.size(), 4);
+}
+
+TEST_F(Arena, TheBackKeyDuringMatchmakingClosesNothingBehindIt) {
+  Open();
+  ArenaInfoWindow::instance->arenaUserInfo = Opponent(3);
+  ServerMessage::arenaEntered.Raise({.isSuccess = true});
+  RunFrames(10);
+  ASSERT_TRUE(IsShown("FindBattleUser/UI"));
+  FindBattleUser::instance()->MessageChangeHero();
+  RunSeconds(0.5f);
+  ASSERT_TRUE(IsShown("SelectHeroWindow"));
+  for (int press = 0; press < 3; ++press) {
+    GlobalMethod::MoveBack();
+    RunSeconds(0.5f);
+  }
+  EXPECT_FALSE(IsShown("SelectHeroWindow")) << "the deck screen over the matchmaking closes";
+  EXPECT_TRUE(IsShown("FindBattleUser/UI"));
+  EXPECT_TRUE(ArenaInfoWindow::instance->node().IsShown()) << "the arena window behind it stays";
+  EXPECT_EQ(DialogText(), "") << "nor is the player asked to quit";
 }
 
 TEST_F(Arena, TheLogRunsNewestFirstAndTheTopGradeHasNoProgress) {

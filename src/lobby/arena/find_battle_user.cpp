@@ -19,6 +19,7 @@
 #include "ui/text/localization.hpp"
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/looks.hpp"
+#include "ui/windows/window_stack.hpp"
 
 using namespace Definition;
 using namespace MsgStruct;
@@ -54,6 +55,7 @@ Routine FindBattleUser::InitArena(Mode ladderMode) {
   mode = ladderMode;
   isStart = false;
   uI->Show();
+  HoldBackKey();
   GlobalMethod::EnableButton(*btnStart, true, true);
   SoundManager::PlayUISound(SoundManager::UI::FindVsUser);
   ShowPlayers(TakeOpponent());
@@ -96,7 +98,16 @@ Routine FindBattleUser::SceneLoadNHideUICo(Mode battleMode, int mapID) {
   Load3DMeshCo_.Stop();
   DestoryHeroMeshs();
   uI->Hide();
+  GlobalMethod::RemoveUiCloseStack(*uI);
   for (const Ref<BtnHero>& button : BtnHero::All()) button->IsShowUI(true);
+}
+
+// The entry is spent, and the screen offers no way back: the back key closes only what stands over it, such as the
+// deck screen, and never the windows hidden behind it.
+void FindBattleUser::HoldBackKey() {
+  GlobalMethod::RegisterMoveBack(*uI, [self = Ref<FindBattleUser>(this)] {
+    if (self) self->HoldBackKey();
+  });
 }
 
 void FindBattleUser::MessageStart() {

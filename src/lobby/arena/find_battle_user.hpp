@@ -40,6 +40,7 @@ class FindBattleUser : public Component {
   void OnAttach() override;
 
   void Open(Definition::Mode ladderMode, bool isAdmitted);
+  void HoldBackKey();
   Routine InitArena(Definition::Mode ladderMode);
   MsgStruct::ArenaUserInfo TakeOpponent() const;
   void ShowPlayers(const MsgStruct::ArenaUserInfo& opponent);
