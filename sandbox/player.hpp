@@ -111,6 +111,8 @@ class Player : public Account {
   ItemInfo SpendItem(int itemID, int count, ErrorCode otherwise = ErrorCode::ITEM_NOT_ENOUGH_AMOUNT);
 
   void AddGold(int amount);
+  // A trade that pays gold is refused when the purse cannot take all of it.
+  void RequireRoomForGold(int64_t amount) const;
   void AddCrystal(int amount);
   void AddPaidCrystal(int amount);
   void AddMedals(int amount);

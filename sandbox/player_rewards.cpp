@@ -29,6 +29,10 @@ void ThankRecommender(Player& player) {
 
 void Player::AddGold(int amount) { Add(clientInfo.gold, amount); }
 
+void Player::RequireRoomForGold(int64_t amount) const {
+  Require(clientInfo.gold + amount <= std::numeric_limits<int>::max(), ErrorCode::ACCOUNT_PURSE_FULL);
+}
+
 void Player::AddCrystal(int amount) {
   Add(clientInfo.crystal, amount);
   Add(clientInfo.crystalFree, amount);

@@ -152,12 +152,15 @@ int SellItem(Player& player, int64_t uid, int count) {
 RESULT_SELL_ITEM Sell(Player& player, const REQUEST_SELL_ITEM& request) {
   const int entries = CountOf(request.sellCountMap);
   Require(entries > 0 && entries <= ITEM_MAX_SELL_COUNT, ErrorCode::ITEM_NOT_ENOUGH_AMOUNT);
-  const int before = player.clientInfo.gold;
+  int64_t price = 0;
   for (const auto& [uid, count] : request.sellCountMap) {
-    player.AddGold(request.itemType == ItemType::Rune ? Rules::RuneSellPrice(player.tables, SpendRune(player, uid).lv)
-                                                      : SellItem(player, uid, count));
+    price += request.itemType == ItemType::Rune ? Rules::RuneSellPrice(player.tables, SpendRune(player, uid).lv)
+                                                : SellItem(player, uid, count);
   }
-  return {.GetGold = player.clientInfo.gold - before, .CurrUserGold = player.clientInfo.gold};
+  // Refused, the sale leaves the goods where they were.
+  player.RequireRoomForGold(price);
+  player.AddGold(static_cast<int>(price));
+  return {.GetGold = static_cast<int>(price), .CurrUserGold = player.clientInfo.gold};
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ RESULT_IAP_BUY_INFO ListOneTimeProducts(Player& player, const REQUEST_IAP_BUY_IN
 RESULT_BUY_GOLD BuyGold(Player& player, const REQUEST_BUY_GOLD&) {
   player.realm.RequireFeature("EnableChargeGold");
   Require(++player.vipInfo.buyGoldCount <= player.VIPRow().buyGoldCount, ErrorCode::NOT_ENOUGH_CHANGE);
+  player.RequireRoomForGold(player.LevelRow().midasGold);
   player.SpendCrystal(CRYSTAL_TO_GOLD_PRICE);
   player.AddGold(player.LevelRow().midasGold);
   return {.gold = player.clientInfo.gold,

@@ -163,6 +163,24 @@ TEST_F(ItemWindows, ASaleRemovesWhatWasSentWhateverIsChosenMeanwhile) {
   EXPECT_EQ(player().clientInfo.gold, 7);
 }
 
+TEST_F(ItemWindows, ASaleThatThePurseCannotHoldIsNotOffered) {
+  const int64_t oreUID = AddItem(MINERAL_STONE_ID, 25).uID;
+  player().clientInfo.gold = std::numeric_limits<int>::max() - 1;
+  inventory().ShowViewMode();
+  Tap("TabUseableItem");
+  Tap("BtnSellMode");
+  Tap("EquipableItem1");
+  Tap("BtnSell");
+  EXPECT_THAT(DialogText(), HasSubstr("cannot hold"));
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(Requests<REQUEST_SELL_ITEM>().empty());
+  EXPECT_EQ(ServerMessage::ItemInfoMap(oreUID).count, 25);
+
+  player().clientInfo.gold = 0;
+  Tap("BtnSell");
+  EXPECT_THAT(DialogText(), HasSubstr("Sell what"));
+}
+
 TEST_F(ItemWindows, SelectingLowGradesTakesThirtyAndANewSaleStartsEmpty) {
   AddItem(21103);
   for (int count = 0; count < 31; ++count) AddItem(21102);

@@ -220,6 +220,11 @@ TEST_F(Hud, GoldIsOfferedWithinTheVipAllowance) {
   player().vipInfo.buyGoldCount = 2;
   gold.MessageBuy();
   EXPECT_THAT(DialogText(), HasSubstr("used all 2"));
+
+  player().vipInfo.buyGoldCount = 0;
+  player().clientInfo.gold = std::numeric_limits<int>::max() - 5'000;
+  gold.MessageBuy();
+  EXPECT_THAT(DialogText(), HasSubstr("cannot hold")) << "a purse that cannot take the gold is not offered it";
 }
 
 TEST_F(Hud, EachHeroStandsOnItsSlotAndStrangersAreSkipped) {

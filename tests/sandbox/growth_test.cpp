@@ -1,6 +1,7 @@
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/heroes.hpp"
 #include "wire/messages/items.hpp"
+#include "wire/messages/shops.hpp"
 
 namespace Sandbox {
 namespace {
@@ -69,6 +70,26 @@ TEST_F(Growth, OnlyWhatFitsIsWornAndOnlyWhatIsFreeIsSold) {
   EXPECT_EQ(client.Ask<RESULT_SELL_ITEM>(Sale(sword, 1)).GetGold, 100);
   EXPECT_EQ(client.RefusalOf(Sale(sword, 1)), ITEM_NOT_VALID_UID);
   EXPECT_EQ(client.RefusalOf(Sale(Item(26001), 1)), ITEM_NOT_EXIST_TYPE);
+}
+
+TEST_F(Growth, GoldThatThePurseCannotHoldIsNeitherPaidNorTaken) {
+  using enum ErrorCode;
+  constexpr int fullPurse = std::numeric_limits<int>::max();
+  const int64_t potions = Item(27003, 20);
+  const int64_t rune = Rune(40201);
+  sandbox.EditPlayer([](Player& player) { player.clientInfo.gold = fullPurse - 1; });
+  EXPECT_EQ(client.RefusalOf(Sale(potions, 20)), ACCOUNT_PURSE_FULL);
+  EXPECT_EQ(client.RefusalOf(Sale(rune, 1, ItemType::Rune)), ACCOUNT_PURSE_FULL);
+  EXPECT_EQ(client.RefusalOf(REQUEST_BUY_GOLD{}), ACCOUNT_PURSE_FULL);
+
+  sandbox.EditPlayer([](Player& player) {
+    player.clientInfo.gold = 0;
+    EXPECT_EQ(player.clientInfo.crystal, 300) << "the refused gold offer took no crystals";
+  });
+  const RESULT_SELL_ITEM sale = client.Ask<RESULT_SELL_ITEM>(Sale(potions, 20));
+  EXPECT_GT(sale.GetGold, 1) << "every potion was still there to be sold";
+  EXPECT_EQ(sale.CurrUserGold, sale.GetGold);
+  EXPECT_GT(client.Ask<RESULT_SELL_ITEM>(Sale(rune, 1, ItemType::Rune)).GetGold, 0);
 }
 
 TEST_F(Growth, ARuneEatsEachOtherRuneOfItsElementOnce) {

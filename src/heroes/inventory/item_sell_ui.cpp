@@ -159,6 +159,7 @@ void ItemSellUI::RefreshSellList() {
     row.SetInfo(*box, sellCountMap.at(box->uid()));
     total += row.GetSellPrice();
   }
+  sellTotal = total;
   sellPrice->SetText(Format("{0:n0}", total));
   sellCount->SetText(Format("{0} / {1}", ItemSellList.size(), ITEM_MAX_SELL_COUNT));
   emptyHint->SetShown(ItemSellList.empty());
@@ -176,6 +177,8 @@ void ItemSellUI::MessageSelectSell() {
   const bool sellsRunes = InventoryWindow::instance->SelectTapType == ItemType::Rune;
   const REQUEST_SELL_ITEM sale{.sellCountMap = sellCountMap, .itemType = sellsRunes ? ItemType::Rune : ItemType::Item};
   if (HoldsSomethingWorn(sale)) return;
+  // The purse stops at its cap, and the server sells nothing that it cannot pay for in full.
+  if (GlobalMethod::Gold() + sellTotal > std::numeric_limits<int>::max()) return NotifyTerm("ConfirmBox/PurseFull");
 
   ConfirmBox::Ask(Localization("ConfirmBox/판매하시겠습니까"), [sale] {
     ServerMessage::Ask<RESULT_SELL_ITEM>(sale,

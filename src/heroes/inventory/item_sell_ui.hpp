@@ -64,6 +64,7 @@ class ItemSellUI : public Component {
 
   std::vector<Ref<ItemListItem>> ItemSellList;  // in the order chosen
   WireMap<int64_t, int32_t> sellCountMap;
+  int64_t sellTotal = 0;  // what the chosen goods fetch
 
   RowList<AddedItem> addedItemList{this, "List/Rows/SellItem"};
   Child<> emptyHint{this, "List/Empty"};

@@ -30,6 +30,9 @@ void OfferGold() {
   if (vip.buyGoldCount >= allowance->buyGoldCount) {
     return ConfirmBox::Notify(Localization("ConfirmBox/골드구입횟수_모두사용", vip.buyGoldCount));
   }
+  if (int64_t{ServerMessage::instance->clientInfo.gold} + AccountLevel().midasGold > std::numeric_limits<int>::max()) {
+    return ConfirmBox::Notify(Localization("ConfirmBox/PurseFull"));
+  }
 
   std::string offer =
       Localization("ConfirmBox/골드구입_문장", Definition::CRYSTAL_TO_GOLD_PRICE, AccountLevel().midasGold);
