@@ -182,7 +182,9 @@ RESULT_ENTER_GUILD_WAR Enter(Player& player, const REQUEST_ENTER_GUILD_WAR& requ
   Require(player.clientInfo.accountLevel >= player.realm.Config("LimitLevelGuildWar"),
           ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   const GuildWarTileInfo tile = TileOf(player, request.tileUID).info;
-  player.RequireDeck(player.clientInfo.deployHeroUIDs, TileRow(player, tile.tileID).entryCondition);
+  const GuildWarTileAttribute& row = TileRow(player, tile.tileID);
+  Require(IsWithinReach(row, player.clientInfo.accountLevel), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
+  player.RequireDeck(player.clientInfo.deployHeroUIDs, row.entryCondition);
   const int playCount = ++player.State<Duty>().playCount;
   Require(playCount <= player.realm.Config("GuildWarMaxPlayCount"), ErrorCode::NOT_ENOUGH_CHANGE);
   player.BeginRun(Mode::GuildWar, tile.uid);

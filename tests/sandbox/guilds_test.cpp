@@ -74,6 +74,22 @@ TEST_F(OwnGuild, TheLastMemberTakesTheGuildAlong) {
   EXPECT_EQ(guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "owls"}).isSuccess, 0);
 }
 
+TEST_F(OwnGuild, ATileBeyondTheAccountsReachCannotBeEntered) {
+  const auto map = client.Ask<RESULT_GUILD_WAR_TILE_LIST>(REQUEST_GUILD_WAR_TILE_LIST{}).guildWarTileInfoMap;
+  int32_t within = 0, beyond = 0;
+  sandbox.EditPlayer([&](Player& player) {
+    for (const auto& [uid, tile] : map) {
+      const bool reached =
+          IsWithinReach(*player.tables.GuildWarTileAttributeMap(tile.tileID), player.clientInfo.accountLevel);
+      (reached ? within : beyond) = uid;
+    }
+  });
+  ASSERT_NE(beyond, 0) << "the map has tiles of stronger monsters than a veteran may fight";
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_GUILD_WAR{.tileUID = beyond}), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
+  EXPECT_EQ(client.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = within}).playCount, 1)
+      << "the refusal spent no play";
+}
+
 TEST_F(OwnGuild, ATileWonTodayPaysOnceTomorrow) {
   for (int play = 1; play <= 10; ++play) {
     EXPECT_EQ(client.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = 1}).playCount, play);

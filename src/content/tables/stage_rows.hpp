@@ -160,6 +160,12 @@ struct GuildWarTileAttribute {
   Definition::EntryCondition entryCondition{};
 };
 
+// A guild war tile may be fought only while its monsters are at most a few levels above the account.
+inline bool IsWithinReach(const GuildWarTileAttribute& tile, int accountLevel) {
+  constexpr int levelsAhead = 5;
+  return tile.monsterLv <= accountLevel + levelsAhead;
+}
+
 struct ArenaGradeAttribute {
   ArenaGradeAttribute() = default;
   explicit ArenaGradeAttribute(RowReader& row);

@@ -18,17 +18,15 @@ using MsgStruct::GuildWarTileInfo;
 constexpr const char* flagToggleKey = "GuildWarFlagToggle";
 constexpr const char* rewardToggleKey = "GuildWarRewardToggle";
 constexpr float refreshSeconds = 300;
-constexpr int levelsAhead = 5;  // how much stronger than the player a tile's monsters may be
 constexpr Vec2 tilePitch{130, 95};
 constexpr Vec2 mapMargins{145, 210};
 constexpr int maxColumn = 256;  // bounds the blanks that one stray position can ask for
 
 bool IsOdd(int row) { return row % 2 != 0; }
 
-bool IsWithinReach(const GuildWarTileInfo& tile) {
+bool IsShownOnTheMap(const GuildWarTileInfo& tile) {
   const GuildWarTileAttribute* row = GlobalData::instance->GuildWarTileAttributeMap(tile.tileID);
-  return row && row->monsterLv <= ServerMessage::instance->clientInfo.accountLevel + levelsAhead &&
-         tile.positionX <= maxColumn;
+  return row && IsWithinReach(*row, ServerMessage::instance->clientInfo.accountLevel) && tile.positionX <= maxColumn;
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ void GuildWarWindow::ResultGuildWarTileList(const Tiles& tiles, const MsgStruct:
   if (const std::optional<DateTime> end = endTime.ReadDateTime()) Restart(countdown, CountdownCo(*end));
   Tiles retained;
   for (const auto& [uid, tile] : tiles) {
-    if (IsWithinReach(tile)) retained[uid] = tile;
+    if (IsShownOnTheMap(tile)) retained[uid] = tile;
   }
   guildWarTileDetailInfoList.clear();
   for (const auto& [uid, tile] : retained) guildWarTileDetailInfoList.push_back({tile, IsEndTile(tile, retained)});
