@@ -5,6 +5,7 @@
 #include "content/platform/resolution.hpp"
 #include "content/platform/sign_in.hpp"
 #include "content/platform/store_pages.hpp"
+#include "content/platform/support_mail.hpp"
 #include "content/title_scene.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/services/opener.hpp"
@@ -103,6 +104,17 @@ TEST_F(Platform, TheRatingPromptComesAtItsLevelsUntilItIsAccepted) {
   OpenInstallPage();
   const std::string store = Settings::Get("storePage");
   EXPECT_THAT(opened, ElementsAre(store, Settings::Get("downloadPage"), store));
+}
+
+// Without an opener installed, "Contact us" did nothing on screen.
+TEST_F(Platform, AMailThatNoProgramCanOpenSaysSo) {
+  const char* path = std::getenv("PATH");
+  const std::string kept = path ? path : "";
+  setenv("PATH", "/nonexistent", 1);
+  Opener::SetLauncher(Opener::LaunchOnDesktop);
+  SupportMail::Compose("Contact us", "");
+  setenv("PATH", kept.c_str(), 1);
+  EXPECT_THAT(DialogText(), HasSubstr("No program on this device"));
 }
 
 TEST_F(Platform, APresetDrawsItsShareOfTheTallestResolutionInTheScreensProportions) {

@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/tables/global_data.hpp"
+#include "heroes/awake/hero_awake_window.hpp"
+#include "heroes/detail/hero_info_window.hpp"
 #include "net/connections.hpp"
 #include "net/requests/arena.hpp"
 #include "net/requests/chat.hpp"
@@ -47,6 +50,18 @@ void LoadChatAgain() {
   RequestLoadChat();
 }
 
+// As a player asks from it, the hero's detail window is open on the first hero when the request goes, so that its
+// answer finds the window shown; the awake piece's is asked from the piece's own window above it.
+void FromHeroDetail() {
+  HeroInfoWindow::instance->Init(GlobalData::instance->MonsterAttributeMap(ServerMessage::HeroInfoMap(hero).iD), hero);
+}
+
+void FromAwakePiece() {
+  FromHeroDetail();
+  HeroInfoWindow::instance->MessageAwake();
+  HeroAwakeWindow::instance->MessageAwakePiece(1);
+}
+
 // Every request that awaits an answer, with arguments that name the player's records. New ones go at the end; a longer
 // table changes what the bytes of a kept input pick, and the kept inputs must then be written again.
 // clang-format off
@@ -59,8 +74,8 @@ constexpr void (*kRequests[])() = {
     [] { RequestConnectAccount(0); },           [] { ChangeNickname("Pip"); },
     [] { ChangeEmblem("Leon"); },               [] { RequestEnterRecommender("Pip"); },
     [] { RequestEnterCoupone("GIFT"); },        [] { RequestQuestUpdate(daily, 1, 1); },
-    [] { RequestQuestGetReward(daily, 1); },    [] { HeroEnchant(hero); },
-    [] { HeroSKillUpgrade(hero, 0); },          [] { ReleaseAwakePiece(hero, 1); },
+    [] { RequestQuestGetReward(daily, 1); },    [] { FromHeroDetail(); HeroEnchant(hero); },
+    [] { FromHeroDetail(); HeroSKillUpgrade(hero, 0); }, [] { FromAwakePiece(); ReleaseAwakePiece(hero, 1); },
     [] { RequestReleaseHero(soulStone); },      [] { RequestUseExpItem(hero, potion); },
     [] { RequestHeroEquipItem(hero, 2, armour); }, [] { RequestHeroUnequipItem(sword); },
     [] { RequestHeroEquipRune(hero, 2, runeSpare); }, [] { RequestHeroUnequipRune(runeWorn); },

@@ -11,7 +11,9 @@
 #include "base/strings.hpp"
 #include "content/global_propertie.hpp"
 #include "content/loading_window.hpp"
+#include "content/sound/sound_manager.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/reflect/component_type.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/preferences.hpp"
@@ -19,12 +21,16 @@
 #include "engine/time/tween.hpp"
 #include "engine/ui/rect.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
+#include "lobby/map/hunt_window.hpp"
 #include "lobby/scene/main_scene.hpp"
+#include "lobby/stages/stage_base_info_window.hpp"
 #include "net/connection_hub.hpp"
 #include "net/transport/resolver.hpp"
 #include "social/chat/chatting_window.hpp"
 #include "tests/fuzz/fuzz_records.hpp"
 #include "wire/codec.hpp"
+#include "wire/definition/modes.hpp"
+#include "wire/message.hpp"
 
 namespace {
 
@@ -130,6 +136,79 @@ using ContextFields =
               &Context::survivalHeroUID, &Context::survivalMonsterSetID, &Context::stageAttWeight,
               &Context::stageDefWeight, &Context::stageHpWeight, &Context::monsterStatLv, &Context::difficulty,
               &Context::lastStageID, &Context::newStageID>;
+// What the map keeps of the entry window that was opened last.
+using HuntFields = FieldCopy<HuntWindow, &HuntWindow::enableStageNumber, &HuntWindow::mode, &HuntWindow::difficulty,
+                             &HuntWindow::chapter>;
+
+// The globals and statics that answers and windows write, beside the instances above.
+struct Globals {
+  int arenaStaminaRefreshTime = 0;
+  uint32_t requestID = 0;
+  std::map<Definition::Mode, Ref<StageBaseInfoWindow>> entryWindows;
+  bool noticeOpened = false;
+  int overlayShows = 0;
+  int nextEffectSource = 0;
+
+  static Globals Now() {
+    return {Definition::ARENA_STAMINA_REFRESH_TIME,
+            MsgStruct::SMESSAGE_REQUEST::gPeckitUniqueID,
+            StageBaseInfoWindow::windowOfMode,
+            MainSceneUI::isOpenNaverCafe,
+            LoadingWindow::showCount,
+            SoundManager::instance ? SoundManager::instance->soundCount : 0};
+  }
+  void Give() const {
+    Definition::ARENA_STAMINA_REFRESH_TIME = arenaStaminaRefreshTime;
+    MsgStruct::SMESSAGE_REQUEST::gPeckitUniqueID = requestID;
+    StageBaseInfoWindow::windowOfMode = entryWindows;
+    MainSceneUI::isOpenNaverCafe = noticeOpened;
+    LoadingWindow::showCount = overlayShows;
+    if (SoundManager::instance) SoundManager::instance->soundCount = nextEffectSource;
+  }
+  void Describe(std::vector<std::string>& lines) const {
+    lines.push_back(
+        fmt::format("arena stamina refresh {} request id {} notice opened {} overlay shows {} next sound {}",
+                    arenaStaminaRefreshTime, requestID, noticeOpened, overlayShows, nextEffectSource));
+    for (const auto& [mode, window] : entryWindows)
+      lines.push_back(fmt::format("entry window {}", DigestOf(mode) + "=" + DigestOf(window)));
+  }
+};
+
+// An authored field as a text, for the types that a component's state is made of; empty for the others.
+std::string FieldText(const Schema::Field& field, const void* object) {
+  const void* at = static_cast<const char*>(object) + field.offset;
+  const std::type_info& type = field.type->type;
+  const auto as = [at]<class T>(T*) -> const T& { return *static_cast<const T*>(at); };
+  if (type == typeid(bool)) return DigestOf(as((bool*)nullptr));
+  if (type == typeid(int)) return DigestOf(as((int*)nullptr));
+  if (type == typeid(float)) return DigestOf(as((float*)nullptr));
+  if (type == typeid(std::string)) return as((std::string*)nullptr);
+  if (type == typeid(Sprite)) return as((Sprite*)nullptr).name;
+  if (type == typeid(Sound)) return as((Sound*)nullptr).name;
+  if (type == typeid(Template)) return as((Template*)nullptr).name;
+  if (type == typeid(Ref<Node>)) return DigestOf(as((Ref<Node>*)nullptr));
+  if (type == typeid(Vec2)) {
+    const Vec2& value = as((Vec2*)nullptr);
+    return fmt::format("{},{}", value.x, value.y);
+  }
+  if (type == typeid(Vec3)) {
+    const Vec3& value = as((Vec3*)nullptr);
+    return fmt::format("{},{},{}", value.x, value.y, value.z);
+  }
+  if (type == typeid(Color)) {
+    const Color& value = as((Color*)nullptr);
+    return fmt::format("{},{},{},{}", value.r, value.g, value.b, value.a);
+  }
+  return {};
+}
+
+// The types whose authored fields are put back through their setters, which lay them out again, and those whose fields
+// are written only when they are made or drawn.
+bool IsPutBackByItsSetters(std::string_view type) {
+  static constexpr std::string_view setters[] = {"Rect",       "Label",      "Image",  "RowLayout", "ColumnLayout",
+                                                 "GridLayout", "ScrollView", "Canvas", "Mask",      "Animator"};
+  return std::ranges::find(setters, type) != std::end(setters);
+}
 
 // No server is there, and every connect and look-up fails at once, on the main thread: which of its messages comes
 // first is then no race with a worker thread, and no input makes the client reach out of the process.
@@ -180,6 +259,9 @@ std::vector<SocketClient*> Connections() {
 
 constexpr auto deviceKey = "DeviceIdentifier";
 
+// The marks that say where something waits for the player, which the lobby adds to buttons and takes away.
+bool IsMark(const Node& node) { return node.name == "NewIcon" || node.name == "ToDoIcon"; }
+
 // The clocks that run in the lobby, with how each is started.
 constexpr std::pair<RoutineHandle GlobalMethodHost::*, void (*)()> kClocks[] = {
     {&GlobalMethodHost::staminaClock, GlobalMethod::ReChargeStamina},
@@ -225,7 +307,8 @@ struct SignedInClient::Saved {
   std::vector<bool> signedIn;  // each connection's
   std::vector<bool> clocks;    // which of them run
   std::string preferences;
-  int overlayShows = 0;
+  Globals globals;
+  std::optional<HuntFields> hunt;
   float timeScale = 1;
   std::vector<MsgStruct::ChatMsgInfo> chatLines;
 };
@@ -251,7 +334,8 @@ SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()), battles(std
     saved->clocks.push_back(static_cast<bool>((*GlobalMethod::instance).*clock));
   Preferences::SetString(deviceKey, "fuzzed-client");  // else made on first use, from the machine's randomness
   saved->preferences = Preferences::Export();
-  saved->overlayShows = LoadingWindow::showCount;
+  saved->globals = Globals::Now();
+  if (HuntWindow::instance) saved->hunt.emplace().Take(*HuntWindow::instance);
   saved->timeScale = Time::Scale();
   if (ChattingWindow::instance) saved->chatLines = ChattingWindow::instance->chatMsgInfoList;
 }
@@ -288,10 +372,12 @@ void SignedInClient::Restore() {
   RestoreTexts();
   RunFrames();  // what the input added goes, what it left waiting on it ends, and the lobby is laid out again
   RestorePlaces();
+  RestoreFields();
   RestartClocks();
   if (ChattingWindow::instance) ChattingWindow::instance->chatMsgInfoList = saved->chatLines;
   if (Preferences::Export() != saved->preferences) Preferences::Import(saved->preferences);
-  LoadingWindow::showCount = saved->overlayShows;
+  saved->globals.Give();
+  if (saved->hunt && HuntWindow::instance) saved->hunt->Give(*HuntWindow::instance);
 
   ResetConnections();
   Random::Seed(1);
@@ -380,7 +466,12 @@ void SignedInClient::SaveScene() {
   looks.clear();
   placements.clear();
   componentCounts.clear();
+  authored.clear();
+  marks.clear();
   World::Root().Walk(Among::All, [this](Node& node) {
+    if (IsMark(node) && node.rawParent() && !IsOnShow(*node.rawParent())) {
+      marks.emplace_back(node.rawParent(), node.name);
+    }
     if (IsOnShow(node)) return;
     nodes.push_back(&node);
     alive.emplace_back(&node);
@@ -391,11 +482,18 @@ void SignedInClient::SaveScene() {
     placements.push_back({node.localPosition(), node.localRotation(), node.localScale(), node.SiblingIndex(), rect,
                           rect ? rect->WantedSize() : Vec2(0)});
     componentCounts.push_back(node.rawComponents().size());
+    for (const auto& component : node.rawComponents()) {
+      const ComponentType* type = ComponentType::Of(*component);
+      if (!type || IsPutBackByItsSetters(type->schema.name)) continue;
+      std::unique_ptr<Component> spare = type->make();
+      type->schema.Copy(dynamic_cast<void*>(spare.get()), dynamic_cast<const void*>(component.get()), Twins());
+      authored.push_back({component.get(), &type->schema, std::move(spare)});
+    }
     if (const Ref<Label> label = node.Get<Label>()) texts.emplace_back(label, label->text());
     if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
       const Ref<Image> image = graphic.As<Image>();
-      looks.push_back(
-          {graphic, image, graphic->color, image ? image->sprite() : Sprite{}, image ? image->fillAmount : 1});
+      looks.push_back({graphic, image, graphic->color, image ? image->sprite() : Sprite{},
+                       image ? image->fillAmount : 1, graphic->takesPointer});
     }
   });
   models = MainScene::instance->tempHero3DMeshs;
@@ -468,6 +566,7 @@ void SignedInClient::RestoreTexts() {
   for (const Look& look : looks) {
     if (!look.graphic) continue;
     if (look.graphic->color != look.color) look.graphic->color = look.color;
+    look.graphic->takesPointer = look.takesPointer;
     if (!look.image) continue;
     if (look.image->sprite() != look.sprite) look.image->SetSprite(look.sprite);
     look.image->fillAmount = look.fillAmount;
@@ -492,6 +591,21 @@ void SignedInClient::RestorePlaces() {
   }
 }
 
+// Each component's authored fields, as a template or the code that made the lobby left them. A component that is to be
+// on or off is told so, since it then joins or leaves its node's work.
+void SignedInClient::RestoreFields() {
+  for (const Authored& kept : authored) {
+    if (!kept.component) continue;
+    Component& component = *kept.component;
+    if (component.IsEnabled() != kept.spare->IsEnabled()) component.SetEnabled(kept.spare->IsEnabled());
+    kept.schema->Copy(dynamic_cast<void*>(&component), dynamic_cast<const void*>(kept.spare.get()), Twins());
+    // A sound that an input set going would hold its voice, and the next input's sounds would take another.
+    if (auto* const source = dynamic_cast<AudioSource*>(&component); source && !source->loop && source->IsPlaying()) {
+      source->Stop();
+    }
+  }
+}
+
 bool SignedInClient::HasItsChildren(size_t index) const {
   const auto now = nodes[index]->rawChildren();
   const size_t first = firstChild[index];
@@ -512,16 +626,35 @@ size_t SignedInClient::IndexOf(const Node& node) const {
 bool SignedInClient::IsOnShow(const Node& node) {
   const std::vector<Ref<Node>>& standing = MainScene::instance->tempHero3DMeshs;
   for (const Node* part = &node; part; part = part->rawParent()) {
-    if (part->name == "NewIcon" || part->name == "ToDoIcon") return true;
+    if (IsMark(*part)) return true;
     if (std::ranges::find(standing, part) != standing.end()) return true;
   }
   return false;
 }
 
+// Every button has the marks that it had: those that an input added go, and those that it took away come again.
+void SignedInClient::RestoreMarks() {
+  std::vector<Ref<Node>> added;
+  World::Root().Walk(Among::All, [&](Node& node) {
+    if (!IsMark(node) || node.IsSelfDoomed() || !node.rawParent()) return;
+    const std::pair<Ref<Node>, std::string> mark(node.rawParent(), node.name);
+    if (std::ranges::find(marks, mark) == marks.end()) added.emplace_back(&node);
+  });
+  for (const Ref<Node>& mark : added) mark->Destroy();
+  const MainSceneUI& hud = *MainSceneUI::instance;
+  for (const auto& [button, name] : marks) {
+    if (!button) continue;
+    if (name == "NewIcon") {
+      hud.ShowNewIcon(*button, true);
+    } else {
+      hud.ShowToDoIcon(*button, true);
+    }
+  }
+}
+
 // False when the heroes are not back on their stands in time.
 bool SignedInClient::RestoreShow() {
-  MainSceneUI::instance->RefreshNewIcon();
-  MainSceneUI::instance->RefreshTodoIcon();
+  RestoreMarks();
   MainScene& lobbyScene = *MainScene::instance;
   const std::vector<Ref<Node>>& standing = lobbyScene.tempHero3DMeshs;
   const auto same = [](const Ref<Node>& now, const Ref<Node>& then) { return now && now == then; };
@@ -599,7 +732,8 @@ std::vector<std::string> SignedInClient::Digest() const {
     lines.push_back(host ? fmt::format("routine of {} on {}", Title(*host), host->node().name) : "routine");
   }
   lines.push_back("preferences " + Preferences::Export());
-  lines.push_back(fmt::format("overlay shows {}", LoadingWindow::showCount));
+  Globals::Now().Describe(lines);
+  if (HuntWindow::instance) HuntFields::Describe(*HuntWindow::instance, lines, "hunt");
   if (ChattingWindow::instance) lines.push_back("chat lines " + DigestOf(ChattingWindow::instance->chatMsgInfoList));
   lines.push_back(fmt::format("scene {} time scale {}", World::SceneName(), Time::Scale()));
 
@@ -618,7 +752,15 @@ std::vector<std::string> SignedInClient::Digest() const {
     std::string line =
         fmt::format("node {} {} at {},{},{} turned {},{},{},{} scaled {},{},{}", path, node.IsSelfShown(), at.x, at.y,
                     at.z, turn.x, turn.y, turn.z, turn.w, scale.x, scale.y, scale.z);
-    for (const auto& component : node.rawComponents()) line += " " + Title(*component);
+    for (const auto& component : node.rawComponents()) {
+      line += " " + Title(*component);
+      const ComponentType* type = ComponentType::Of(*component);
+      if (!type) continue;
+      const void* object = dynamic_cast<const void*>(component.get());
+      for (const Schema::Field& field : type->schema.fields) {
+        if (std::string text = FieldText(field, object); !text.empty()) line += fmt::format(" {}={}", field.name, text);
+      }
+    }
     if (const Ref<Label> label = node.Get<Label>()) line += " text " + label->text();
     if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
       line +=

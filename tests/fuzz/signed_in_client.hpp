@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/schema.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
 #include "tests/support/lobby_test.hpp"
@@ -55,6 +56,8 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   bool GatherAdded(size_t index, std::vector<Node*>& added, size_t& met) const;
   void RestoreTexts();
   void RestorePlaces();
+  void RestoreFields();
+  void RestoreMarks();
   bool HasItsChildren(size_t index) const;  // those that it had, in their order
   size_t IndexOf(const Node& node) const;
   static bool IsOnShow(const Node& node);
@@ -81,6 +84,7 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
     Color color;
     Sprite sprite;  // of an image
     float fillAmount;
+    bool takesPointer;
   };
   std::vector<Look> looks;  // of the saved nodes' graphics
   struct Placement {
@@ -93,6 +97,15 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   };
   std::vector<Placement> placements;  // of the saved nodes
   std::vector<size_t> componentCounts;
+  // The authored fields of the saved components that no setter puts back, each in a spare of its type.
+  struct Authored {
+    Ref<Component> component;
+    const Schema* schema;
+    std::unique_ptr<Component> spare;
+  };
+  std::vector<Authored> authored;
+  // The marks on the saved nodes' buttons, by the button and the mark's name.
+  std::vector<std::pair<Ref<Node>, std::string>> marks;
   std::vector<std::pair<const Node*, size_t>> sorted;  // the same nodes by address, with where each is among them
   std::vector<Ref<Node>> models;                       // on the stands
 };

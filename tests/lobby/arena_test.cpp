@@ -94,6 +94,31 @@ TEST_F(Arena, TheCountdownLeavesOutDaysAndAsksOnceForTheNextSeason) {
   EXPECT_EQ(Requests<REQUEST_ARENA_INFO>().size(), 2);
 }
 
+// A pace of no minutes or fewer has every point fall due at once: a stamina far below zero climbed for half an hour.
+TEST_F(Arena, APaceThatIsNotPositiveKeepsTheLastOneAndCountsNoStaminaUp) {
+  std::vector<std::string> warnings;
+  Log::Sink errors = Log::SetSink(nullptr);
+  Log::SetSink([&](Log::Level level, std::string_view text) {
+    if (level == Log::Level::Warning) warnings.emplace_back(text);
+    errors(level, text);
+  });
+  const int before = ARENA_STAMINA_REFRESH_TIME;
+  constexpr int farBelow = -1000;
+  GlobalMethod::instance->lastArenaStaminaChargeTime = ServerMessage::Now().AddHours(-2);
+  for (const auto [sent, kept, warned] : {std::tuple(15, 15, false), {0, 15, false}, {-1, 15, true}}) {
+    warnings.clear();
+    info.arenaStaminaRefreshTime = sent;
+    info.arenaInfo.Stamina = farBelow;
+    Open();
+    RunFrames(2);
+    EXPECT_EQ(ARENA_STAMINA_REFRESH_TIME, kept) << sent;
+    EXPECT_LE(player().arenaInfo.Stamina, farBelow + 1) << sent;
+    EXPECT_EQ(warnings.size(), warned ? 1 : 0) << sent;
+  }
+  Log::SetSink(errors);
+  ARENA_STAMINA_REFRESH_TIME = before;
+}
+
 TEST_F(Arena, AFightNeedsAPlayAndAChargeTenCrystals) {
   info.arenaInfo.Stamina = 0;
   GlobalMethod::instance->lastArenaStaminaChargeTime = ServerMessage::Now();

@@ -67,6 +67,21 @@ TEST_F(Wallet, ALongAbsenceBringsOneArenaPoint) {
   }
 }
 
+// At the calendar's end a point's next charge is no later than it: each clock still adds one a second, and no more.
+TEST_F(Wallet, EveryClockAddsAPointASecondAtMostAtTheCalendarsEnd) {
+  constexpr int farBelow = -1000;
+  clockStart = DateTime::MaxValue();
+  instance->lastStaminaChargeTime = instance->lastArenaStaminaChargeTime = instance->lastDefenderStaminaChargeTime =
+      DateTime::MaxValue();
+  SetStamina(farBelow);
+  SetArenaStamina(farBelow);
+  SetDefenderStamina(farBelow);
+  RunFrames(Time::framesPerSecond / 2);
+  for (const int counted : {Stamina(), player().arenaInfo.Stamina, player().defenderInfo.stamina}) {
+    EXPECT_LE(counted, farBelow + 1);
+  }
+}
+
 TEST_F(Wallet, GoldIsBoughtOnlyWithEnoughCrystals) {
   int shopOpened = 0;
   const Subscription shop = cashShopWanted.Connect([&] { ++shopOpened; });

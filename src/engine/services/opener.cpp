@@ -43,9 +43,16 @@ void LaunchOnDesktop(const std::string& address) {
   pid_t child = 0;
   if (const int failure = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
     Log::Warning("cannot run {}: {}", program, std::strerror(failure));
+    failed.Raise(address);
     return;
   }
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  // The program may stay with the page it opened; only its log tells of a failure after it started.
+  std::thread([child, program] {
+    int status = 0;
+    if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      Log::Warning("{} could not open the address: it ended with {}", program, WEXITSTATUS(status));
+    }
+  }).detach();
 }
 
 }  // namespace Opener

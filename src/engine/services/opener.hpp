@@ -4,7 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "base/signal.hpp"
+
 namespace Opener {
+
+// The address was accepted, but no program on this device could be started to open it.
+inline Signal<const std::string&> failed;
 
 // Refuses, with false, all but http, https and mailto addresses.
 bool Open(const std::string& address);

@@ -1,5 +1,7 @@
 #include "lobby/arena/arena_info_window.hpp"
 
+#include "base/log.hpp"
+
 #include "lobby/arena/find_battle_user.hpp"
 #include "lobby/arena/ladder.hpp"
 #include "net/requests/arena.hpp"
@@ -81,8 +83,18 @@ void ArenaInfoWindow::ResultArenaInfo(const MsgStruct::RESULT_ARENA_INFO& answer
   arenaUserList = answer.arenaUserList;
   SetSeason(answer.myRank, answer.endTime);
   arenaSumChargePrice = answer.arenaSumChargePrice;
-  if (answer.arenaStaminaRefreshTime != 0) ARENA_STAMINA_REFRESH_TIME = answer.arenaStaminaRefreshTime;
+  SetStaminaRefreshTime(answer.arenaStaminaRefreshTime);
   SetArenaInfo();
+}
+
+// 0 keeps the pace; a pace below that would have the next point fall due before the last.
+void ArenaInfoWindow::SetStaminaRefreshTime(int32_t minutes) {
+  if (minutes > 0) {
+    ARENA_STAMINA_REFRESH_TIME = minutes;
+  } else if (minutes < 0) {
+    Log::Warning("kept the arena stamina's pace of {} minutes a point over a server's {}", ARENA_STAMINA_REFRESH_TIME,
+                 minutes);
+  }
 }
 
 void ArenaInfoWindow::SetArenaInfo() {

@@ -53,6 +53,7 @@ class ArenaInfoWindow : public LadderWindow {
   WireList<int64_t>& DefenceDeck() const override;
   void WithholdFights() override;
 
+  static void SetStaminaRefreshTime(int32_t minutes);
   Routine FindUserCo();
   Routine ChargeInfoCo();
   Routine NotEnoughCrystalPopup();

@@ -68,7 +68,8 @@ void StageBaseInfoWindow::BeginEntry(Definition::Mode mode, int id, bool enableS
 }
 
 void StageBaseInfoWindow::MessageBaseNext() {
-  if (const Ref<StageBaseInfoWindow> window = windowOfMode[HuntWindow::instance->mode]) window->MessageNext();
+  const auto found = windowOfMode.find(HuntWindow::instance->mode);
+  if (found != windowOfMode.end() && found->second) found->second->MessageNext();
 }
 
 void StageBaseInfoWindow::ChooseDeck(Definition::Mode mode, int staminaCost,

@@ -32,6 +32,8 @@ class StageBaseInfoWindow : public VyrWindow {
   int stageID = 0;
   int todayPlayCount = 0;
   int maxPlayCount = 0;  // 0 without a daily limit
+  // The entry window that each mode opened last, for the shared next button.
+  static inline std::map<Definition::Mode, Ref<StageBaseInfoWindow>> windowOfMode;
 
  protected:
   // Shows the window for that id with its opening effect, and tells the world map and the play context.
@@ -49,8 +51,6 @@ class StageBaseInfoWindow : public VyrWindow {
   Child<> conditionGo{this, "RightUI/Condition"};
 
  private:
-  static inline std::map<Definition::Mode, Ref<StageBaseInfoWindow>> windowOfMode;
-
   Child<Label> playCountText;
   Child<> playCountGroup{this, "PlayCount"};
   Child<Label> conditionExplain;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/confirm_box.hpp"
 
+#include "engine/services/opener.hpp"
+
 #include "ui/text/localization.hpp"
 
 namespace {
@@ -14,6 +16,14 @@ ConfirmBox::ConfirmBox()
                                    .yes = "Window/Button/BtnYes",
                                    .no = "Window/Button/BtnNo",
                                    .confirm = "Window/Button/BtnConfirm"}) {}
+
+// The box of the scene's shared windows tells the player when a page or mail found nothing to open it.
+void ConfirmBox::OnAttach() {
+  QuestionBox::OnAttach();
+  Listen(Opener::failed, [this](const std::string&) {
+    if (instance == this) Notify(Localization("ConfirmBox/OpenerMissing"));
+  });
+}
 
 void ConfirmBox::Notify(const std::string& text, std::function<void()> onConfirm) {
   NotifyAndThen(text, onConfirm ? OnYes(std::move(onConfirm)) : nullptr);

@@ -17,4 +17,7 @@ class ConfirmBox : public QuestionBox {
   static void NotifyAndThen(const std::string& text, ExcuteFn then);
   static void Ask(const std::string& text, std::function<void()> onYes);
   static void Ask(const std::string& text, ExcuteFn excuteFn);
+
+ private:
+  void OnAttach() override;
 };

@@ -51,6 +51,8 @@ Routine ReChargeStaminaCo(int maxStamina) {
     }
     AddStaminaPoint(ServerMessage::Now());
     moneyChanged.Raise(MoneyType::Stamina);
+    // At the calendar's end the next charge never lies ahead: a point a poll at most, not a climb within the frame.
+    if (Stamina() < maxStamina) co_await Seconds(pollSeconds);
   }
 }
 
@@ -69,14 +71,15 @@ constexpr EntryClock defenderClock{[]() -> int32_t& { return ServerMessage::inst
                                    MAX_DEFENDER_STAMINA, &GlobalMethodHost::lastDefenderStaminaChargeTime,
                                    DefenderStaminaReChargeTime};
 
+// One point a check at most, whatever the counter and the times: a pace that is no longer than nothing, or a moment at
+// the calendar's end, would otherwise count a counter far below zero up within one frame.
 Routine ReChargeEntriesCo(EntryClock clock) {
   while (clock.counter() < clock.maximum) {
-    if (clock.nextCharge() > ServerMessage::Now()) {
-      co_await Seconds(pollSeconds);
-      continue;
+    if (clock.nextCharge() <= ServerMessage::Now()) {
+      (*instance).*clock.lastCharge = ServerMessage::Now();
+      if (++clock.counter() >= clock.maximum) break;
     }
-    (*instance).*clock.lastCharge = ServerMessage::Now();
-    ++clock.counter();
+    co_await Seconds(pollSeconds);
   }
 }
 
