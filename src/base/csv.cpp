@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/numbers.hpp"
+#include "base/utf16.hpp"
 
 namespace {
 
@@ -27,6 +28,8 @@ class CsvScanner {
     do {
       column = CountOf(row.cells) + 1;
       row.cells.push_back(Take("\"") ? ReadQuotedCell() : std::string(TakeUntil(",\r\n")));
+      if (FindInvalidUtf8(row.cells.back()) != std::string::npos)
+        throw CsvError(name, line, column, "the cell is not UTF-8");
     } while (Take(","));
     if (!rest.empty() && !TakeLineEnd()) throw CsvError(name, line, column, "text follows the closing quote");
     return row;

@@ -14,6 +14,11 @@ bool IsTrail(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 }  // namespace
 
+size_t FindInvalidUtf8(std::string_view text) {
+  const auto invalid = utf8::find_invalid(text.begin(), text.end());
+  return invalid == text.end() ? std::string_view::npos : static_cast<size_t>(invalid - text.begin());
+}
+
 std::u16string ToUtf16(std::string_view text) {
   std::string valid;
   utf8::unchecked::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));

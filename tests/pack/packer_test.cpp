@@ -11,10 +11,13 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Signpost : Component {
   VYR_COMPONENT(Signpost, Component, icon, chime, words, leadsTo);
@@ -121,6 +124,109 @@ TEST_F(PackerTest, ChecksTheTablesAndGivesHeroesTheirOwnBundles) {
 
   Write("tables/spawn_lists.csv", "id,monsterID,delayTime,isBoss\n1,11001,soon,false\n");
   EXPECT_THAT(Pack(options).faults, Contains(HasSubstr("tables/spawn_lists.csv:2:3: ")));
+}
+
+// Damage of one kind in a file of its own, and the fault that names it.
+struct Damage {
+  const char* file;
+  std::string text;
+  const char* fault;
+};
+
+TEST_F(PackerTest, RefusesContentThatTheGameWouldMisread) {
+  const std::string longName(Bundle::longestName + 1, 'n');
+  const Damage damages[] = {
+      {"typo.xml", "<template name='Gob'>\n<Signpost words='Gob\xC3\x28lins'/></template>",
+       "typo.xml:3: the text is not UTF-8"},
+      {"terms/typo.csv", "key,English,Korean\nGoblins,Gob\xFFlins,Goblins\n", "typo.csv:2:2: the cell is not UTF-8"},
+      {"builtin/Story.txt", "Once\nGob\xE2\x82lins\n", "Story.txt:2: the text is not UTF-8"},
+      {"builtin/Settings.txt", "# hosts\nliveServerIP: 192.0.2.7\n\nport = 1\n= 2\n",
+       "Settings.txt:2: a setting is written"},
+      {"builtin/Settings.txt", "# hosts\nliveServerIP: 192.0.2.7\n\nport = 1\n= 2\n", "Settings.txt:5: "},
+      {"loud.xml", "<sound name='Blast' gain='1e30'><voice/></sound>", "loud.xml:2: a sound's gain is from 0 to 1"},
+      {"ring.xml", "<sound name='Ring'><voice resonance='2'/></sound>", "ring.xml:2: a voice's resonance"},
+      {"loop.xml", "<template name='Many'>\n<node><repeat count='5000000'><node/></repeat></node></template>",
+       "loop.xml:3: repeat counts at most"},
+      {"nest.xml",
+       "<template name='Nest'><node>\n<repeat count='1000'>\n<repeat count='1000'><node/></repeat></repeat>"
+       "</node></template>",
+       "nest.xml:4: the loop makes more than"},
+      {"long.xml", "<sprite name='" + longName + "'><glyph text='A'/></sprite>",
+       "long.xml:2: a name cannot be longer than 160"},
+      {"dot.xml", "<sprite name='.hidden'><glyph text='A'/></sprite>", "dot.xml:2: a name cannot start with \".\""},
+      {"comma.xml", "<sprite name='a,b'><glyph text='A'/></sprite>", "comma.xml:2: a name cannot hold a comma"},
+      {"slash.xml", "<sprite name='a\\b'><glyph text='A'/></sprite>", "slash.xml:2: a name cannot hold a backslash"},
+      {"escape.xml", "<sprite name='A/B'><glyph text='A'/></sprite>\n<sprite name='A%2FB'><glyph text='B'/></sprite>",
+       "escape.xml:3: \"A%2FB\" is also declared at "},
+  };
+  for (const auto& [file, text, fault] : damages) Write(file, text);
+  // Sparse: the packer must refuse it without reading it.
+  ReplaceFile(options.assets / "builtin/Huge.txt", "");
+  std::filesystem::resize_file(options.assets / "builtin/Huge.txt", 270 << 20);
+
+  const auto faults = Pack(options).faults;
+  for (const auto& [file, text, fault] : damages) EXPECT_THAT(faults, Contains(HasSubstr(fault))) << file;
+  EXPECT_THAT(faults, Contains(HasSubstr("Huge.txt:1: this is 270 MiB; the game reads no asset over 256 MiB")));
+  EXPECT_FALSE(exists(options.output / "builtin"));
+}
+
+TEST_F(PackerTest, NamesWhereAPartWasGivenAValueAndWhereAPartWasDeclaredFirst) {
+  Write("a.xml", R"(<part name="fence"><node name="Other"/></part>)");
+  Write("parts.xml", R"(<part name="fence"><node/></part>
+    <part name="post" icon="" onClick="">
+      <node><Signpost icon="$icon"/><Button onClick="$onClick"/></node>
+    </part>
+    <template name="Later"><Signpost leadsTo="Square"/></template>)");
+  Write("town.xml", R"(<template name="Square">
+      <post icon="Typo"/>
+      <post
+         onClick="Nowhere"/>
+      <fence/>
+    </template>
+    <template name="Last"><Signpost leadsTo="Later"/></template>)");
+  const auto faults = Pack(options).faults;
+  EXPECT_THAT(faults, UnorderedElementsAre(
+                          HasSubstr("town.xml:3: unknown sprite \"Typo\""),
+                          AllOf(HasSubstr("town.xml:5: "), HasSubstr("\"Nowhere\"")),
+                          AllOf(HasSubstr("parts.xml:2: \"fence\" is also declared at "), EndsWith("a.xml:2"))));
+}
+
+// A copy of the shipped tables with one change.
+struct TableDamage {
+  const char* file;
+  std::string from;
+  std::string to;
+  const char* fault;
+  const char* twin = "";  // where the fault ends
+};
+
+TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
+  const std::string monsters = ReadFile("assets/tables/monsters.csv").value();
+  const size_t leon = monsters.find("\n10001,") + 1;
+  const std::string leonRow = monsters.substr(leon, monsters.find('\n', leon) + 1 - leon);
+  const TableDamage damages[] = {
+      {"monsters.csv", "10002,Ellin,", leonRow + "10002,Ellin,", "monsters.csv:3: id 10001 is also at ",
+       "monsters.csv:2"},
+      {"items.csv", "21102,", "021101,", "items.csv:3: id 021101 is also at ", "items.csv:2"},
+      {"config.csv", "ArenaPlayTime,", " TableVersion ,", "config.csv:3: keyString TableVersion is also at ",
+       "config.csv:2"},
+      {"monsters.csv", "prefabName,iconName", "iconName,prefabName",
+       "monsters.csv:1:7: this column must be prefabName, not \"iconName\""},
+      {"tutorial.csv", "120,130,", "120,120,", "tutorial.csv:4: next leads round in a circle: 120, 120"},
+      {"tutorial.csv", "130,140,", "130,120,", "tutorial.csv:5: next leads round in a circle: 120, 130, 120"},
+      {"achievements.csv", "102,102,1,StageClear,0,0,10,101,", "102,102,1,StageClear,0,0,10,102,",
+       "achievements.csv:4: prevQuestID leads round in a circle: 102, 102"},
+      {"flags.csv", "Lion", "L\xE9on", "flags.csv:2:2: the cell is not UTF-8"},
+  };
+  for (const auto& [file, from, to, fault, twin] : damages) {
+    std::filesystem::remove_all(options.assets / "tables");
+    std::filesystem::copy("assets/tables", options.assets / "tables");
+    const std::string text = ReadFile(options.assets / "tables" / file).value();
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ReplaceFile(options.assets / "tables" / file, std::string(text).replace(at, from.size(), to));
+    EXPECT_THAT(Pack(options).faults, Contains(AllOf(HasSubstr(fault), EndsWith(twin)))) << file << ": " << to;
+  }
 }
 
 }  // namespace

@@ -3,18 +3,21 @@
 #include <fmt/format.h>
 
 #include "base/strings.hpp"
+#include "base/utf16.hpp"
 #include "engine/animation/clip.hpp"
 #include "engine/assets/template_builder.hpp"
 #include "engine/bundles/bundle.hpp"
 #include "engine/reflect/field_types.hpp"
 #include "engine/render/portrait.hpp"
 #include "engine/render/shapes.hpp"
+#include "engine/services/settings.hpp"
 #include "engine/ui/paint/sprite_art.hpp"
 #include "tools/pack/synthesiser.hpp"
 
 namespace {
 
 constexpr float trialScale = 0.5f;
+constexpr std::string_view settingsName = "settings";
 
 // A receipt is what the cache keeps of a sound result: its two keys and its bundle, and then a line a reference.
 std::string WriteReceipt(const PackedAsset& asset) {
@@ -49,6 +52,12 @@ AssetObserver ObserverFor(PackedAsset& asset) {
 
 }  // namespace
 
+void CheckSize(const Origin& origin, uintmax_t bytes) {
+  if (bytes <= Bundle::largestEntry) return;
+  throw ContentError(origin, fmt::format("this is {} MiB; the game reads no asset over {} MiB", bytes >> 20,
+                                         Bundle::largestEntry >> 20));
+}
+
 Compiler::Compiler(const AssetLibrary& library, Cache& cache, Faults& faults)
     : library(library), cache(cache), faults(faults), fingerprints(library.Words()) {}
 
@@ -63,10 +72,13 @@ PackedAssets Compiler::CompileAll() {
 }
 
 void Compiler::Compile(const AssetLibrary::Entry& entry, PackedAsset& asset) {
-  if (!Bundle::IsPlainName(Bundle::EntryName(entry.name)) || entry.name.find(',') != std::string::npos) {
-    throw ContentError(entry.origin, "a name cannot hold a backslash, a comma or \"..\"");
+  // The map of on-demand assets is a list of "name,bundle" lines.
+  if (entry.name.find(',') != std::string::npos) throw ContentError(entry.origin, "a name cannot hold a comma");
+  if (const std::string problem = Bundle::WhyNotPlain(Bundle::EntryName(entry.name)); !problem.empty()) {
+    throw ContentError(entry.origin, problem);
   }
   if (entry.kind == AssetKind::Text) {
+    CheckText(entry);
     asset.bytes = cache.Store(entry.authored.bytes);
     return;
   }
@@ -76,9 +88,26 @@ void Compiler::Compile(const AssetLibrary::Entry& entry, PackedAsset& asset) {
   if (const auto receipt = cache.Find(key)) return ReadReceipt(*receipt, asset);
 
   const auto data = library.Load(entry.kind, entry.name);
-  asset.xml = cache.Store(WriteXml(data->element));
+  const std::string xml = WriteXml(data->element);
+  CheckSize(entry.origin, xml.size());
+  asset.xml = cache.Store(xml);
   Check(*data, asset);
   cache.Write(key, WriteReceipt(asset));
+}
+
+void Compiler::CheckText(const AssetLibrary::Entry& entry) {
+  const std::string& text = entry.authored.bytes;
+  CheckSize(entry.origin, text.size());
+  // Tables and terms are read as CSV, which checks their cells.
+  if (!entry.origin.file || !entry.origin.file->ends_with(".txt")) return;
+  if (const size_t invalid = FindInvalidUtf8(text); invalid != std::string::npos) {
+    const auto line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(invalid), '\n'));
+    faults.Add({entry.origin.file, line + 1}, "the text is not UTF-8");
+  }
+  if (ToLower(entry.name) != settingsName) return;
+  for (const int line : Settings::MalformedLines(text)) {
+    faults.Add({entry.origin.file, line}, "a setting is written as key = value; the game would skip this line");
+  }
 }
 
 void Compiler::Check(const AssetData& data, PackedAsset& asset) {

@@ -6,6 +6,9 @@
 #include "tools/pack/fingerprints.hpp"
 #include "tools/pack/packed_asset.hpp"
 
+// Throws for what is too big for the game to read from a bundle.
+void CheckSize(const Origin& origin, uintmax_t bytes);
+
 class Compiler {
  public:
   Compiler(const AssetLibrary& library, Cache& cache, Faults& faults);
@@ -15,6 +18,7 @@ class Compiler {
 
  private:
   void Compile(const AssetLibrary::Entry& entry, PackedAsset& asset);
+  void CheckText(const AssetLibrary::Entry& entry);
   void Check(const AssetData& data, PackedAsset& asset);
 
   const AssetLibrary& library;

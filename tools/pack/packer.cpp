@@ -33,7 +33,14 @@ class Packer {
  private:
   void ReadSources() {
     if (!is_directory(options.assets)) throw std::runtime_error("there is no folder " + options.assets.string());
-    for (const auto& file : FilesBelow(options.assets)) faults.Try([&] { library.AddFile(file); });
+    for (const auto& file : FilesBelow(options.assets)) {
+      faults.Try([&] {
+        // A text becomes one entry as it stands: refuse it before reading it whole.
+        const bool isWhole = file.extension() == ".txt" || file.extension() == ".csv";
+        if (isWhole) CheckSize({std::make_shared<const std::string>(file.string()), 1}, file_size(file));
+        library.AddFile(file);
+      });
+    }
     while (!faults.Try([&] { library.Entries(); })) {
     }
     terms = CheckTerms(options.assets / "terms", faults);

@@ -53,9 +53,11 @@ class Mixer {
  public:
   explicit Mixer(const SoundRecipe& sound) : sound(sound), beat(60 / sound.tempo) {
     Require(sound.tempo > 0 && !sound.voice.empty(), "a sound needs a voice, and a tempo above 0");
+    Require(sound.gain >= 0 && sound.gain <= 1, "a sound's gain is from 0 to 1");
     for (const VoiceRecipe& voice : sound.voice) {
       Require(voice.at >= 0 && voice.release >= 0 && voice.length.value_or(1) > 0 && !voice.pitch.empty(),
               "a voice needs a pitch, a length, and no negative times");
+      Require(voice.resonance >= 0 && voice.resonance <= loudestResonance, "a voice's resonance is from 0 to 0.95");
       end = std::max(end, voice.at * beat + PassSeconds(voice) * voice.times.value_or(1));
       Require(end + voice.release + voice.length.value_or(0) < longestSeconds, "the sound is too long");
     }

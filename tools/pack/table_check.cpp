@@ -1,8 +1,10 @@
 #include "tools/pack/table_check.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "base/csv.hpp"
+#include "base/files.hpp"
 #include "base/strings.hpp"
 #include "content/tables/global_data.hpp"
 
@@ -71,6 +73,22 @@ constexpr IdColumn idColumns[] = {
     {"tutorial", "next", "tutorial"},
 };
 
+// Rows that lead to another row of their own table, which must not lead back.
+constexpr IdColumn chainColumns[] = {
+    {"achievements", "prevQuestID", "achievements"},
+    {"tutorial", "next", "tutorial"},
+};
+
+// The game looks rows up by their first column, so it must tell them apart. These tables are only walked.
+constexpr std::string_view unkeyedTables[] = {"spawn_lists", "recommend_rewards"};
+
+// The key as the game compares it: numbers by value, texts without the blanks around them.
+std::string KeyOf(std::string_view cell) {
+  const std::string_view key = Trim(cell);
+  const auto number = ParseNumber<int64_t>(key);
+  return number ? std::to_string(*number) : std::string(key);
+}
+
 bool Matches(std::string_view header, std::string_view column) {
   const auto halves = Split(column, '#');
   if (halves.size() == 1) return header == column;
@@ -99,6 +117,46 @@ class TableChecker {
     });
   }
 
+  void CheckKeys(std::string_view table) {
+    const CsvFile& file = Table(table);
+    const auto fileName = std::make_shared<const std::string>(file.name);
+    std::map<std::string, int> lineOfKey;
+    for (const CsvRow& row : file.rows) {
+      const auto [first, isNew] = lineOfKey.emplace(KeyOf(row.cells.front()), row.line);
+      if (isNew) continue;
+      faults.Add({fileName, row.line}, fmt::format("{} {} is also at {}", file.header.front(), Trim(row.cells.front()),
+                                                   Origin{fileName, first->second}.ToString()));
+    }
+  }
+
+  // Reports each circle once, at the row whose link closes it.
+  void CheckChain(const IdColumn& rule) {
+    const CsvFile& file = Table(rule.table);
+    const auto column = std::ranges::find(file.header, rule.column);
+    if (column == file.header.end()) return;
+    const size_t index = column - file.header.begin();
+    std::map<std::string, const CsvRow*> rowOfKey;
+    for (const CsvRow& row : file.rows) rowOfKey.emplace(KeyOf(row.cells.front()), &row);
+
+    const auto fileName = std::make_shared<const std::string>(file.name);
+    std::set<std::string> walked;
+    for (const CsvRow& start : file.rows) {
+      std::vector<std::string> path;
+      for (const CsvRow* row = &start; row && !walked.contains(KeyOf(row->cells.front()));) {
+        path.push_back(KeyOf(row->cells.front()));
+        walked.insert(path.back());
+        const std::string link = KeyOf(row->cells[index]);
+        if (const auto loop = std::ranges::find(path, link); loop != path.end()) {
+          faults.Add({fileName, row->line}, fmt::format("{} leads round in a circle: {}, {}", rule.column,
+                                                        fmt::join(loop, path.end(), ", "), link));
+          break;
+        }
+        const auto next = rowOfKey.find(link);
+        row = next == rowOfKey.end() ? nullptr : next->second;
+      }
+    }
+  }
+
   void Check(const IdColumn& rule) {
     std::set<std::string_view> ids;
     for (const CsvRow& row : Table(rule.target).rows) ids.insert(Trim(row.cells.front()));
@@ -111,7 +169,7 @@ class TableChecker {
   const CsvFile& Table(std::string_view name) {
     if (const auto known = tables.find(name); known != tables.end()) return known->second;
     const std::string fileName = std::string(name) + ".csv";
-    return tables[name] = ParseCsv((folder / fileName).string(), TablesInFolder(folder)(fileName));
+    return tables.emplace(name, ParseCsv((folder / fileName).string(), TablesInFolder(folder)(fileName))).first->second;
   }
 
   // An empty cell or a 0 names nothing.
@@ -130,7 +188,7 @@ class TableChecker {
 
   std::filesystem::path folder;
   Faults& faults;
-  std::map<std::string_view, CsvFile> tables;
+  std::map<std::string, CsvFile, std::less<>> tables;
 };
 
 }  // namespace
@@ -141,5 +199,11 @@ TableFindings CheckTables(const std::filesystem::path& folder, Faults& faults) {
   faults.Try([&] { checker.Import(findings); });
   for (const AssetColumn& rule : assetColumns) faults.Try([&] { checker.Collect(rule, findings); });
   for (const IdColumn& rule : idColumns) faults.Try([&] { checker.Check(rule); });
+  for (const IdColumn& rule : chainColumns) faults.Try([&] { checker.CheckChain(rule); });
+  for (const auto& file : FilesBelow(folder)) {
+    const std::string table = file.stem().string();
+    if (file.extension() != ".csv" || std::ranges::find(unkeyedTables, table) != std::end(unkeyedTables)) continue;
+    faults.Try([&] { checker.CheckKeys(table); });
+  }
   return findings;
 }

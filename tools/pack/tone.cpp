@@ -77,7 +77,8 @@ class Filter {
     float high;
   };
 
-  explicit Filter(float resonance) : damping(std::numbers::sqrt2_v<float> * (1 - std::clamp(resonance, 0.f, 0.95f))) {}
+  explicit Filter(float resonance)
+      : damping(std::numbers::sqrt2_v<float> * (1 - std::clamp(resonance, 0.f, loudestResonance))) {}
 
   void Tune(float hertz) { rate = std::tan(tau / 2 * hertz * tick); }
 

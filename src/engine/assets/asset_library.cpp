@@ -5,6 +5,7 @@
 #include "base/csv.hpp"
 #include "base/files.hpp"
 #include "base/strings.hpp"
+#include "engine/bundles/bundle.hpp"
 
 namespace {
 
@@ -18,6 +19,11 @@ std::string ReadWhole(const std::filesystem::path& file) {
 bool IsPlainAsset(const Element& element) {
   return KindOfElement(element.name) && !element.Find("if") && !element.Find("unless") &&
          (element.Get("name") + element.Get("bundle")).find('$') == std::string::npos;
+}
+
+// Bundles tell assets apart by their entries, whose names ignore case and stand for slashes with "%2F".
+std::pair<AssetKind, std::string> KeyOf(AssetKind kind, std::string_view name) {
+  return {kind, ToLower(Bundle::EntryName(name))};
 }
 
 }  // namespace
@@ -41,7 +47,7 @@ void AssetLibrary::AddFile(const std::filesystem::path& file) {
 
 void AssetLibrary::AddTerms(std::string_view csv, const Origin& origin) {
   constexpr std::string_view header = "key,English,Korean\n";
-  const std::pair key(AssetKind::Text, ToLower(termsName));
+  const auto key = KeyOf(AssetKind::Text, termsName);
   if (!places.contains(key)) Add({AssetKind::Text, std::string(termsName), {}, origin, {.bytes = std::string(header)}});
 
   // A malformed file must not spoil the others.
@@ -58,17 +64,21 @@ void AssetLibrary::AddXml(std::string_view xml, std::string fileName) { Declare(
 void AssetLibrary::Declare(Element library) {
   if (library.name != "library") throw ContentError(library.origin, "the root element must be <library>");
   for (Element& element : library.children) {
-    const std::string name = element.Get("name");
-    const Origin origin = element.origin;
-    bool isNew = true;
-    if (element.name == "const") {
-      isNew = vocabulary.constants.emplace(name, element.Get("value")).second;
-    } else if (element.name == "part") {
-      isNew = vocabulary.parts.emplace(name, std::move(element)).second;
-    } else {
+    const bool isWord = element.name == "const" || element.name == "part";
+    if (!isWord) {
       unindexed.emplace_back(std::move(element), library.Get("bundle"));
+      continue;
     }
-    if (!isNew) throw ContentError(origin, fmt::format("\"{}\" is declared twice", name));
+    const std::string name = element.Get("name");
+    const auto [first, isNew] = wordOrigins.emplace(std::pair(element.name, name), element.origin);
+    if (!isNew) {
+      refused.emplace_back(element.origin,
+                           fmt::format("\"{}\" is also declared at {}", name, first->second.ToString()));
+    } else if (element.name == "const") {
+      vocabulary.constants.emplace(name, element.Get("value"));
+    } else {
+      vocabulary.parts.emplace(name, std::move(element));
+    }
   }
 }
 
@@ -100,7 +110,7 @@ void AssetLibrary::Index(Element declaration, const std::string& libraryBundle) 
 }
 
 void AssetLibrary::Add(Entry entry) const {
-  const auto [place, isNew] = places.emplace(std::pair(entry.kind, ToLower(entry.name)), entries.size());
+  const auto [place, isNew] = places.emplace(KeyOf(entry.kind, entry.name), entries.size());
   if (!isNew) {
     throw ContentError(entry.origin, fmt::format("\"{}\" is also declared at {}", entry.name,
                                                  entries[place->second].origin.ToString()));
@@ -109,18 +119,23 @@ void AssetLibrary::Add(Entry entry) const {
 }
 
 const std::vector<AssetLibrary::Entry>& AssetLibrary::Entries() const {
+  if (!refused.empty()) {
+    const ContentError fault = std::move(refused.front());
+    refused.pop_front();
+    throw fault;
+  }
   Index();
   return entries;
 }
 
 bool AssetLibrary::Has(AssetKind kind, std::string_view name) const {
   Index();
-  return places.contains({kind, ToLower(name)});
+  return places.contains(KeyOf(kind, name));
 }
 
 std::shared_ptr<const AssetData> AssetLibrary::Load(AssetKind kind, std::string_view name) const {
   if (!Has(kind, name)) return nullptr;
-  const Entry& entry = entries[places.at({kind, ToLower(name)})];
+  const Entry& entry = entries[places.at(KeyOf(kind, name))];
   if (!entry.expanded && kind == AssetKind::Text) entry.expanded = std::make_shared<AssetData>(entry.authored);
   if (!entry.expanded) {
     entry.expanded =

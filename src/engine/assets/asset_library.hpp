@@ -24,12 +24,14 @@ class AssetLibrary : public AssetSource {
   static constexpr std::string_view termsName = "LanguageSource";
 
   // An .xml file is a library, a .txt file a text named by its stem, and a .csv file a text named as the file. These
-  // throw `ContentError`, also for a name that is used twice.
+  // throw `ContentError`, also for an asset name that is used twice. A constant or part declared twice is kept as
+  // first declared, and the file read on.
   void AddFolder(const std::filesystem::path& folder);
   void AddFile(const std::filesystem::path& file);
   void AddXml(std::string_view xml, std::string fileName);
 
-  // Throws for a faulty declaration, which the next call then leaves out.
+  // Throws for a faulty declaration, which the next call then leaves out: first for each constant or part that was
+  // declared twice.
   const std::vector<Entry>& Entries() const;
   const Vocabulary& Words() const { return vocabulary; }
   bool Has(AssetKind kind, std::string_view name) const override;
@@ -43,6 +45,8 @@ class AssetLibrary : public AssetSource {
   void Add(Entry entry) const;
 
   Vocabulary vocabulary;
+  std::map<std::pair<std::string, std::string>, Origin> wordOrigins;  // by "const" or "part", and name
+  mutable std::deque<ContentError> refused;
   // Names may use constants and parts of later files, so libraries are indexed on first use.
   mutable std::deque<std::pair<Element, std::string>> unindexed;  // each with its library's bundle
   mutable std::vector<Entry> entries;

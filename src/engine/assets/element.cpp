@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/utf16.hpp"
+
 namespace {
 
 constexpr int deepestNesting = 200;
@@ -83,6 +85,9 @@ void Element::Erase(std::string_view attribute) {
 
 Element ParseXml(std::string_view text, std::string fileName) {
   const Reader reader(text, std::move(fileName));
+  if (const size_t invalid = FindInvalidUtf8(text); invalid != text.npos) {
+    throw ContentError(reader.At(static_cast<ptrdiff_t>(invalid)), "the text is not UTF-8");
+  }
   pugi::xml_document document;
   const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) throw ContentError(reader.At(result.offset), result.description());

@@ -12,12 +12,22 @@
 namespace {
 
 constexpr int deepestPart = 40;
+// Far beyond any asset, and small enough to refuse at once a loop that would run for ever.
+constexpr int mostRepeats = 10'000;
+constexpr size_t mostElements = 200'000;
 
 using Elements = std::vector<Element>;
 
+// A value that a part's use gives, or a loop. It remembers where it was written, if that was at a use.
+struct ScopeValue {
+  std::string name;
+  std::string value;
+  Origin origin;
+};
+
 struct Scope {
-  std::vector<std::pair<std::string, std::string>> values;  // a later one hides an earlier one
-  bool dashedPartsOnly = false;                             // where elements are fields or SVG, whose names may clash
+  std::vector<ScopeValue> values;  // a later one hides an earlier one
+  bool dashedPartsOnly = false;    // where elements are fields or SVG, whose names may clash
   int depth = 0;
 };
 
@@ -97,13 +107,20 @@ class Expander {
   }
 
  private:
-  std::string Value(const std::string& text, const Origin& origin, const Scope& scope) const {
+  // `written` becomes the place of the first value that came from a part's use.
+  std::string Value(const std::string& text, const Origin& origin, const Scope& scope,
+                    Origin* written = nullptr) const {
     if (text.find('$') == std::string::npos) return text;
     std::string constant;
     try {
       return Substitute(text, [&](std::string_view name) -> const std::string* {
-        for (const auto& [known, value] : scope.values | std::views::reverse) {
-          if (known == name) return &value;
+        for (const ScopeValue& known : scope.values | std::views::reverse) {
+          if (known.name != name) continue;
+          if (written && known.origin.file) {
+            *written = known.origin;
+            written = nullptr;  // the first one counts
+          }
+          return &known.value;
         }
         const auto found = vocabulary.constants.find(name);
         if (found == vocabulary.constants.end()) return nullptr;
@@ -132,8 +149,9 @@ class Expander {
     Element head{.name = element.name, .text = Value(element.text, element.origin, scope), .origin = element.origin};
     for (const auto& [name, written, origin] : element.attributes) {
       if (name == "if" || name == "unless") continue;
-      std::string value = Value(written, origin, scope);
-      if (!value.empty() || written.empty()) head.attributes.push_back({name, std::move(value), origin});
+      Origin place = origin;
+      std::string value = Value(written, origin, scope, &place);
+      if (!value.empty() || written.empty()) head.attributes.push_back({name, std::move(value), place});
     }
     if (head.name == "component") {
       head.name = head.Get("type");
@@ -149,6 +167,7 @@ class Expander {
 
   void Expand(const Element& element, const Scope& scope, Elements& out) const {
     if (!IsWanted(element, scope)) return;
+    ++made;
     Element head = Head(element, scope);
     if (head.name == "group") return ExpandChildren(element, scope, out);
     if (head.name == "repeat") return Repeat(element, head, scope, out);
@@ -171,10 +190,18 @@ class Expander {
     const auto count = ParseNumber<int>(head.Get("count"));
     const auto first = ParseNumber<int>(head.Get("from", "0"));
     if (!count || !first) throw ContentError(head.origin, "repeat needs whole numbers for count and from");
-    scope.values.emplace_back(head.Get("as", "i"), "");
+    if (*count > mostRepeats) throw ContentError(head.origin, fmt::format("repeat counts at most to {}", mostRepeats));
+    scope.values.push_back({head.Get("as", "i")});
     for (int i = 0; i < *count; ++i) {
-      scope.values.back().second = std::to_string(*first + i);
+      CheckSize(head);
+      scope.values.back().value = std::to_string(*first + i);
       ExpandChildren(element, scope, out);
+    }
+  }
+
+  void CheckSize(const Element& loop) const {
+    if (made > mostElements) {
+      throw ContentError(loop.origin, fmt::format("the loop makes more than {} elements", mostElements));
     }
   }
 
@@ -189,8 +216,10 @@ class Expander {
       if (values.size() != names.size()) {
         throw ContentError(head.origin, fmt::format("\"{}\" does not match \"{}\"", Trim(item), as));
       }
+      CheckSize(head);
       Scope inside = scope;
-      for (size_t i = 0; i < names.size(); ++i) inside.values.emplace_back(names[i], values[i]);
+      for (size_t i = 0; i < names.size(); ++i)
+        inside.values.push_back({std::string(names[i]), std::string(values[i])});
       ExpandChildren(element, inside, out);
     }
   }
@@ -203,12 +232,14 @@ class Expander {
 
   Elements Use(const Element& part, Element use, const Scope& outside) const {
     Scope scope = Deeper(outside, use.origin);
-    scope.values.emplace_back("name", use.Get("name"));
+    const auto* useName = use.Find("name");
+    scope.values.push_back({"name", use.Get("name"), useName ? useName->origin : Origin()});
     for (const auto& [name, fallback, origin] : part.attributes) {
       if (name == "name") continue;
       const auto* given = use.Find(name);
-      std::string value = given ? given->value : Value(fallback, origin, scope);
-      scope.values.emplace_back(name, std::move(value));
+      Origin written;
+      std::string value = given ? given->value : Value(fallback, origin, scope, &written);
+      scope.values.push_back({name, std::move(value), given ? given->origin : written});
       use.Erase(name);
     }
 
@@ -239,6 +270,7 @@ class Expander {
   }
 
   const Vocabulary& vocabulary;
+  mutable size_t made = 0;  // elements expanded so far
 };
 
 }  // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr zip_uint64_t largestEntry = 256 << 20;
-constexpr size_t longestName = 160;
 constexpr int fastestDeflate = 1;
 constexpr time_t fixedEntryTime = 946728000;  // any will do, as long as it is always the same
 
@@ -91,10 +89,18 @@ std::string Bundle::Write(const std::vector<Item>& items) {
   return BytesOf(target);
 }
 
-bool Bundle::IsPlainName(std::string_view name) {
-  const auto isForbidden = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
-  return !name.empty() && name.size() <= longestName && !name.starts_with('.') && name.find("..") == name.npos &&
-         std::ranges::none_of(name, isForbidden);
+bool Bundle::IsPlainName(std::string_view name) { return WhyNotPlain(name).empty(); }
+
+std::string Bundle::WhyNotPlain(std::string_view name) {
+  const auto isControl = [](unsigned char letter) { return letter < ' '; };
+  if (name.empty()) return "a name cannot be empty";
+  if (name.size() > longestName) return fmt::format("a name cannot be longer than {} bytes", longestName);
+  if (name.starts_with('.')) return "a name cannot start with \".\"";
+  if (name.find("..") != name.npos) return "a name cannot hold \"..\"";
+  if (name.find('/') != name.npos) return "a name cannot hold a slash";
+  if (name.find('\\') != name.npos) return "a name cannot hold a backslash";
+  if (std::ranges::any_of(name, isControl)) return "a name cannot hold a control character";
+  return {};
 }
 
 std::string Bundle::EntryName(std::string_view assetName) { return ReplaceAll(assetName, "/", "%2F"); }

@@ -30,6 +30,9 @@ class Bundle : public AssetSource {
   // The bundle that ships with the program, and the one that is always loaded after start-up.
   static constexpr std::string_view builtInName = "builtin";
   static constexpr std::string_view commonName = "common";
+  // Readers refuse anything beyond these.
+  static constexpr size_t largestEntry = 256 << 20;
+  static constexpr size_t longestName = 160;
 
   // These throw `BundleError`.
   explicit Bundle(std::string archiveBytes);
@@ -39,6 +42,8 @@ class Bundle : public AssetSource {
 
   // Whether the name is safe as that of a file or an entry: it cannot lead into another folder.
   static bool IsPlainName(std::string_view name);
+  // Why the name is not plain, or empty when it is.
+  static std::string WhyNotPlain(std::string_view name);
   // The name of an asset may hold slashes, but that of its entry does not.
   static std::string EntryName(std::string_view assetName);
   // Clips and shapes are only reached through the templates that use them.

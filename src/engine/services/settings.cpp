@@ -12,17 +12,29 @@ using Values = std::map<std::string, std::string, std::less<>>;
 
 Values overrides;
 
+bool IsComment(std::string_view line) { return Trim(line).empty() || Trim(line).starts_with('#'); }
+
 Values Parse(std::string_view lines) {
   Values values;
   for (const std::string_view line : Split(lines, '\n')) {
     const size_t equals = line.find('=');
-    if (equals == line.npos || Trim(line).starts_with('#')) continue;
+    if (equals == line.npos || IsComment(line)) continue;
     values[std::string(Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));
   }
   return values;
 }
 
 }  // namespace
+
+std::vector<int> MalformedLines(std::string_view lines) {
+  std::vector<int> malformed;
+  int number = 0;
+  for (const std::string_view line : Split(lines, '\n')) {
+    ++number;
+    if (!IsComment(line) && (line.find('=') == line.npos || Trim(line).starts_with('='))) malformed.push_back(number);
+  }
+  return malformed;
+}
 
 std::string Get(std::string_view key) {
   if (const auto entry = overrides.find(key); entry != overrides.end()) return entry->second;

@@ -3,8 +3,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Settings {
+
+// The numbers, from 1, of the lines that are neither blank, nor a '#' comment, nor "key = value": they would be
+// skipped.
+std::vector<int> MalformedLines(std::string_view lines);
 
 // Empty when there is no such setting.
 std::string Get(std::string_view key);
