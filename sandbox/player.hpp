@@ -123,7 +123,7 @@ class Player : public Account {
   // Gives each hero a battle's experience, doubled by the boost card, and tells how much that was.
   int AddBattleExp(std::span<const int64_t> heroUIDs, int amount);
   HeroInfo& AddHero(int heroID);
-  // Equipment comes one piece at a time, and not into a full inventory.
+  // Equipment comes one piece at a time; into a full inventory it comes by mail.
   ItemGain AddItem(int itemID, int count);
   ItemGain AddItemOfGroup(int groupID);
   RuneInfo AddRune(int runeID);

@@ -94,7 +94,12 @@ ItemGain Player::AddItem(int itemID, int count) {
   const ItemAttribute* row = ValueOr(tables.itemAttributeMap, itemID);
   if (!row || count <= 0) return {};
   const bool isEquipment = row->itemType == ItemType::Equipment;
-  if (isEquipment && CountOf(items) >= ITEM_MAX_OWN_COUNT) return {};
+  if (isEquipment && CountOf(items) >= ITEM_MAX_OWN_COUNT) {
+    // Whatever paid or won it, the piece waits in the mailbox until the bag has room.
+    ReceiveMail({.mailType = MailType::Operator, .titleText = "BagFullTitle", .contentsText = "BagFullContent"},
+                std::array{Reward{RewardType::Item, itemID, count}});
+    return {};
+  }
 
   const ItemInfo* stack = isEquipment ? nullptr : FindItem(itemID);
   ItemInfo gained(itemID, isEquipment ? 1 : count);

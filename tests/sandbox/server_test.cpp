@@ -8,6 +8,7 @@
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
+#include "wire/messages/mail.hpp"
 #include "wire/messages/profile.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -85,6 +86,7 @@ TEST_F(Servers, AFullInventoryStillSignsIn) {
     player.Give(
         std::array{Reward{RewardType::Item, 21101, ITEM_MAX_OWN_COUNT + 1}, Reward{RewardType::RandomRune, 0, 500}});
   });
+  EXPECT_EQ(client.Receive<SEND_MAIL>().mailInfo.rewardCount, std::vector<int32_t>{1}) << "the piece that did not fit";
   EXPECT_EQ(std::ssize(client.SignIn().Item), ITEM_MAX_OWN_COUNT);
 }
 

@@ -1,7 +1,9 @@
 #include "wire/messages/stages.hpp"
 
+#include "sandbox/dispatcher.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/decks.hpp"
+#include "wire/messages/mail.hpp"
 
 namespace Sandbox {
 namespace {
@@ -127,6 +129,23 @@ TEST_F(Stages, ASweepNeedsTheStarsAndReportsEachStackOnce) {
   EXPECT_EQ(after.clientInfo.stamina, result.remainStamina);
   EXPECT_EQ(after.Item.size(), items.size());
   for (const auto& [uid, item] : after.Item) EXPECT_EQ(items[uid].count, item.count);
+}
+
+TEST_F(Stages, EquipmentThatAFullBagCannotHoldComesByMail) {
+  sandbox.EditPlayer([](Player& player) {
+    while (CountOf(player.items) < ITEM_MAX_OWN_COUNT) player.AddItem(21101, 1);
+  });
+  Enter(client, firstStage);
+  client.Send(REQUEST_STAGE_RESULT{.stageID = firstStage, .isSuccess = true});
+  std::vector<int> mailed;
+  for (Nexo::buffer frame = client.NextFrame(); ProtocolOf(frame) == Protocol::SEND_MAIL; frame = client.NextFrame()) {
+    const MailInfo mail = frame.extract<SEND_MAIL>().mailInfo;
+    std::ranges::copy(mail.rewardID, std::back_inserter(mailed));
+  }
+  sandbox.EditPlayer([&](Player& player) {
+    const StageAttribute& stage = player.tables.StageAttributeMap(firstStage);
+    EXPECT_THAT(mailed, testing::Contains(stage.firstClearDropItem)) << "the first clear's gift waits in the mailbox";
+  });
 }
 
 TEST_F(VeteranStages, DailyPlaysRunOutCanBeBoughtAndReturnAtMidnight) {
