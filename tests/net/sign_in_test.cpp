@@ -10,6 +10,7 @@
 #include "net/requests/session.hpp"
 #include "net/requests/shops.hpp"
 #include "net/requests/stages.hpp"
+#include "sandbox/player.hpp"
 #include "sandbox/server.hpp"
 #include "tests/net/client_test.hpp"
 #include "ui/player/wallet.hpp"
@@ -189,6 +190,16 @@ TEST_F(SignIn, AnErrorDropsItsRequestAndTheQueueGoesOn) {
   EXPECT_EQ(GlobalMethod::Gold(), gold);
   EXPECT_EQ(client().clientInfo.emblem, "HeroIconEllin01");
   EXPECT_THAT(EarlyNotice(), HasSubstr("You do not have enough crystals."));
+}
+
+TEST_F(SignIn, ARefusedChargeBringsThePurseToWhatTheServerHolds) {
+  Connect();
+  ASSERT_GT(GlobalMethod::Crystal(), 1);
+  sandbox.EditPlayer([](Sandbox::Player& player) { player.clientInfo.crystal = 1; });
+  BuyGold();
+  Settle();
+  EXPECT_THAT(EarlyNotice(), HasSubstr("You do not have enough crystals."));
+  EXPECT_EQ(GlobalMethod::Crystal(), 1);
 }
 
 // Chat keeps the client from ever looking idle, which must not keep it from mending its connection.
