@@ -45,6 +45,11 @@ void AddVIPExp(Player& player, int amount) {
   vip.exp = std::min(vip.exp, player.VIPRow().maxExp);
 }
 
+bool HasBought(Player& player, int32_t productID) {
+  const WireList<IAPInfo>& bought = player.State<Purchases>().oneTimeProducts;
+  return std::ranges::find(bought, productID, &IAPInfo::productID) != bought.end();
+}
+
 // A card's id is that of its day quest. One that is still running grows longer.
 void AddSeasonCard(Player& player, const CashAttribute& row) {
   const DateTime now = player.realm.now;
@@ -81,6 +86,10 @@ RESULT_BUY_CASH BuyCash(Player& player, const REQUEST_BUY_CASH& request) {
 
   const bool isNew = player.realm.State<UsedReceipts>().buyers.try_emplace(request.productTxID, player.UID()).second;
   if (!isNew) return verdict(ErrorCode::CASH_RECEIPT_IS_ALREADY_USED, row->id);
+  // A second payment for what is sold once, made while the server was out of reach, is refused, and closed.
+  if (row->paymentMethod == PaymentMethod::One && HasBought(player, row->id)) {
+    return verdict(ErrorCode::USERSHOP_ALREADY_BUY_SLOT, row->id);
+  }
   return verdict(ErrorCode{}, row->id, Credit(player, *row));
 }
 

@@ -9,6 +9,7 @@
 #include "net/requests/chat.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/mail.hpp"
+#include "net/requests/session.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
@@ -71,6 +72,12 @@ void ResultErrorMsgCB(QueryType queryType) {
   if (context && context->mode != Definition::Mode::MainScene) context->LoadScene(Definition::Mode::MainScene);
 }
 
+// A charge that the client's count allowed was refused, so that count is stale. Only a sign-in tells the purse.
+bool SaysThePurseIsStale(Definition::ErrorCode error) {
+  using enum Definition::ErrorCode;
+  return error == ACCOUNT_NOT_ENOUGH_CRYSTAL || error == ACCOUNT_NOT_ENOUGH_GOLD;
+}
+
 void ResultErrorMsg(const SMESSAGE_ERROR& error) {
   GameSocket::instance().RemoveResultAndResendList(error.packetUniqueID, error.ErrorCmdCommand);
   GameSocket::instance().SendToServer();
@@ -80,6 +87,7 @@ void ResultErrorMsg(const SMESSAGE_ERROR& error) {
   TempConfirmBox::instance()->Init(ResultErrorMsgCB, BtnType::Confirm, "Error", text.empty() ? name : text);
   instance->errorCode = error.errorCode;
   answerRefused.Raise(error.ErrorCmdCommand);
+  if (SaysThePurseIsStale(error.errorCode) && GameSocket::instance().IsLogin) RequestAccountLogin();
 }
 
 template <class Message>

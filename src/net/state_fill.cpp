@@ -21,12 +21,23 @@ void FillQuests(OrderedMap<int32_t, QuestInfo>& map, const std::vector<QuestInfo
   for (const QuestInfo& quest : quests) map[quest.QuestID] = quest;
 }
 
+// A record is filed under its own id or uid. One that the answer files under another key is a fault of the answer, and
+// is left out rather than read for a record that it is not.
+template <class Record, class Id>
+bool IsFiledUnderItsOwn(int64_t key, const Record& record, Id Record::* id, std::string_view kind) {
+  if (key == record.*id) return true;
+  Log::Warning("{}: a {} of id {} filed under {} is skipped", EnumName(RESPONSE_ACCOUNT_LOGIN::protocol), kind,
+               record.*id, key);
+  return false;
+}
+
 // Leaves out the blank records, whose `id` is 0.
 template <class Key, class Record>
-void FillUsed(OrderedMap<Key, Record>& map, const WireMap<int64_t, Record>& records, int32_t Record::* id) {
+void FillUsed(OrderedMap<Key, Record>& map, const WireMap<int64_t, Record>& records, int32_t Record::* id,
+              std::string_view kind) {
   map.clear();
   for (const auto& [key, record] : records) {
-    if (record.*id != 0) map[static_cast<Key>(key)] = record;
+    if (record.*id != 0 && IsFiledUnderItsOwn(key, record, id, kind)) map[record.*id] = record;
   }
 }
 
@@ -46,10 +57,10 @@ void FillHeld(OrderedMap<int64_t, Record>& map, const WireMap<int64_t, Record>& 
               std::string_view kind) {
   map.clear();
   for (const auto& [key, record] : records) {
-    if (key != 0 && record.*uid != 0) {
-      map[key] = record;
-    } else {
+    if (record.*uid == 0) {
       Log::Warning("{}: a {} of uid 0 is skipped", EnumName(RESPONSE_ACCOUNT_LOGIN::protocol), kind);
+    } else if (IsFiledUnderItsOwn(key, record, uid, kind)) {
+      map[record.*uid] = record;
     }
   }
 }
@@ -82,9 +93,9 @@ void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillHeld(state.runeInfoMap, snapshot.Rune, &RuneInfo::uid, "rune");
   FillHeld(state.awakePieceInfoMap, snapshot.AwakePiece, &AwakeInfo::uID, "awake piece");
   FillMails(state.mailInfoMap, snapshot.Mail);
-  FillUsed(state.stageInfoMap, snapshot.Stage, &StageInfo::stageID);
-  FillUsed(state.mineInfoMap, snapshot.Mine, &MineInfo::stageID);
-  FillUsed(state.seasonCardInfoMap, snapshot.SeasonCardMap, &SeasonCardInfo::questID);
+  FillUsed(state.stageInfoMap, snapshot.Stage, &StageInfo::stageID, "stage");
+  FillUsed(state.mineInfoMap, snapshot.Mine, &MineInfo::stageID, "mine");
+  FillUsed(state.seasonCardInfoMap, snapshot.SeasonCardMap, &SeasonCardInfo::questID, "season card");
   state.enableContentMap = snapshot.enableContenstMap;
 }
 

@@ -124,6 +124,32 @@ TEST_F(StageResults, DefeatOffersAReplayToThoseWithStamina) {
   EXPECT_THAT(Requests<REQUEST_ENTER_STAGE>(), SizeIs(1));
 }
 
+// Here the server cannot be reached: the end stays parked, and the player is not held.
+TEST_F(StageResults, AnEndLeftWithoutAnswerOffersTheWayHomeAndKeepsItsRequest) {
+  constexpr float patience = 20;
+  Begin();
+  StageResult::instance->Init(true);
+  RunSeconds(patience - 1);
+  EXPECT_EQ(DialogText(), "");
+  RunSeconds(2);
+  EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+
+  // Staying asks again later; an answer takes the question away.
+  ConfirmBox::instance->MessageNo();
+  RunSeconds(patience + 1);
+  EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+  ServerMessage::stageEnded.Raise(Answer());
+  EXPECT_EQ(DialogText(), "");
+  RunSeconds(patience + 1);
+  EXPECT_EQ(DialogText(), "");
+
+  StageResult::instance->Init(false);
+  RunSeconds(patience + 1);
+  ConfirmBox::instance->MessageYes();
+  EXPECT_EQ(context().mode, Mode::MainScene);
+  EXPECT_THAT(Requests<REQUEST_STAGE_RESULT>(), SizeIs(2));
+}
+
 TEST_F(StageResults, SurvivalSharesItsGoldByPlace) {
   context().survivalHeroUID = 1;
   player().clientInfo.nickName = "Me";

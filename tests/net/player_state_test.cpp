@@ -40,6 +40,23 @@ TEST_F(Snapshot, ReplacesTheStateButForBlankAndDeletedRecordsAndTheComingBattle)
   EXPECT_EQ(client().opendBossRaidID, 4);
 }
 
+// A key that names another record, or a 64-bit one that would wrap onto another id, is no place for the record.
+TEST_F(Snapshot, FilesEachRecordUnderItsOwnIdAndSkipsOneFiledElsewhere) {
+  constexpr int64_t kWrap = int64_t{1} << 32;
+  ItemInfo stone(21101, 1);
+  stone.uID = 480;
+  SignInWith({.Hero = {{3, {.uID = 3, .iD = 10001}}, {4, {.uID = 9, .iD = 10002}}},
+              .Item = {{kWrap + 480, stone}},
+              .Stage = {{31001, {.stageID = 31001, .result = 1}}, {kWrap + 31001, {.stageID = 31005}}},
+              .Mine = {{1, {.stageID = 1, .todayPlayCount = 2}}, {kWrap + 1, {.stageID = 2}}}});
+
+  EXPECT_THAT(client().heroInfoMap, ElementsAre(Key(3)));
+  EXPECT_EQ(HeroInfoMap(9).uID, 0);
+  EXPECT_THAT(client().itemInfoMap, IsEmpty());
+  EXPECT_THAT(client().stageInfoMap, ElementsAre(Pair(31001, Field(&StageInfo::result, 1))));
+  EXPECT_THAT(client().mineInfoMap, ElementsAre(Pair(1, Field(&MineInfo::todayPlayCount, 2))));
+}
+
 TEST_F(Snapshot, TheGuildWarIsAskedForOnlyWhenItIsSwitchedOnAndThePlayerQualifies) {
   const auto asks = [this](int level, int64_t guildUID, WireMap<std::string, bool> features) {
     SignInWith({.clientInfo = {.accountLevel = level}, .enableContenstMap = features, .guildUserInfo = {guildUID}});

@@ -10,10 +10,12 @@
 #include "net/requests/session.hpp"
 #include "net/requests/shops.hpp"
 #include "net/requests/stages.hpp"
+#include "sandbox/player.hpp"
 #include "sandbox/server.hpp"
 #include "tests/net/client_test.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
+#include "wire/messages/chat.hpp"
 
 namespace {
 
@@ -188,6 +190,31 @@ TEST_F(SignIn, AnErrorDropsItsRequestAndTheQueueGoesOn) {
   EXPECT_EQ(GlobalMethod::Gold(), gold);
   EXPECT_EQ(client().clientInfo.emblem, "HeroIconEllin01");
   EXPECT_THAT(EarlyNotice(), HasSubstr("You do not have enough crystals."));
+}
+
+TEST_F(SignIn, ARefusedChargeBringsThePurseToWhatTheServerHolds) {
+  Connect();
+  ASSERT_GT(GlobalMethod::Crystal(), 1);
+  sandbox.EditPlayer([](Sandbox::Player& player) { player.clientInfo.crystal = 1; });
+  BuyGold();
+  Settle();
+  EXPECT_THAT(EarlyNotice(), HasSubstr("You do not have enough crystals."));
+  EXPECT_EQ(GlobalMethod::Crystal(), 1);
+}
+
+// Chat keeps the client from ever looking idle, which must not keep it from mending its connection.
+TEST_F(SignIn, AnAnswerLostWithItsConnectionSignsInAgainWhileChatIsLively) {
+  Connect();
+  Hear(signedIn, "signed in");
+  sandbox.LoseNextAnswer(Protocol::REQUEST_CHANGE_NICKNAME);
+  ChangeNickname("Lost");
+  sandbox.Push(SEND_NOTICE_MSG{.sendMsg = "hello"}, Sandbox::Service::Chat);
+  Settle();
+  RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
+  Settle();
+  EXPECT_THAT(heard, ElementsAre("signed in"));
+  EXPECT_EQ(client().clientInfo.nickName, "Lost");
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_CHANGE_NICKNAME), 1);
 }
 
 TEST_F(SignIn, AfterARestartItSignsInAgainSendsItsParkedRequestOnceAndLosesNothing) {

@@ -34,6 +34,19 @@ TEST_F(Shops, AReceiptPaysOnceAndARefusalCarriesTheTrueTotals) {
   EXPECT_EQ(other.Ask<RESULT_BUY_CASH>(cases[0].first).errorCode, ErrorCode::CASH_RECEIPT_IS_ALREADY_USED);
 }
 
+// Paid twice while the server was out of reach: the second payment is refused, and its receipt is closed.
+TEST_F(Shops, AProductSoldOnceIsCreditedOnce) {
+  const auto paid = client.Ask<RESULT_BUY_CASH>(Receipt("a", "test-store/start_package/a"));
+  ASSERT_EQ(paid.errorCode, ErrorCode{});
+  const auto second = client.Ask<RESULT_BUY_CASH>(Receipt("b", "test-store/start_package/b"));
+  EXPECT_EQ(second.errorCode, ErrorCode::USERSHOP_ALREADY_BUY_SLOT);
+  EXPECT_EQ(second.remainCrystal, paid.remainCrystal);
+  EXPECT_EQ(second.vipInfo.exp, paid.vipInfo.exp);
+  EXPECT_EQ(client.Ask<RESULT_BUY_CASH>(Receipt("b", "test-store/start_package/b")).errorCode,
+            ErrorCode::CASH_RECEIPT_IS_ALREADY_USED);
+  EXPECT_THAT(client.Ask<RESULT_IAP_BUY_INFO>(REQUEST_IAP_BUY_INFO{}).iapInfoList, testing::SizeIs(1));
+}
+
 TEST_F(Shops, ASeasonCardLeavesTheSignInWhenItRunsOut) {
   client.Ask<RESULT_BUY_CASH>(Receipt("a", "test-store/expboost7day/a"));
   sandbox.SetClock(mondayNoon.AddDays(6));

@@ -1,5 +1,7 @@
 #include "engine/services/settings.hpp"
 #include "engine/services/test_store.hpp"
+#include "net/connections.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/requests/shops.hpp"
 #include "shop/cash/cash_shop_window.hpp"
 #include "shop/cash/iap_manager.hpp"
@@ -61,6 +63,40 @@ TEST_F(SharedShops, ARefusalClosesItsOwnTransactionAndChangesNothingElse) {
   EXPECT_THAT(DialogText(), HasSubstr("could not be verified"));
   EXPECT_EQ(GlobalMethod::Crystal(), 0);
   EXPECT_FALSE(IsShown("CashShopWindow"));
+}
+
+// Here the requests stay parked; one that is gone from the connection is as good as lost with it.
+TEST_F(SharedShops, EachSignInSendsAgainThePurchasesThatTheConnectionNoLongerHolds) {
+  const StorePurchase kept = Pay("crystal500");
+  const StorePurchase lost = Pay("crystal1500");
+  std::erase_if(GameSocket::instance().ResendPacketList, [&](const SocketClient::SendPacket& packet) {
+    return packet.SendMsgPacket.Is(REQUEST_BUY_CASH::protocol) &&
+           packet.SendMsgPacket->ToByte().extract<REQUEST_BUY_CASH>().productTxID == lost.transactionId;
+  });
+  ServerMessage::signedIn.Raise();
+  ServerMessage::signedIn.Raise();
+  const auto sent = Requests<REQUEST_BUY_CASH>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].productTxID, kept.transactionId);
+  EXPECT_EQ(sent[1].productReceipt, lost.receipt);
+
+  // Once judged, it is not sent again.
+  GameSocket::instance().ResendPacketList.clear();
+  ServerMessage::cashBought.Raise({.cashItemId = 2, .remainCrystal = 550}, kept.transactionId);
+  ServerMessage::signedIn.Raise();
+  ASSERT_EQ(Requests<REQUEST_BUY_CASH>().size(), 1u);
+  EXPECT_EQ(Requests<REQUEST_BUY_CASH>()[0].productTxID, lost.transactionId);
+}
+
+TEST_F(SharedShops, AProductSoldOnceIsNotOfferedWhileItsPaymentWaits) {
+  const StorePurchase purchase = Pay("mysterykey");
+  ListProducts();
+  EXPECT_FALSE(Row("mysterykey"));
+  EXPECT_TRUE(Row("crystal500"));
+
+  ServerMessage::cashBought.Raise({.errorCode = ErrorCode::CASH_INVALID_RECEIPT}, purchase.transactionId);
+  ListProducts();
+  EXPECT_TRUE(Row("mysterykey"));
 }
 
 TEST_F(SharedShops, TheListLeavesOutWhatCannotBeBought) {

@@ -208,6 +208,34 @@ TEST_F(Connection, RetriesEveryThirtySecondsButOnlyWhileRequestsWait) {
   EXPECT_EQ(client.connects, 2);
 }
 
+// Nothing waits to be sent, yet the player waits for the answer: the connection is made again, and signs in.
+TEST_F(Connection, AStreamThatEndsOrFallsSilentWithAnAnswerDueIsMadeAgain) {
+  client.IsLogin = true;
+  Ask(1);
+  server.Read<REQUEST_READ_MAIL>();
+  Disconnect();
+  client.MainThreadUpdate(SocketClient::kReconnectPauseSeconds / 2);
+  EXPECT_EQ(client.connects, 0);
+  client.MainThreadUpdate(SocketClient::kReconnectPauseSeconds / 2);
+  EXPECT_EQ(client.connects, 1);
+  server.Accept();
+  server.Read<REQUEST_ACCOUNT_LOGIN>();
+
+  // Silent on this connection: a message that answers nothing still shows that the server is there.
+  client.MainThreadUpdate(SocketClient::kAnswerSeconds - 1);
+  server.Push(RESULT_KICK{});
+  PumpUntil([this] { return owner.events.back() == "handled"; });
+  client.MainThreadUpdate(SocketClient::kAnswerSeconds - 1);
+  EXPECT_TRUE(client.IsConnected());
+  client.MainThreadUpdate(1);
+  EXPECT_TRUE(server.ReadEnd());
+  PumpUntil([this] { return !client.AwaitsAnswer(); });
+  client.MainThreadUpdate(SocketClient::kReconnectPauseSeconds);
+  server.Accept();
+  server.Read<REQUEST_ACCOUNT_LOGIN>();
+  EXPECT_THAT(owner.events, ElementsAre("lost", "push", "handled", "lost"));
+}
+
 TEST_F(Connection, TheLogoutIsFlushedBehindABacklogAndDropsWhatFollowsIt) {
   constexpr int kLongMails = 100;  // more than the socket's buffers hold
   const std::string contents(30'000, 'x');

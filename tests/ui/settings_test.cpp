@@ -3,6 +3,8 @@
 #include "engine/services/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/profile.hpp"
 #include "net/requests/session.hpp"
 #include "tests/support/game_test.hpp"
@@ -145,6 +147,39 @@ TEST_F(SettingsWindows, ClosingTheFailedSignInEndsTheAccountLinkUntilItIsTappedA
   const auto links = Requests<MsgStruct::REQUEST_ACCOUNT_CONNECT>();
   ASSERT_EQ(links.size(), 1);
   EXPECT_EQ(links[0].token, "a-token");
+}
+
+// The player must never be left with a grey button, nor asked a question in a window that is closed.
+TEST_F(SettingsWindows, ARefusedOrLostLinkGivesTheButtonBackAndTheChoiceIsAskedInSight) {
+  Settings::Override("gameServiceToken", "a-token");
+  player().connectType = Definition::ConnectType::DeviceID;
+  Node& window = OpenLobbyOptions();
+  const Button& google = *window.Find<Button>("Right/BtnGoogle");
+  const auto link = [&] {
+    OptionWindow::instance->MessageGoogle();
+    RunFrames(2);
+    EXPECT_FALSE(google.IsEnabled());
+  };
+
+  link();
+  ServerMessage::answerRefused.Raise(Definition::Protocol::RESULT_ACCOUNT_CONNECT);
+  EXPECT_TRUE(google.IsEnabled());
+
+  // A sign-in with the link still parked leaves it waiting; one after the link was lost gives the button back.
+  link();
+  ServerMessage::signedIn.Raise();
+  EXPECT_FALSE(google.IsEnabled());
+  GameSocket::instance().ResendPacketList.clear();
+  ServerMessage::signedIn.Raise();
+  EXPECT_TRUE(google.IsEnabled());
+
+  link();
+  PressKey(Key::Escape);
+  ASSERT_FALSE(window.IsShown());
+  ServerMessage::accountConnected.Raise({.isSuccess = 1, .anotherAccountNickName = "Old", .anotherAccountLevel = 9});
+  EXPECT_TRUE(window.IsShown());
+  EXPECT_TRUE(window.Find("AccountSelectWindow")->IsShown());
+  EXPECT_FALSE(google.IsEnabled());
 }
 
 TEST_F(SettingsWindows, ReachedReferralRewardsAreFaded) {

@@ -55,6 +55,8 @@ void SocketClient::BeginConnect(const IPEndPoint& endPoint) {
   CloseSocket();
   ipEndPoint = endPoint;
   isConnecting = true;
+  isReconnectDue = false;
+  silence = 0;
   const SocketMessage token{.socket = ++socketNumber};
   socket = worker.Connect(
       endPoint,
@@ -78,17 +80,36 @@ void SocketClient::Connect_Completed(const SocketMessage& token) {
   std::ranges::move(stranded, std::back_inserter(SendPacketList));
 }
 
-// Requests in flight are not sent again, since the server may have carried them out.
+// Requests in flight are not sent again, since the server may have carried them out. The connection is made again
+// instead, so that a fresh sign-in brings what the server did, and nobody waits for an answer that cannot come.
 void SocketClient::Disconnected(const SocketMessage& token) {
-  if (token.socket == socketNumber) isConnecting = false;
+  const bool isCurrent = token.socket == socketNumber;
+  if (isCurrent) isConnecting = false;
   const std::lock_guard lock(Socketlock);
-  if (std::erase_if(ResultPacketList, [&](const ResultPacket& awaited) { return awaited.socket == token.socket; })) {
-    owner.OnAnswersLost();
+  if (!std::erase_if(ResultPacketList, [&](const ResultPacket& awaited) { return awaited.socket == token.socket; })) {
+    return;
   }
+  owner.OnAnswersLost();
+  if (!isCurrent) return;
+  isReconnectDue = true;
+  tick = std::max(tick, kRetrySeconds - kReconnectPauseSeconds);
 }
 
 bool SocketClient::AwaitsAnswer() const {
   return !ResultPacketList.empty() || (IsConnected() && !SendPacketList.empty());
+}
+
+bool SocketClient::Awaits(Protocol resultProtocol) const {
+  const auto expects = [&](const auto& packet) { return packet.ResultProtocol == resultProtocol; };
+  return std::ranges::any_of(ResultPacketList, expects) || std::ranges::any_of(SendPacketList, expects) ||
+         std::ranges::any_of(ResendPacketList, expects);
+}
+
+bool SocketClient::HoldsRequest(const std::function<bool(const AnyMessage&)>& matches) const {
+  const auto isSent = [&](const ResultPacket& awaited) { return awaited.request && matches(*awaited.request); };
+  const auto isWaiting = [&](const SendPacket& packet) { return matches(packet.SendMsgPacket); };
+  return std::ranges::any_of(ResultPacketList, isSent) || std::ranges::any_of(SendPacketList, isWaiting) ||
+         std::ranges::any_of(ResendPacketList, isWaiting);
 }
 
 void SocketClient::TCPCloseSocket() {
@@ -149,8 +170,8 @@ void SocketClient::SendToServer() {
   const SendPacket packet = TakeNext();
 
   if (Transmit(packet) && packet.ResultCallBack) {
-    ResultPacketList.push_back(
-        {packet.SendMsgPacket->packetUniqueID, packet.ResultProtocol, packet.ResultCallBack, socketNumber});
+    ResultPacketList.push_back({packet.SendMsgPacket->packetUniqueID, packet.ResultProtocol, packet.ResultCallBack,
+                                socketNumber, packet.SendMsgPacket});
   } else {
     StartSender();
   }
@@ -181,6 +202,7 @@ bool SocketClient::Transmit(const SendPacket& packet) {
 
 void SocketClient::OnMessageMainThread(const Nexo::buffer& message) {
   const std::lock_guard lock(Socketlock);
+  silence = 0;
   Swallowing([&] {
     owner.OnMessageArrived();
     const auto protocol = static_cast<Protocol>(message.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
@@ -207,13 +229,23 @@ void SocketClient::RemoveResultAndResendList(int64_t packetUniqueID, Protocol pr
 }
 
 void SocketClient::MainThreadUpdate(float deltaTime) {
-  const bool needsRetry = !IsConnected() && !(SendPacketList.empty() && ResendPacketList.empty());
+  const bool needsRetry = !IsConnected() && (isReconnectDue || !(SendPacketList.empty() && ResendPacketList.empty()));
   tick = needsRetry ? tick + deltaTime : 0;
   if (tick >= kRetrySeconds) {
     tick = 0;
     StartConnect();
   }
+  CloseIfSilent(deltaTime);
   MainThreadExecute();
+}
+
+// A server that holds an answer back may never send it: ending the stream loses the answers, which connects again.
+void SocketClient::CloseIfSilent(float deltaTime) {
+  silence = IsConnected() && !ResultPacketList.empty() ? silence + deltaTime : 0;
+  if (silence < kAnswerSeconds) return;
+  silence = 0;
+  Log::Info("no answer came in {} s, so the connection is made again", kAnswerSeconds);
+  CloseSocket();
 }
 
 void SocketClient::RunAll(ActionQueue& actions) {

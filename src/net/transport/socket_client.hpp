@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "base/log.hpp"
@@ -48,9 +49,14 @@ class SocketClient : public SimpleSocket {
     Protocol ResultProtocol;
     cbResult CallBack;
     int socket;  // the one that carried the request
+    std::optional<AnyMessage> request;
   };
 
   static constexpr float kRetrySeconds = 30;
+  // How long an awaited answer may leave the connection silent before the connection is taken for dead.
+  static constexpr float kAnswerSeconds = 10;
+  // The pause before a connection that lost its answers is made again.
+  static constexpr float kReconnectPauseSeconds = 1;
 
   // A handler threw, or a message could not be serialised. The game goes on without a word; tests listen here.
   static inline Signal<std::string_view> failureSwallowed;
@@ -68,6 +74,10 @@ class SocketClient : public SimpleSocket {
   ConnectState SocketConnected() const { return SimpleSocket::SocketConnected(socket.get()); }
   // Whether a request has yet to go out or to be answered. Parked and stranded ones wait for a connect instead.
   bool AwaitsAnswer() const;
+  // Whether a request that expects this answer is parked, queued or sent and not yet answered.
+  bool Awaits(Protocol resultProtocol) const;
+  // Whether a request that `matches` is parked, queued or sent and not yet answered.
+  bool HoldsRequest(const std::function<bool(const AnyMessage&)>& matches) const;
 
   // These keep the requests.
   void CloseSocket() { SocketClose(socket.get()); }
@@ -100,6 +110,8 @@ class SocketClient : public SimpleSocket {
 
   bool IsLogin = false;  // survives a disconnect
   bool isConnecting = false;
+  // A stream ended with answers due, so the connection is made again whether or not anything waits to be sent.
+  bool isReconnectDue = false;
   IPEndPoint ipEndPoint;
   std::deque<SendPacket> SendPacketList;      // not yet sent
   std::deque<ResultPacket> ResultPacketList;  // sent, and not yet answered
@@ -112,6 +124,7 @@ class SocketClient : public SimpleSocket {
  private:
   void Connect_Completed(const SocketMessage& token);
   void Disconnected(const SocketMessage& token);
+  void CloseIfSilent(float deltaTime);
   bool Refuses(const AnyMessage& message) const;
   void StartSender();
   SendPacket TakeNext();
@@ -121,7 +134,8 @@ class SocketClient : public SimpleSocket {
   ConnectionOwner& owner;
   std::recursive_mutex Socketlock;  // guards the three lists; handlers run under it, and may send
   ActionQueue MainThreadExcuteNetworkFn;
-  float tick = 0;  // seconds towards the next retry
+  float tick = 0;     // seconds towards the next retry
+  float silence = 0;  // seconds without a message while answers are due
   NetworkWorker worker;
   std::shared_ptr<TcpStream> socket;
   int socketNumber = 0;

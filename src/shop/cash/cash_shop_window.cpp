@@ -25,10 +25,13 @@ using MsgStruct::IAPInfo;
 
 constexpr float reLoginStepSeconds = 0.5f;
 
+// A product sold once is not offered again, nor while a payment for it waits for its verdict.
 bool IsOnSale(const CashAttribute& row, const std::vector<IAPInfo>& bought) {
+  const Ref<IAPManager> store = IAPManager::instance;
+  const std::string& productID = IAPManager::ConvertToProductID(row);
   const bool wasBought = std::ranges::find(bought, row.id, &IAPInfo::productID) != bought.end();
-  if (row.paymentMethod == PaymentMethod::One && wasBought) return false;
-  return IAPManager::instance && IAPManager::instance->IsAvailableProduct(IAPManager::ConvertToProductID(row));
+  if (row.paymentMethod == PaymentMethod::One && (wasBought || (store && store->IsPending(productID)))) return false;
+  return store && store->IsAvailableProduct(productID);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "base/log.hpp"
 #include "content/tables/item_rows.hpp"
+#include "net/connections.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/requests/shops.hpp"
+#include "wire/messages/shops.hpp"
 
 namespace {
 
@@ -44,7 +47,30 @@ std::vector<ProductDefinition> ProductDefinitions() {
   return products;
 }
 
+// Whether the game connection still has the purchase on its way, and so will hear its verdict.
+bool IsOnItsWay(const std::string& transactionId) {
+  return GameSocket::instance().HoldsRequest([&](const AnyMessage& request) {
+    return request.Is(Definition::Protocol::REQUEST_BUY_CASH) &&
+           request->ToByte().extract<MsgStruct::REQUEST_BUY_CASH>().productTxID == transactionId;
+  });
+}
+
 }  // namespace
+
+void IAPManager::OnAttach() {
+  instance = this;
+  Listen(ServerMessage::signedIn, &IAPManager::SendAgainWithoutVerdict);
+}
+
+// A purchase whose answer went down with a connection is sent again. The server answers a repeat as used, which closes
+// it; the sign-in has brought what the first one credited.
+void IAPManager::SendAgainWithoutVerdict() {
+  for (const SentPurchase& sent : purchasedReceiptList) {
+    if (sent.hasVerdict || IsOnItsWay(sent.purchase.transactionId)) continue;
+    tempTransactionID = sent.purchase.transactionId;
+    ServerMessage::RequestBuyCash(sent.purchase.transactionId, sent.purchase.receipt);
+  }
+}
 
 void IAPManager::OnStart() {
   if (!m_StoreController) InitializePurchasing();
@@ -71,6 +97,12 @@ const StoreProduct* IAPManager::FindProduct(std::string_view productID) const {
 bool IAPManager::IsAvailableProduct(std::string_view productID) const {
   const StoreProduct* product = FindProduct(productID);
   return product && product->availableToPurchase;
+}
+
+bool IAPManager::IsPending(std::string_view productID) const {
+  return std::ranges::any_of(purchasedReceiptList, [&](const SentPurchase& sent) {
+    return !sent.hasVerdict && sent.purchase.productId == productID;
+  });
 }
 
 std::string IAPManager::GetLocalizedPrice(std::string_view productID) const {

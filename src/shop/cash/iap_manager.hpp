@@ -16,6 +16,8 @@ class IAPManager : public StoreListener {
 
   static const std::string& ConvertToProductID(const CashAttribute& cashAttribute);
   bool IsAvailableProduct(std::string_view productID) const;
+  // Whether a payment for the product has gone to the server and has no verdict yet.
+  bool IsPending(std::string_view productID) const;
   std::string GetLocalizedPrice(std::string_view productID) const;
 
   void BuyProduct(const CashAttribute& cashAttribute);
@@ -36,7 +38,8 @@ class IAPManager : public StoreListener {
     bool hasVerdict = false;
   };
 
-  void OnAttach() override { instance = this; }
+  void OnAttach() override;
+  void SendAgainWithoutVerdict();
   void OnStart() override;
 
   const StoreProduct* FindProduct(std::string_view productID) const;

@@ -10,6 +10,8 @@
 #include "engine/services/preferences.hpp"
 #include "engine/ui/label.hpp"
 #include "net/connections.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/profile.hpp"
 #include "net/requests/session.hpp"
 #include "net/server_message.hpp"
@@ -25,6 +27,7 @@
 #include "ui/windows/lobby_menus.hpp"
 
 using Definition::ConnectType;
+using Definition::Protocol;
 
 namespace {
 
@@ -45,6 +48,10 @@ void OptionWindow::OnAttach() {
   Listen(Lobby::Opened(LobbyMenu::Option), [this](int) { Init(Mode::MainScene); });
   Listen(ServerMessage::accountConnected, &OptionWindow::ResutConnectAccount);
   Listen(ServerMessage::accountLinkAbandoned, [this] { RefreshLobbyOptions(); });
+  Listen(ServerMessage::answerRefused, [this](Protocol answer) {
+    if (answer == Protocol::RESULT_ACCOUNT_CONNECT) RefreshLobbyOptions();
+  });
+  Listen(ServerMessage::signedIn, &OptionWindow::GiveLinkBackIfLost);
   Listen(ServerMessage::recommendInfoReceived, &OptionWindow::OpenRecommenderWindow);
   Listen(ServerMessage::recommenderEntered, &OptionWindow::OpenEnterRecommender);
 }
@@ -167,6 +174,12 @@ void OptionWindow::Link(std::string_view button) {
   ServerMessage::RequestConnectAccount(FirstTry);
 }
 
+// A link whose answer went down with the connection has none to wait for.
+void OptionWindow::GiveLinkBackIfLost() {
+  if (ServerMessage::instance->RequestConnectAccountCo_) return;
+  if (!GameSocket::instance().Awaits(Protocol::RESULT_ACCOUNT_CONNECT)) RefreshLobbyOptions();
+}
+
 void OptionWindow::ChooseAccount(ConnectMode choice) {
   ServerMessage::RequestConnectAccount(choice);
   node().Find("AccountSelectWindow")->Hide();
@@ -179,6 +192,11 @@ void OptionWindow::ResutConnectAccount(const MsgStruct::RESULT_ACCOUNT_CONNECT& 
                               [](QueryType) { SuccessAccountConnectCB(); });
     Preferences::SetInt(Keys::LoginType, static_cast<int>(ConnectType::GoogleToken));
     return;
+  }
+  // The player may have closed the settings while the link waited, and must still be asked.
+  if (!node().IsShown()) {
+    Init(Mode::MainScene);
+    GlobalMethod::EnableButton(*node().Find("Right/BtnGoogle"), false, true);
   }
   const auto& own = ServerMessage::instance->clientInfo;
   Node& accountSelectWindow = *node().Find("AccountSelectWindow");

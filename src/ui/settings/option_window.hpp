@@ -66,6 +66,7 @@ class OptionWindow : public VyrWindow {
   void ChooseControlMode(ControlMode controlMode);
   void ChooseSemiAuto(bool isOn);
   void Link(std::string_view button);
+  void GiveLinkBackIfLost();
   void ChooseAccount(ConnectMode choice);
   Routine SetResolutionCo();
 

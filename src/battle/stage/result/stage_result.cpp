@@ -18,13 +18,23 @@
 #include "net/requests/modes.hpp"
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
+#include "ui/dialogs/confirm_box.hpp"
+#include "ui/global_method.hpp"
 #include "ui/player/quests.hpp"
+#include "ui/text/localization.hpp"
 
 using Definition::Mode;
 
+namespace {
+
+// How long the result waits for its answer before it offers the way home.
+constexpr float answerPatienceSeconds = 20;
+
+}  // namespace
+
 void StageResult::OnAttach() {
   const auto onAnswer = [this]<class... Args>(Signal<Args...>& answered) {
-    Listen(answered, [this](Args...) { isAwaitingAnswer = false; });
+    Listen(answered, [this](Args...) { StopAwaitingAnswer(); });
   };
   const auto openOn = [&](auto& answered, auto open) {
     onAnswer(answered);
@@ -40,7 +50,7 @@ void StageResult::OnAttach() {
   // These modes have result windows of their own, but can lose their answers just the same.
   onAnswer(ServerMessage::arenaEnded);
   onAnswer(ServerMessage::guildWarEnded);
-  Listen(ServerMessage::arenaEndReported, [this] { isAwaitingAnswer = true; });
+  Listen(ServerMessage::arenaEndReported, [this] { AwaitAnswer(); });
   Listen(ServerMessage::signedIn, &StageResult::LeaveIfAnswerIsLost);
   // A way out was taken before the stars were all shown: their notice would pop up over the next scene.
   Listen(GlobalPropertie::sceneSwitching, [this] { questAnimation.Stop(); });
@@ -66,7 +76,7 @@ void StageResult::Init(bool isWon) {
   rewards = {};
   mineInfo = {};
   ShowWaitingForm();
-  isAwaitingAnswer = true;
+  AwaitAnswer();
   ReportEnd();
 }
 
@@ -96,7 +106,7 @@ void StageResult::ReportEnd() {
     case Mode::Survival:
       return ServerMessage::RequestEndSurvival(isSuccess, StagePropertie::instance->survivalScoreMap);
     case Mode::GuildWar: return ReportGuildWarEnd();
-    default: isAwaitingAnswer = false;
+    default: StopAwaitingAnswer();
   }
 }
 
@@ -148,6 +158,31 @@ void StageResult::CountKillsForQuests() {
   }
 }
 
+// The wait may be long, when the server cannot be reached; it must not hold the player. The routine lives on the shared
+// host, since the arena reports its end with the result hidden.
+void StageResult::AwaitAnswer() {
+  isAwaitingAnswer = true;
+  if (GlobalMethod::instance) GlobalMethod::instance->Start(OfferWayHomeCo(this, ++awaitedEnd));
+}
+
+void StageResult::StopAwaitingAnswer() {
+  isAwaitingAnswer = false;
+  if (std::exchange(isOfferingWayHome, false) && ConfirmBox::instance) ConfirmBox::instance->node().Hide();
+}
+
+// An end that never left stays queued, and goes out after the next sign-in; one that did, the sign-in brings.
+Routine StageResult::OfferWayHomeCo(Ref<StageResult> result, int end) {
+  co_await Seconds(answerPatienceSeconds);
+  if (!result || !result->isAwaitingAnswer || result->awaitedEnd != end) co_return;
+  result->isOfferingWayHome = true;
+  ConfirmBox::Ask(Localization("ConfirmBox/EndAnswerLate"), [result, end](QueryType answer) {
+    if (!result || !std::exchange(result->isOfferingWayHome, false)) return;
+    if (answer != QueryType::Yes) return void(GlobalMethod::instance->Start(OfferWayHomeCo(result, end)));
+    result->isAwaitingAnswer = false;
+    GlobalPropertie::instance->LoadScene(Mode::MainScene);
+  });
+}
+
 // The server may have acted on a request that went down with the connection, so it is not sent again; the sign-in has
 // brought whatever it granted. One that never left is sent now, and gets its answer.
 void StageResult::LeaveIfAnswerIsLost() {
@@ -159,6 +194,6 @@ void StageResult::LeaveIfAnswerIsLost() {
     return std::ranges::any_of(requests, [&](auto protocol) { return packet.SendMsgPacket.Is(protocol); });
   };
   if (!isAwaitingAnswer || std::ranges::any_of(GameSocket::instance().SendPacketList, isEndRequest)) return;
-  isAwaitingAnswer = false;
+  StopAwaitingAnswer();
   GlobalPropertie::instance->LoadScene(Mode::MainScene);
 }

@@ -89,6 +89,9 @@ class StageResult : public Component {
   void ReportMineEnd();
   void ReportGuildWarEnd();
   static void CountKillsForQuests();
+  void AwaitAnswer();
+  void StopAwaitingAnswer();
+  static Routine OfferWayHomeCo(Ref<StageResult> result, int end);
   void LeaveIfAnswerIsLost();
 
   void ShowDefeat(int tipCount);
@@ -144,6 +147,8 @@ class StageResult : public Component {
   MsgStruct::MineInfo mineInfo;
   std::vector<Ref<Node>> itemList;  // the hero icons and reward entries
   bool isAwaitingAnswer = false;
+  int awaitedEnd = 0;  // counts the ends, so that an offer made for one is dropped by the next
+  bool isOfferingWayHome = false;
   bool isPressMessageHome = false;
   RoutineHandle questAnimation;
 };
