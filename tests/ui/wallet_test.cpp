@@ -1,5 +1,6 @@
 #include "ui/player/wallet.hpp"
 
+#include "net/requests/outcomes.hpp"
 #include "tests/support/game_test.hpp"
 #include "wire/messages/shops.hpp"
 
@@ -41,6 +42,19 @@ TEST_F(Wallet, ACatchUpFromAgesAgoIsOneStep) {
   EXPECT_EQ(Stamina(), 30);
   EXPECT_EQ(player().clientInfo.stamina, 30);
   EXPECT_EQ(instance->lastStaminaChargeTime, DateTime((30 - int64_t{stamina}) * period));
+}
+
+TEST_F(Wallet, ACostFromABarLongFullStartsTheClockThen) {
+  constexpr int period = Definition::STAMINA_RECHARGE_SECOND;
+  instance->lastStaminaChargeTime = SecondsAgo(3600);
+  SetStamina(30);
+  SetStamina(22);  // an answer that tells no charge time, as survival's entry and the sweep do
+  EXPECT_EQ(Stamina(), 22) << "the hour that the bar stood full earns nothing";
+  Skip(period + 1);
+  EXPECT_EQ(Stamina(), 23);
+
+  ServerMessage::SyncStamina(10, MsgStruct::SYSTEMTIME(SecondsAgo(2 * period + 1)));
+  EXPECT_EQ(Stamina(), 12) << "a charge time that the server tells is taken as it stands";
 }
 
 TEST_F(Wallet, NoClockOverfillsItsCounter) {

@@ -8,7 +8,9 @@
 namespace ServerMessage {
 
 void SyncStamina(int stamina, const MsgStruct::SYSTEMTIME& lastChargeTime) {
-  SetClock(GlobalMethod::instance->lastStaminaChargeTime, lastChargeTime);
+  if (const std::optional<DateTime> moment = lastChargeTime.ReadDateTime()) {
+    return GlobalMethod::SetStamina(stamina, *moment);
+  }
   GlobalMethod::SetStamina(stamina);
 }
 

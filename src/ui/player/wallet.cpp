@@ -19,6 +19,8 @@ constexpr float pollSeconds = 1;
 
 MsgStruct::ClientInfo& Client() { return ServerMessage::instance->clientInfo; }
 
+int MaxStamina() { return GlobalData::instance->AccountLevelAttributeMap(Client().accountLevel).maxStamina; }
+
 void SetMoney(MoneyType type, int32_t& purse, int amount) {
   purse = amount;
   moneyChanged.Raise(type);
@@ -108,10 +110,16 @@ int Stamina() { return instance->stamina; }
 int ArenaStamina() { return instance->arenaStamina; }
 int DefenderStamina() { return instance->defenderStamina; }
 
-void SetStamina(int stamina) {
+void SetStamina(int stamina, DateTime lastCharge) {
+  instance->lastStaminaChargeTime = lastCharge;
   instance->stamina = stamina;
   SetMoney(MoneyType::Stamina, Client().stamina, stamina);
   ReChargeStamina();
+}
+
+void SetStamina(int stamina) {
+  const bool wasFull = GlobalData::instance && Stamina() >= MaxStamina();
+  SetStamina(stamina, wasFull ? ServerMessage::Now() : instance->lastStaminaChargeTime);
 }
 
 void SetArenaStamina(int stamina) {
@@ -126,8 +134,7 @@ void SetDefenderStamina(int stamina) {
 
 void ReChargeStamina() {
   if (!GlobalData::instance) return;
-  const int maxStamina = GlobalData::instance->AccountLevelAttributeMap(Client().accountLevel).maxStamina;
-  if (Stamina() < maxStamina) instance->Restart(instance->staminaClock, ReChargeStaminaCo(maxStamina));
+  if (Stamina() < MaxStamina()) instance->Restart(instance->staminaClock, ReChargeStaminaCo(MaxStamina()));
 }
 
 void ReChargeArenaStamina() {

@@ -28,7 +28,10 @@ void RefreshCrystal();
 int Stamina();
 int ArenaStamina();
 int DefenderStamina();
+// A full bar gathers no time towards the next point, as on the server: a cost from it starts the clock anew.
 void SetStamina(int stamina);
+// The server's count with its moment of the last point.
+void SetStamina(int stamina, DateTime lastCharge);
 void SetArenaStamina(int stamina);
 void SetDefenderStamina(int stamina);
 void ReChargeStamina();
