@@ -147,8 +147,7 @@ TEST_F(Hud, CurrenciesFollowTheWalletAndStaminaCountsDown) {
   Tap("Stamina");
   EXPECT_EQ(TextOf("StaminaInfo/InfoText"), "Stamina is full");
 
-  GlobalMethod::instance->lastStaminaChargeTime = ServerMessage::Now().AddSeconds(61.6 - 360);
-  GlobalMethod::SetStamina(35);
+  GlobalMethod::SetStamina(35, ServerMessage::Now().AddSeconds(61.6 - 360));
   EXPECT_EQ(TextOf("Stamina/Text"), "35/60");
   EXPECT_FALSE(IsShown("StaminaInfo"));
   Tap("Stamina");
