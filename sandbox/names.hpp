@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/strings.hpp"
+#include "base/unicode.hpp"
 
 namespace Sandbox {
 
@@ -15,9 +16,9 @@ inline bool IsPlainName(std::string_view name) {
   return IsPlainText(name) && name.find_first_of("\t\r\n") == std::string_view::npos;
 }
 
-// Any part of a name finds it, in any case.
+// Any part of a name finds it, as it reads.
 inline bool IsFoundBy(std::string_view name, std::string_view search) {
-  return ToLower(name).find(ToLower(Trim(search))) != std::string::npos;
+  return NameSkeleton(name).find(NameSkeleton(Trim(search))) != std::string::npos;
 }
 
 }  // namespace Sandbox

@@ -104,6 +104,7 @@ class Realm {
 
   // Null when there is none.
   Player* FindPlayer(int64_t uid);
+  // By a name that reads as theirs, in any case, width or script.
   Player* FindPlayerNamed(std::string_view nickName);
   // Bots among them.
   std::vector<Player*> Players();
