@@ -6,6 +6,7 @@
 
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
+#include "base/utf16.hpp"
 #include "sandbox/names.hpp"
 #include "sandbox/player.hpp"
 
@@ -27,6 +28,7 @@ struct Counters {
 Player* Realm::FindPlayer(int64_t uid) { return Has<Player>(uid) ? &Open<Player>(uid, *this) : nullptr; }
 
 Player* Realm::FindPlayerNamed(std::string_view nickName) {
+  if (!IsWellFormed(nickName)) return nullptr;
   const std::vector<Player*> players = Players();
   // Names stored before look-alikes were refused may read as one, so the very name comes first.
   for (Player* player : players) {

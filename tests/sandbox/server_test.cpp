@@ -80,6 +80,34 @@ TEST_F(Servers, OnlyASignedInConnectionActsForAnAccount) {
   EXPECT_EQ(client.RefusalOf(REQUEST_TUTORIAL_START{}), ErrorCode::ACCOUNT_NOT_VALID);
 }
 
+// The frame of the request with each U+FFFD in its texts replaced by that UTF-16 unit, as a broken client may send.
+Bytes WithUnit(const SMESSAGE_HEAD& request, char16_t unit) {
+  Bytes frame = BytesOf(request.ToByte());
+  for (size_t at = 0; at + 1 < frame.size(); at += 2) {
+    if (frame[at] != 0xFD || frame[at + 1] != 0xFF) continue;
+    frame[at] = unit & 0xFF;
+    frame[at + 1] = unit >> 8;
+  }
+  return frame;
+}
+
+// A lone surrogate is no character, so an id or a name that holds one is malformed, not another way to write U+FFFD.
+TEST_F(Servers, AnIdOrANameWithALoneSurrogateIsRefused) {
+  const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = "A\uFFFD"};
+  const int64_t replaced = client.Ask<RESPONSE_ACCOUNT_LOGIN>(signIn).clientInfo.uID;
+  EXPECT_NE(replaced, start.clientInfo.uID);
+  for (const char16_t unit : {0xD800, 0xDBFF, 0xDC00}) {
+    TestClient broken;
+    broken.SendBytes(WithUnit(signIn, unit));
+    EXPECT_EQ(broken.Receive<RESPONSE_ACCOUNT_LOGIN>().eResult, eOBJECT_RESULT::FAIL) << static_cast<int>(unit);
+  }
+  EXPECT_EQ(client.Ask<RESPONSE_ACCOUNT_LOGIN>(signIn).clientInfo.uID, replaced);
+
+  const REQUEST_CHANGE_NICKNAME rename{.changeNickname = "Bramble\uFFFD"};
+  client.SendBytes(WithUnit(rename, 0xD800));
+  EXPECT_EQ(client.Receive<SMESSAGE_ERROR>().errorCode, ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+}
+
 TEST_F(Servers, AFullInventoryStillSignsIn) {
   sandbox.EditPlayer([](Player& player) {
     player.Give(
