@@ -55,6 +55,9 @@ RESULT_CHANGE_NICKNAME ChangeNickname(Player& player, const REQUEST_CHANGE_NICKN
 
   player.SpendCrystal(nicknamePrice);
   player.clientInfo.nickName = name;
+  for (auto& [id, session] : player.realm.universe.sessions) {
+    if (session.accountUID == player.UID()) session.nickName = name;
+  }
   return {.changedNickname = name, .remainCrystal = player.clientInfo.crystal};
 }
 

@@ -94,13 +94,15 @@ Player* Identify(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
 }
 
 // An account plays on one connection at a time.
-void TakeOver(Call& call, int64_t uid) {
+void TakeOver(Call& call, const Player& player) {
+  const int64_t uid = player.UID();
   call.session.accountUID = 0;
   call.realm.Push(uid, RESULT_KICK{});
   for (auto& [id, session] : call.realm.universe.sessions) {
     if (session.accountUID == uid) session.accountUID = 0;
   }
   call.session.accountUID = uid;
+  call.session.nickName = player.clientInfo.nickName;
 }
 
 RESPONSE_ACCOUNT_LOGIN Snapshot(const Player& player) {
@@ -138,7 +140,7 @@ void Admit(Call& call, Player& player, const std::string& deviceID) {
   Nexo::buffer frame(maxSnapshotSize);
   frame.append(answer);
   frame.set_front(static_cast<uint32_t>(frame.len()), SMESSAGE_HEAD::lengthPosition);
-  TakeOver(call, player.UID());
+  TakeOver(call, player);
   call.Reply(frame);
 }
 

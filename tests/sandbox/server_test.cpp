@@ -5,6 +5,7 @@
 
 #include "base/files.hpp"
 #include "sandbox/dispatcher.hpp"
+#include "sandbox/server.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
@@ -188,6 +189,50 @@ TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
   const auto history = client.Ask<RESULT_LOAD_CHAT>(REQUEST_LOAD_CHAT{.roomNumber = 7});
   ASSERT_EQ(history.chatMsgInfoList.size(), 1u);
   EXPECT_EQ(history.chatMsgInfoList[0].chatString, "[" + name + "] : kept");
+}
+
+// A writer is found by reading the writer's account alone, however many play at that address, and keeps being found
+// under a new name.
+TEST(ChatWriters, CostTheSameHoweverManyPlayAtTheirAddress) {
+  Universe universe{"127.0.0.1", Profile::Starter,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  const auto open = [&](Service service, const std::string& peer) -> Session& {
+    const ConnectionID id = universe.sessions.size() + 1;
+    return universe.sessions[id] = {.id = id, .service = service, .peer = peer};
+  };
+  const auto handle = [&](Session& session, const SMESSAGE_HEAD& message) {
+    return dispatcher.Handle(session, message.ToByte(), mondayNoon).deliveries;
+  };
+  Session& listener = open(Service::Chat, "10.0.0.99");
+  handle(listener, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+  const auto isHeard = [&](const std::vector<Realm::Delivery>& deliveries) {
+    return std::ranges::count(deliveries, listener.id, &Realm::Delivery::connection) == 1;
+  };
+
+  Session* writer = nullptr;
+  std::string name;
+  // The records read for one line, when so many play at the writer's address.
+  const auto readsOfALine = [&](const std::string& peer, int players) {
+    for (int count = 0; count < players; ++count) {
+      writer = &open(Service::Game, peer);
+      const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = peer + std::to_string(count)};
+      name = Nexo::buffer(handle(*writer, signIn).back().frame).extract<RESPONSE_ACCOUNT_LOGIN>().clientInfo.nickName;
+    }
+    Session& chat = open(Service::Chat, peer);
+    handle(chat, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+    const int64_t before = universe.store.CountReads();
+    EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : hi"})));
+    return universe.store.CountReads() - before;
+  };
+  EXPECT_EQ(readsOfALine("10.0.0.1", 1), readsOfALine("10.0.0.2", 40));
+
+  const auto renamed = handle(*writer, REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"}).at(0).frame;
+  EXPECT_EQ(Nexo::buffer(renamed).extract<RESULT_CHANGE_NICKNAME>().changedNickname, "Nightjar");
+  Session& chat = open(Service::Chat, "10.0.0.2");
+  handle(chat, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+  EXPECT_FALSE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : still me"})));
+  EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[Nightjar] : renamed"})));
 }
 
 // Only a line names its player: the connection speaks for those signed in from its address, and a line for its writer.
