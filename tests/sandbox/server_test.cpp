@@ -235,6 +235,41 @@ TEST(ChatWriters, CostTheSameHoweverManyPlayAtTheirAddress) {
   EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[Nightjar] : renamed"})));
 }
 
+// However many play at one address, each of their lines reaches every other member of the room once, and all hear the
+// lines in one order.
+TEST_F(Servers, ManyAtOneAddressHearEveryLineOnceInOneOrder) {
+  constexpr int members = 100;
+  constexpr char address[] = "127.0.0.3";
+  std::vector<std::unique_ptr<TestClient>> games, chats;
+  std::vector<std::string> lines;
+  for (int member = 0; member < members; ++member) {
+    games.push_back(std::make_unique<TestClient>(Service::Game, address));
+    const std::string name = games.back()->SignIn(fmt::format("member{}", member)).clientInfo.nickName;
+    lines.push_back(fmt::format("[{}] : line {}", name, member));
+    chats.push_back(std::make_unique<TestClient>(Service::Chat, address));
+    chats.back()->Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5});
+  }
+  for (int member = 0; member < members; ++member) chats[member]->Send(SEND_NEW_CHATTING_MSG{.sendMsg = lines[member]});
+
+  std::vector<std::vector<std::string>> heard(members);
+  for (int member = 0; member < members; ++member) {
+    for (int line = 0; line < members - 1; ++line) {
+      heard[member].push_back(chats[member]->Receive<SEND_NEW_CHATTING_MSG>().sendMsg);
+    }
+    std::vector<std::string> others = lines;
+    others.erase(others.begin() + member);
+    EXPECT_THAT(heard[member], testing::UnorderedElementsAreArray(others)) << member;
+  }
+  // Each hears all but its own, so two agree once each leaves out the other's line.
+  const auto without = [](std::vector<std::string> heard, const std::string& line) {
+    std::erase(heard, line);
+    return heard;
+  };
+  for (int member = 1; member < members; ++member) {
+    EXPECT_EQ(without(heard[member], lines[0]), without(heard[0], lines[member])) << member;
+  }
+}
+
 // Only a line names its player: the connection speaks for those signed in from its address, and a line for its writer.
 TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
   constexpr int64_t guildUID = 0x1'0000'0007;
