@@ -40,7 +40,6 @@ struct UsedCoupons {
 
 RESULT_CHANGE_NICKNAME ChangeNickname(Player& player, const REQUEST_CHANGE_NICKNAME& request) {
   const std::string name(Trim(request.changeNickname));
-  Require(IsWellFormed(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
   const int length = Utf16Length(name);
   Require(length >= NICKNAME_MIN_LENGTH && length <= NICKNAME_MAX_LENGTH, ErrorCode::NICKNAME_LENGTH);
   // A line names its writer, so a name must read as no other: chat draws it on one row with its blanks collapsed, and

@@ -9,6 +9,7 @@
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
+#include "wire/messages/guild.hpp"
 #include "wire/messages/profile.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -107,6 +108,9 @@ TEST_F(Servers, AnIdOrANameWithALoneSurrogateIsRefused) {
   const REQUEST_CHANGE_NICKNAME rename{.changeNickname = "Bramble\uFFFD"};
   client.SendBytes(WithUnit(rename, 0xD800));
   EXPECT_EQ(client.Receive<SMESSAGE_ERROR>().errorCode, ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+  const REQUEST_GUILD_CREATE found{.guildName = "Dawn\uFFFD"};
+  client.SendBytes(WithUnit(found, 0xDFFF));
+  EXPECT_EQ(client.Receive<SMESSAGE_ERROR>().errorCode, ErrorCode::INVALID_GUILD_NAME_TEXT);
 }
 
 TEST_F(Servers, AFullInventoryStillSignsIn) {
