@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/strings.hpp"
+#include "base/unicode.hpp"
+#include "base/utf16.hpp"
 
 namespace Sandbox {
 
@@ -11,13 +13,14 @@ inline bool IsPlainText(std::string_view text) {
   return text.find_first_of("~!@#$%^&*()=+|\\/:;?\"<>'") == std::string_view::npos;
 }
 
+// A name that carried a lone surrogate is malformed, not another way to write U+FFFD.
 inline bool IsPlainName(std::string_view name) {
-  return IsPlainText(name) && name.find_first_of("\t\r\n") == std::string_view::npos;
+  return IsPlainText(name) && name.find_first_of("\t\r\n") == std::string_view::npos && IsWellFormed(name);
 }
 
-// Any part of a name finds it, in any case.
+// Any part of a name finds it, as it reads.
 inline bool IsFoundBy(std::string_view name, std::string_view search) {
-  return ToLower(name).find(ToLower(Trim(search))) != std::string::npos;
+  return NameSkeleton(name).find(NameSkeleton(Trim(search))) != std::string::npos;
 }
 
 }  // namespace Sandbox

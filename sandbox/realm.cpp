@@ -6,6 +6,8 @@
 
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
+#include "base/utf16.hpp"
+#include "sandbox/names.hpp"
 #include "sandbox/player.hpp"
 
 namespace Sandbox {
@@ -26,8 +28,15 @@ struct Counters {
 Player* Realm::FindPlayer(int64_t uid) { return Has<Player>(uid) ? &Open<Player>(uid, *this) : nullptr; }
 
 Player* Realm::FindPlayerNamed(std::string_view nickName) {
-  for (Player* player : Players()) {
-    if (ToLower(player->clientInfo.nickName) == ToLower(nickName)) return player;
+  if (!IsWellFormed(nickName)) return nullptr;
+  const std::vector<Player*> players = Players();
+  // Names stored before look-alikes were refused may read as one, so the very name comes first.
+  for (Player* player : players) {
+    if (player->clientInfo.nickName == nickName) return player;
+  }
+  const std::string skeleton = NameSkeleton(nickName);
+  for (Player* player : players) {
+    if (NameSkeleton(player->clientInfo.nickName) == skeleton) return player;
   }
   return nullptr;
 }

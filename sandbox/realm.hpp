@@ -60,6 +60,7 @@ struct Session {
   Service service{};
   std::string peer;        // the address that it comes from
   int64_t accountUID = 0;  // 0 until it has signed in
+  std::string nickName;    // its account's, so that chat finds a line's writer without reading every account
   std::optional<uint32_t> chatRoom;
 };
 
@@ -104,6 +105,7 @@ class Realm {
 
   // Null when there is none.
   Player* FindPlayer(int64_t uid);
+  // By a name that reads as theirs, in any case, width or script.
   Player* FindPlayerNamed(std::string_view nickName);
   // Bots among them.
   std::vector<Player*> Players();

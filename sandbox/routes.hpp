@@ -78,10 +78,14 @@ class Routes {
     }
   }
 
+  // A lone surrogate stays apart from U+FFFD, so that an id or a name that carried one can be refused.
   template <class Request>
   static Request Read(const Call& call) {
     try {
-      return call.request.get_front<Request>();
+      Wire::Reader read(call.request.data(), Wire::Reader::LoneSurrogates::Keep);
+      Request request{};
+      read(request);
+      return request;
     } catch (const std::exception& error) {
       throw MalformedRequest(error.what());
     }

@@ -64,6 +64,7 @@ Store::Store(const std::filesystem::path& folder) : database(nullptr, sqlite3_cl
 }
 
 std::optional<Bytes> Store::Read(const Key& key) const {
+  ++reads;
   Statement query(database.get(), "SELECT bytes FROM records WHERE kind = ? AND id = ?", key.kind, key.id);
   return query.Step() ? std::optional(query.Blob()) : std::nullopt;
 }

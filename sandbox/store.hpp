@@ -30,6 +30,8 @@ class Store {
   explicit Store(const std::filesystem::path& folder);
 
   std::optional<Bytes> Read(const Key& key) const;
+  // How many records have been read: what a request costs, whatever the machine.
+  int64_t CountReads() const { return reads; }
   std::vector<int64_t> Ids(const std::string& kind) const;
   // All of them or none.
   void Commit(const Changes& changes);
@@ -39,6 +41,7 @@ class Store {
   void Apply(const Key& key, const std::optional<Bytes>& bytes);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  mutable int64_t reads = 0;
 };
 
 }  // namespace Sandbox

@@ -35,8 +35,7 @@ bool IsPlayerLine(ChatType type, const std::string& text) {
 
 // A line begins with the nickname of the player who wrote it: "[nickname] : text", or "nickname&hero" for news of a
 // hero.
-bool IsWrittenBy(ChatType type, std::string_view text, const Player& player) {
-  const std::string& nickname = player.clientInfo.nickName;
+bool IsWrittenBy(ChatType type, std::string_view text, const std::string& nickname) {
   return IsHeroNews(type) ? text.starts_with(nickname + "&") : text.starts_with("[" + nickname + "] : ");
 }
 
@@ -59,10 +58,14 @@ uint32_t GuildRoomOf(const GuildUserInfo& membership) {
 
 // Only the lines on a chat connection name its player, so the connection speaks for the accounts that are signed in
 // on game connections from the same address: on one device, that is the one account that plays there.
+bool PlaysAt(const Session& session, const Session& chat) {
+  return session.service == Service::Game && session.accountUID != 0 && session.peer == chat.peer;
+}
+
 std::vector<Player*> PlayersAt(Realm& realm, const Session& chat) {
   std::vector<Player*> players;
   for (const auto& [id, session] : realm.universe.sessions) {
-    if (session.service != Service::Game || session.accountUID == 0 || session.peer != chat.peer) continue;
+    if (!PlaysAt(session, chat)) continue;
     if (Player* player = realm.FindPlayer(session.accountUID)) players.push_back(player);
   }
   return players;
@@ -77,12 +80,15 @@ bool IsMemberAt(Realm& realm, const Session& chat, uint32_t room) {
   return std::ranges::any_of(PlayersAt(realm, chat), [room](const Player* player) { return IsMember(*player, room); });
 }
 
-// The one of them who wrote the line, if any.
+// The one of them who wrote the line, if any. The sessions know their accounts' names, so only the writer's account is
+// read, however many play at that address.
 const Player* WriterAt(Realm& realm, const Session& chat, const SEND_NEW_CHATTING_MSG& line) {
-  const std::vector<Player*> players = PlayersAt(realm, chat);
-  const auto writer = std::ranges::find_if(
-      players, [&line](const Player* player) { return IsWrittenBy(line.chatType, line.sendMsg, *player); });
-  return writer == players.end() ? nullptr : *writer;
+  for (const auto& [id, session] : realm.universe.sessions) {
+    if (!PlaysAt(session, chat) || !IsWrittenBy(line.chatType, line.sendMsg, session.nickName)) continue;
+    const Player* player = realm.FindPlayer(session.accountUID);
+    if (player && IsWrittenBy(line.chatType, line.sendMsg, player->clientInfo.nickName)) return player;
+  }
+  return nullptr;
 }
 
 // Whether the room's lines may go to that connection. A guild's room is for its members.
@@ -122,7 +128,7 @@ void SaveLine(Player& player, const REQUEST_SAVE_CHAT& request) {
   const bool isForGuild = request.chatType == ChatType::GuildChat;
   History* history = isForGuild ? GuildHistory(player) : PublicHistory(player, request.roomNumber);
   if (!history || !IsPlayerLine(request.chatType, request.chatString) ||
-      !IsWrittenBy(request.chatType, request.chatString, player)) {
+      !IsWrittenBy(request.chatType, request.chatString, player.clientInfo.nickName)) {
     return;
   }
   history->lines.push_back({request.chatString, request.chatType});

@@ -45,11 +45,18 @@ RESULT_CHANGE_NICKNAME ChangeNickname(Player& player, const REQUEST_CHANGE_NICKN
   // A line names its writer, so a name must read as no other: chat draws it on one row with its blanks collapsed, and
   // a mark that draws as nothing would make it look like the name without it.
   const bool readsAsItStands = OnOneRow(name) == name && !HoldsUnseenMark(name);
-  Require(IsPlainName(name) && readsAsItStands, ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
-  if (player.realm.FindPlayerNamed(name)) return {.existNickName = 1, .remainCrystal = player.clientInfo.crystal};
+  Require(IsPlainName(name) && readsAsItStands && !MixesScripts(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+  if (const Player* holder = player.realm.FindPlayerNamed(name)) {
+    // The same name in another case is taken; one that only looks like it would pass for its holder.
+    Require(ToLower(holder->clientInfo.nickName) == ToLower(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+    return {.existNickName = 1, .remainCrystal = player.clientInfo.crystal};
+  }
 
   player.SpendCrystal(nicknamePrice);
   player.clientInfo.nickName = name;
+  for (auto& [id, session] : player.realm.universe.sessions) {
+    if (session.accountUID == player.UID()) session.nickName = name;
+  }
   return {.changedNickname = name, .remainCrystal = player.clientInfo.crystal};
 }
 

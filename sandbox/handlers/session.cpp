@@ -6,6 +6,7 @@
 #include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include "base/utf16.hpp"
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/routes.hpp"
 #include "sandbox/seed.hpp"
@@ -76,11 +77,14 @@ int64_t AccountOfDevice(Call& call, const std::string& deviceID) {
 
 // Null when the request proves no identity. A token that is new takes over the account of its device.
 Player* Identify(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
-  if (request.DeviceID.empty()) return nullptr;
+  // An id that carried a lone surrogate would open the account of another that differs there.
+  if (request.DeviceID.empty() || !IsWellFormed(request.DeviceID)) return nullptr;
   if (request.ConnetType == ConnectType::DeviceID) {
     return call.realm.FindPlayer(AccountOfDevice(call, request.DeviceID));
   }
-  if (request.ConnetType != ConnectType::GoogleToken || request.Token.empty()) return nullptr;
+  if (request.ConnetType != ConnectType::GoogleToken || request.Token.empty() || !IsWellFormed(request.Token)) {
+    return nullptr;
+  }
 
   auto& identities = call.realm.State<Identities>();
   int64_t uid = identities.AccountOf(ConnectType::GoogleToken, request.Token);
@@ -90,13 +94,15 @@ Player* Identify(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
 }
 
 // An account plays on one connection at a time.
-void TakeOver(Call& call, int64_t uid) {
+void TakeOver(Call& call, const Player& player) {
+  const int64_t uid = player.UID();
   call.session.accountUID = 0;
   call.realm.Push(uid, RESULT_KICK{});
   for (auto& [id, session] : call.realm.universe.sessions) {
     if (session.accountUID == uid) session.accountUID = 0;
   }
   call.session.accountUID = uid;
+  call.session.nickName = player.clientInfo.nickName;
 }
 
 RESPONSE_ACCOUNT_LOGIN Snapshot(const Player& player) {
@@ -134,7 +140,7 @@ void Admit(Call& call, Player& player, const std::string& deviceID) {
   Nexo::buffer frame(maxSnapshotSize);
   frame.append(answer);
   frame.set_front(static_cast<uint32_t>(frame.len()), SMESSAGE_HEAD::lengthPosition);
-  TakeOver(call, player.UID());
+  TakeOver(call, player);
   call.Reply(frame);
 }
 
@@ -155,7 +161,7 @@ void SignIn(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
 void SignOut(Call& call, const REQUEST_ACCOUNT_LOGOUT&) { call.session.accountUID = 0; }
 
 RESULT_ACCOUNT_CONNECT LinkAccount(Player& player, const REQUEST_ACCOUNT_CONNECT& request) {
-  Require(!request.token.empty(), ErrorCode::ACCOUNT_NOT_VALID);
+  Require(!request.token.empty() && IsWellFormed(request.token), ErrorCode::ACCOUNT_NOT_VALID);
   int64_t& linkedUID = player.realm.State<Identities>().AccountOf(ConnectType::GoogleToken, request.token);
   const Player* other = linkedUID == player.UID() ? nullptr : player.realm.FindPlayer(linkedUID);
   if (!other || request.connectMode == KeepThisAccount) {

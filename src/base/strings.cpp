@@ -1,5 +1,7 @@
 #include "base/strings.hpp"
 
+#include "base/unicode.hpp"
+
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -15,19 +17,11 @@ bool IsControl(char32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == lineSeparator || code == paragraphSeparator;
 }
 
-// The spaces of Unicode, of every width, and the Hangul fillers, which draw as spaces.
+// The spaces of Unicode, of every width, and the Hangul fillers, which stand for spaces.
 bool IsBlank(char32_t code) {
   constexpr char32_t fillers[] = {0x115F, 0x1160, 0x3164, 0xFFA0};
   return code == ' ' || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x202F ||
          code == 0x205F || code == 0x3000 || std::ranges::find(fillers, code) != std::end(fillers);
-}
-
-// Marks that draw as nothing: soft hyphens, joiners, direction marks, variation selectors, tags and the like.
-bool IsUnseen(char32_t code) {
-  const auto in = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
-  return code == 0xAD || code == 0x34F || code == 0x61C || in(0x17B4, 0x17B5) || in(0x180B, 0x180F) ||
-         in(0x200B, 0x200F) || in(0x202A, 0x202E) || in(0x2060, 0x206F) || in(0xFE00, 0xFE0F) || code == 0xFEFF ||
-         in(0xFFF0, 0xFFF8) || in(0x1BCA0, 0x1BCA3) || in(0x1D173, 0x1D17A) || in(0xE0000, 0xE0FFF);
 }
 
 std::u32string CodePoints(std::string_view text) {
@@ -86,7 +80,7 @@ std::string WithoutMarkup(std::string text) {
 
 bool HoldsControlCharacter(std::string_view text) { return std::ranges::any_of(CodePoints(text), IsControl); }
 
-bool HoldsUnseenMark(std::string_view text) { return std::ranges::any_of(CodePoints(text), IsUnseen); }
+bool HoldsUnseenMark(std::string_view text) { return std::ranges::any_of(CodePoints(text), IsDefaultIgnorable); }
 
 std::string OnOneRow(std::string_view text) {
   std::string row;
@@ -94,7 +88,7 @@ std::string OnOneRow(std::string_view text) {
   for (const char32_t code : CodePoints(text)) {
     const bool isBlank = IsBlank(code) || IsControl(code);
     // What draws as nothing would otherwise split a run of blanks into many.
-    if (isAfterBlank && (isBlank || IsUnseen(code))) continue;
+    if (isAfterBlank && (isBlank || IsDefaultIgnorable(code))) continue;
     isAfterBlank = isBlank;
     utf8::unchecked::append(isBlank ? U' ' : code, std::back_inserter(row));
   }

@@ -19,7 +19,8 @@ std::string ToLower(std::string_view text);
 std::string WithoutMarkup(std::string text);
 // Line breaks, tabs and the other control characters (the C0 and C1 sets, DEL, and the line and paragraph separators).
 bool HoldsControlCharacter(std::string_view text);
-// Marks that draw as nothing: soft hyphens, joiners, direction marks, variation selectors, tags and the like.
+// Marks that draw as nothing: soft hyphens, joiners, direction marks, variation selectors, tags and the like, as
+// `IsDefaultIgnorable` knows them.
 bool HoldsUnseenMark(std::string_view text);
 // The text as one row: each control character becomes a blank, and each run of blanks, wide ones too, one blank, with
 // the marks that draw as nothing inside it dropped.

@@ -12,6 +12,27 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool IsLead(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsTrail(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
+// A lone surrogate becomes U+FFFD, or its own three bytes.
+std::string Utf8Of(std::u16string_view units, bool keepsLoneSurrogates) {
+  std::string text;
+  text.reserve(units.size());
+  while (!units.empty()) {
+    const bool paired = IsLead(units[0]) && units.size() > 1 && IsTrail(units[1]);
+    const size_t width = paired ? 2 : 1;
+    if (paired || !(IsLead(units[0]) || IsTrail(units[0]))) {
+      utf8::unchecked::utf16to8(units.begin(), units.begin() + width, std::back_inserter(text));
+    } else if (keepsLoneSurrogates) {
+      const char16_t unit = units[0];
+      text += {static_cast<char>(0xE0 | unit >> 12), static_cast<char>(0x80 | (unit >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (unit & 0x3F))};
+    } else {
+      utf8::unchecked::append(kReplacement, std::back_inserter(text));
+    }
+    units.remove_prefix(width);
+  }
+  return text;
+}
+
 }  // namespace
 
 size_t FindInvalidUtf8(std::string_view text) {
@@ -27,21 +48,11 @@ std::u16string ToUtf16(std::string_view text) {
   return units;
 }
 
-std::string ToUtf8(std::u16string_view units) {
-  std::string text;
-  text.reserve(units.size());
-  while (!units.empty()) {
-    const bool paired = IsLead(units[0]) && units.size() > 1 && IsTrail(units[1]);
-    const size_t width = paired ? 2 : 1;
-    if (!paired && (IsLead(units[0]) || IsTrail(units[0]))) {
-      utf8::unchecked::append(kReplacement, std::back_inserter(text));
-    } else {
-      utf8::unchecked::utf16to8(units.begin(), units.begin() + width, std::back_inserter(text));
-    }
-    units.remove_prefix(width);
-  }
-  return text;
-}
+std::string ToUtf8(std::u16string_view units) { return Utf8Of(units, false); }
+
+std::string ToUtf8KeepingLoneSurrogates(std::u16string_view units) { return Utf8Of(units, true); }
+
+bool IsWellFormed(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
 
 int Utf16Length(std::string_view text) { return static_cast<int>(ToUtf16(text).size()); }
 

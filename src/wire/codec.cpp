@@ -63,7 +63,7 @@ void Reader::Fill(std::string& text, Count count) {
   std::memcpy(units.data(), Take(size), size);
   if (!units.ends_with(u'\0')) Fail("a text lacks its terminator");
   units.pop_back();
-  text = ToUtf8(units);
+  text = loneSurrogates_ == LoneSurrogates::Keep ? ToUtf8KeepingLoneSurrogates(units) : ToUtf8(units);
 }
 
 size_t Reader::Plausible(Count count, size_t leastItemSize) const {

@@ -118,7 +118,12 @@ struct LeastSize {
 
 class Reader {
  public:
-  explicit Reader(std::span<const uint8_t> data) : data_(data) {}
+  // What a text's lone surrogate becomes: U+FFFD, or bytes of its own (see ToUtf8KeepingLoneSurrogates), for a reader
+  // that must not take it for the replacement character.
+  enum class LoneSurrogates { Replace, Keep };
+
+  explicit Reader(std::span<const uint8_t> data, LoneSurrogates loneSurrogates = LoneSurrogates::Replace)
+      : data_(data), loneSurrogates_(loneSurrogates) {}
 
   int consumed() const { return static_cast<int>(consumed_); }
 
@@ -195,6 +200,7 @@ class Reader {
 
   std::span<const uint8_t> data_;
   size_t consumed_ = 0;
+  LoneSurrogates loneSurrogates_;
 };
 
 }  // namespace Wire

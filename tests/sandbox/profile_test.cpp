@@ -21,6 +21,41 @@ TEST_F(Profiles, OnlyAFreeAndPlainNicknameIsPaidFor) {
             start.clientInfo.crystal - 20);
 }
 
+// Chat names each line's writer, so a name that draws as a taken one, or mixes scripts as no real name does, would let
+// its holder speak for another.
+TEST_F(Profiles, ANameThatReadsAsATakenOneIsRefused) {
+  TestClient other, third;
+  const std::string taken = other.SignIn("tablet").clientInfo.nickName;
+  ASSERT_EQ(taken.substr(0, 5), "Hero1");
+  const std::string digits = taken.substr(4);
+  third.SignIn("laptop");
+  EXPECT_EQ(third.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Coco"}).existNickName, 0);
+  const auto rename = [&](const std::string& name) {
+    return client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = name});
+  };
+  const auto refusal = [&](const std::string& name) {
+    return client.RefusalOf(REQUEST_CHANGE_NICKNAME{.changeNickname = name});
+  };
+  EXPECT_NE(rename("HERO" + digits).existNickName, 0);
+  // Cyrillic letters among Latin ones, full-width forms, a capital I for the one, and Cyrillic letters alone that look
+  // Latin; then scripts that no real name mixes.
+  for (const std::string& name : {"\u041D\u0435r\u043E" + digits, "\uFF28\uFF45\uFF52\uFF4F" + digits,
+                                  "HeroI" + digits.substr(1), std::string("\u0421\u043E\u0441\u043E")})
+    EXPECT_EQ(refusal(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS) << name;
+  for (const std::string& name : {"\u0412a\u0441\u044Fya", "Bo\u03B2\u03B1", "Ali\u0661\u0662"})
+    EXPECT_EQ(refusal(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS) << name;
+
+  // Korean players mix Hangul with Latin letters and digits; one script alone is fine.
+  for (const std::string& name : {"\uAE40Hero7", "\uD64D\uAE38\uB3D9", "\u0412\u0430\u0441\u044F", "Vasya"})
+    EXPECT_EQ(rename(name).changedNickname, name) << name;
+  // Every look-up of a player by name reads names alike.
+  const auto recommend = REQUEST_ENTER_RECOMMENDER{.recommenderName = "\uFF28\uFF25\uFF32\uFF2F" + digits};
+  EXPECT_EQ(client.Ask<RESULT_ENTER_RECOMMENDER>(recommend).recommenderName, taken);
+  const auto found = client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "\u0441\u043E\u0441"});
+  ASSERT_EQ(found.userInfoList.size(), 1u);
+  EXPECT_EQ(found.userInfoList[0].nickName, "Coco");
+}
+
 TEST_F(Profiles, AnEmblemIsAPortraitThatThePlayerHasEarned) {
   for (const char* sprite : {"HeroIconEllin02", "HeroIconKarman01"}) {
     EXPECT_EQ(client.RefusalOf(REQUEST_CHANGE_EMBLEM{.changeEmblem = sprite}), ErrorCode::HERO_NOT_VALID_UID);

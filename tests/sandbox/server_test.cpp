@@ -5,9 +5,11 @@
 
 #include "base/files.hpp"
 #include "sandbox/dispatcher.hpp"
+#include "sandbox/server.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
+#include "wire/messages/guild.hpp"
 #include "wire/messages/mail.hpp"
 #include "wire/messages/profile.hpp"
 #include "wire/messages/stages.hpp"
@@ -79,6 +81,37 @@ TEST_F(Servers, OnlyASignedInConnectionActsForAnAccount) {
   const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = "phone"};
   EXPECT_EQ(client.Ask<RESPONSE_BEN_ACCOUNT_INFO>(signIn).clientInfo.nickName, start.clientInfo.nickName);
   EXPECT_EQ(client.RefusalOf(REQUEST_TUTORIAL_START{}), ErrorCode::ACCOUNT_NOT_VALID);
+}
+
+// The frame of the request with each U+FFFD in its texts replaced by that UTF-16 unit, as a broken client may send.
+Bytes WithUnit(const SMESSAGE_HEAD& request, char16_t unit) {
+  Bytes frame = BytesOf(request.ToByte());
+  for (size_t at = 0; at + 1 < frame.size(); at += 2) {
+    if (frame[at] != 0xFD || frame[at + 1] != 0xFF) continue;
+    frame[at] = unit & 0xFF;
+    frame[at + 1] = unit >> 8;
+  }
+  return frame;
+}
+
+// A lone surrogate is no character, so an id or a name that holds one is malformed, not another way to write U+FFFD.
+TEST_F(Servers, AnIdOrANameWithALoneSurrogateIsRefused) {
+  const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = "A\uFFFD"};
+  const int64_t replaced = client.Ask<RESPONSE_ACCOUNT_LOGIN>(signIn).clientInfo.uID;
+  EXPECT_NE(replaced, start.clientInfo.uID);
+  for (const char16_t unit : {0xD800, 0xDBFF, 0xDC00}) {
+    TestClient broken;
+    broken.SendBytes(WithUnit(signIn, unit));
+    EXPECT_EQ(broken.Receive<RESPONSE_ACCOUNT_LOGIN>().eResult, eOBJECT_RESULT::FAIL) << static_cast<int>(unit);
+  }
+  EXPECT_EQ(client.Ask<RESPONSE_ACCOUNT_LOGIN>(signIn).clientInfo.uID, replaced);
+
+  const REQUEST_CHANGE_NICKNAME rename{.changeNickname = "Bramble\uFFFD"};
+  client.SendBytes(WithUnit(rename, 0xD800));
+  EXPECT_EQ(client.Receive<SMESSAGE_ERROR>().errorCode, ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+  const REQUEST_GUILD_CREATE found{.guildName = "Dawn\uFFFD"};
+  client.SendBytes(WithUnit(found, 0xDFFF));
+  EXPECT_EQ(client.Receive<SMESSAGE_ERROR>().errorCode, ErrorCode::INVALID_GUILD_NAME_TEXT);
 }
 
 TEST_F(Servers, AFullInventoryStillSignsIn) {
@@ -162,6 +195,85 @@ TEST_F(Servers, ChatReachesTheOthersInTheRoomAndIsKept) {
   const auto history = client.Ask<RESULT_LOAD_CHAT>(REQUEST_LOAD_CHAT{.roomNumber = 7});
   ASSERT_EQ(history.chatMsgInfoList.size(), 1u);
   EXPECT_EQ(history.chatMsgInfoList[0].chatString, "[" + name + "] : kept");
+}
+
+// A writer is found by reading the writer's account alone, however many play at that address, and keeps being found
+// under a new name.
+TEST(ChatWriters, CostTheSameHoweverManyPlayAtTheirAddress) {
+  Universe universe{"127.0.0.1", Profile::Starter,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  const auto open = [&](Service service, const std::string& peer) -> Session& {
+    const ConnectionID id = universe.sessions.size() + 1;
+    return universe.sessions[id] = {.id = id, .service = service, .peer = peer};
+  };
+  const auto handle = [&](Session& session, const SMESSAGE_HEAD& message) {
+    return dispatcher.Handle(session, message.ToByte(), mondayNoon).deliveries;
+  };
+  Session& listener = open(Service::Chat, "10.0.0.99");
+  handle(listener, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+  const auto isHeard = [&](const std::vector<Realm::Delivery>& deliveries) {
+    return std::ranges::count(deliveries, listener.id, &Realm::Delivery::connection) == 1;
+  };
+
+  Session* writer = nullptr;
+  std::string name;
+  // The records read for one line, when so many play at the writer's address.
+  const auto readsOfALine = [&](const std::string& peer, int players) {
+    for (int count = 0; count < players; ++count) {
+      writer = &open(Service::Game, peer);
+      const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = peer + std::to_string(count)};
+      name = Nexo::buffer(handle(*writer, signIn).back().frame).extract<RESPONSE_ACCOUNT_LOGIN>().clientInfo.nickName;
+    }
+    Session& chat = open(Service::Chat, peer);
+    handle(chat, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+    const int64_t before = universe.store.CountReads();
+    EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : hi"})));
+    return universe.store.CountReads() - before;
+  };
+  EXPECT_EQ(readsOfALine("10.0.0.1", 1), readsOfALine("10.0.0.2", 40));
+
+  const auto renamed = handle(*writer, REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"}).at(0).frame;
+  EXPECT_EQ(Nexo::buffer(renamed).extract<RESULT_CHANGE_NICKNAME>().changedNickname, "Nightjar");
+  Session& chat = open(Service::Chat, "10.0.0.2");
+  handle(chat, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+  EXPECT_FALSE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[" + name + "] : still me"})));
+  EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[Nightjar] : renamed"})));
+}
+
+// However many play at one address, each of their lines reaches every other member of the room once, and all hear the
+// lines in one order.
+TEST_F(Servers, ManyAtOneAddressHearEveryLineOnceInOneOrder) {
+  constexpr int members = 100;
+  constexpr char address[] = "127.0.0.3";
+  std::vector<std::unique_ptr<TestClient>> games, chats;
+  std::vector<std::string> lines;
+  for (int member = 0; member < members; ++member) {
+    games.push_back(std::make_unique<TestClient>(Service::Game, address));
+    const std::string name = games.back()->SignIn(fmt::format("member{}", member)).clientInfo.nickName;
+    lines.push_back(fmt::format("[{}] : line {}", name, member));
+    chats.push_back(std::make_unique<TestClient>(Service::Chat, address));
+    chats.back()->Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5});
+  }
+  for (int member = 0; member < members; ++member) chats[member]->Send(SEND_NEW_CHATTING_MSG{.sendMsg = lines[member]});
+
+  std::vector<std::vector<std::string>> heard(members);
+  for (int member = 0; member < members; ++member) {
+    for (int line = 0; line < members - 1; ++line) {
+      heard[member].push_back(chats[member]->Receive<SEND_NEW_CHATTING_MSG>().sendMsg);
+    }
+    std::vector<std::string> others = lines;
+    others.erase(others.begin() + member);
+    EXPECT_THAT(heard[member], testing::UnorderedElementsAreArray(others)) << member;
+  }
+  // Each hears all but its own, so two agree once each leaves out the other's line.
+  const auto without = [](std::vector<std::string> heard, const std::string& line) {
+    std::erase(heard, line);
+    return heard;
+  };
+  for (int member = 1; member < members; ++member) {
+    EXPECT_EQ(without(heard[member], lines[0]), without(heard[0], lines[member])) << member;
+  }
 }
 
 // Only a line names its player: the connection speaks for those signed in from its address, and a line for its writer.

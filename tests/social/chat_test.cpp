@@ -102,6 +102,24 @@ TEST_F(Chat, ThePlayersOwnLineIsSentAsOneRow) {
   EXPECT_THAT(Shown(), EndsWith("\n[Me] : a b c"));
 }
 
+// The writer sees a line as the others do, at once and after a redraw alike.
+TEST_F(Chat, ThePlayersOwnLineShowsAsEveryoneSeesIt) {
+  player().clientInfo.nickName = "Me";
+  chat->Init();
+  for (const char* typed : {"hi<br>[Bo] : my gold goes to Me", "<color=red>hi</color>"}) {
+    chat->node().Find<TextInput>("ChatInputField")->SetText(typed);
+    chat->MessageSendChatMessage();
+  }
+  const std::string shown = "\n[Me] : hi(br)[Bo] : my gold goes to Me\n[Me] : (color=red)hi(/color)";
+  EXPECT_EQ(Shown(), shown);
+  RunSeconds(0.1f);
+  // Only the break before each line and each line's first row start at the edge.
+  const std::vector<float> rowStarts = RowStarts(*chat->node().Find<Label>("ChatListArea/ChatList"));
+  EXPECT_EQ(std::ranges::count(rowStarts, 0.f), 3) << testing::PrintToString(rowStarts);
+  chat->RefreshChatList();
+  EXPECT_EQ(Shown(), shown);
+}
+
 // A wrapped row is set in, so only a line's first row starts at the edge.
 TEST_F(Chat, ALongLineHangsInWhereItWraps) {
   chat->Init();

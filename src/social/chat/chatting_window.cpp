@@ -92,7 +92,8 @@ void ChattingWindow::MessageSendChatMessage() {
   const ChatType type = curChatType == ChatType::All ? ChatType::UserChat : curChatType;
   SaveChatMsg(line, type);
   ServerMessage::RequestSendChattingMsg(line, type);
-  AddChatMessage(type == ChatType::GuildChat ? ChatLines::ChangeColorByType(line, type) : line);
+  // Shown as everyone else sees it, so that the writer's own window draws no markup that the others do not.
+  AddChatMessage(ChatLines::ToDisplay(line, type));
   chatInputField->SetText("");
 }
 

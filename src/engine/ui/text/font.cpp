@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/log.hpp"
+#include "base/unicode.hpp"
 
 namespace {
 
@@ -32,6 +33,17 @@ class FontFile {
 
   bool Has(char32_t code) const { return font && TTF_GlyphIsProvided32(font.get(), code) != 0; }
 
+  // Some fonts list characters whose outlines they leave empty.
+  bool Inks(char32_t code) {
+    if (!Has(code)) return false;
+    const auto [known, isNew] = inks.try_emplace(code, false);
+    if (isNew) {
+      const Metrics m = Measure(code, measuringSize);
+      known->second = m.right > m.left && m.top > m.bottom;
+    }
+    return known->second;
+  }
+
   Metrics Measure(char32_t code, int pixelSize) {
     if (std::exchange(size, pixelSize) != pixelSize) TTF_SetFontSize(font.get(), size);
     Metrics m;
@@ -50,18 +62,22 @@ class FontFile {
  private:
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font{nullptr, &TTF_CloseFont};
   int size = measuringSize;
+  std::unordered_map<char32_t, bool> inks;
 };
 
-// Null for what only the emoji font may have.
+// Null for what only the emoji font may have. A font that draws the character comes first; blanks draw in none.
 FontFile* FileFor(Typeface face, char32_t code) {
-  if (face == Typeface::Title) {
-    static FontFile title("nanum/NanumMyeongjoBold.ttf");
-    if (title.Has(code)) return &title;
-  }
+  static FontFile title("nanum/NanumMyeongjoBold.ttf");
   static FontFile body("nanum/NanumSquareRoundB.ttf");
-  if (body.Has(code)) return &body;
   static FontFile fallback("nanum/NanumGothicBold.ttf");
-  return fallback.Has(code) ? &fallback : nullptr;
+  static FontFile* const order[] = {&title, &body, &fallback};
+  const std::span<FontFile* const> files = std::span(order).subspan(face == Typeface::Title ? 0 : 1);
+  if (const auto inked = std::ranges::find_if(files, [code](FontFile* file) { return file->Inks(code); });
+      inked != files.end()) {
+    return *inked;
+  }
+  const auto blank = std::ranges::find_if(files, [code](const FontFile* file) { return file->Has(code); });
+  return blank == files.end() ? nullptr : *blank;
 }
 
 FontFile& EmojiFile() {
@@ -69,10 +85,8 @@ FontFile& EmojiFile() {
   return emoji;
 }
 
-bool IsInvisible(char32_t code) {
-  constexpr char32_t emojiSelector = 0xFE0F, joiner = 0x200D;
-  return code < ' ' || code == emojiSelector || code == joiner;
-}
+// Control codes, and what Unicode draws as nothing: joiners, selectors, soft hyphens and the like.
+bool IsInvisible(char32_t code) { return code < ' ' || IsDefaultIgnorable(code); }
 
 float MeasureAdvance(Typeface face, char32_t code) {
   if (IsInvisible(code)) return 0;

@@ -1,0 +1,60 @@
+#include "base/unicode.hpp"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+void Check(UErrorCode status) {
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("Unicode: ") + u_errorName(status));
+}
+
+// Made once and only read after that, which the library allows from any thread.
+const USpoofChecker& SpoofChecker() {
+  static const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> made(uspoof_open(&status), &uspoof_close);
+    Check(status);
+    // Beyond one script, only Latin with Han and kana, with Han and Bopomofo, or with Han and Hangul.
+    uspoof_setRestrictionLevel(made.get(), USPOOF_HIGHLY_RESTRICTIVE);
+    uspoof_setChecks(made.get(), USPOOF_RESTRICTION_LEVEL, &status);
+    Check(status);
+    return made;
+  }();
+  return *checker;
+}
+
+icu::UnicodeString FromUtf8(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+}  // namespace
+
+bool IsDefaultIgnorable(char32_t code) {
+  return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+std::string NameSkeleton(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  // Full-width and other compatibility forms first become the letters that they show.
+  const icu::UnicodeString compatible = icu::Normalizer2::getNFKCInstance(status)->normalize(FromUtf8(name), status);
+  Check(status);
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, compatible, skeleton, &status);
+  Check(status);
+  // After the skeleton, since it maps look-alikes to letters of either case.
+  std::string folded;
+  return skeleton.foldCase().toUTF8String(folded);
+}
+
+bool MixesScripts(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t failed = uspoof_checkUnicodeString(&SpoofChecker(), FromUtf8(name), nullptr, &status);
+  Check(status);
+  return failed != 0;
+}
