@@ -3,6 +3,7 @@
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/input/input.hpp"
+#include "ui/player/game_day.hpp"
 #include "ui/player/look_ups.hpp"
 #include "ui/windows/window_stack.hpp"
 
@@ -31,6 +32,7 @@ void GlobalMethodHost::OnStart() { Start(CollectSoulStonesCo()); }
 void GlobalMethodHost::OnFrame() {
   const bool isPlaying = GlobalPropertie::CurrentMode() != Definition::Mode::None;
   if (isPlaying && Input::WasKeyPressed(Key::Escape)) GlobalMethod::MoveBack();
+  GlobalMethod::WatchGameDay();
 }
 
 Routine GlobalMethodHost::CollectSoulStonesCo() {

@@ -3,6 +3,7 @@
 #include "lobby/modes/boss_raid.hpp"
 #include "lobby/modes/day_of_week_dungeon_button.hpp"
 #include "lobby/modes/mine_entry.hpp"
+#include "lobby/stages/stage_info_window.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/windows/lobby_menus.hpp"
@@ -62,6 +63,30 @@ TEST_F(ModeEntries, TheDungeonFollowsTheServersWeekday) {
     button.Init(Difficulty::Hard);
     EXPECT_EQ(button.stageAttribute->id, stageID);
   }
+}
+
+TEST_F(ModeEntries, TheMapAndItsEntryWindowsFollowTheDayWhileOpen) {
+  ServerMessage::SetServerTime(DateTime(2024, 3, 10, 23, 59, 50).Ticks());
+  hud().MessageOpenHuntWindow();
+  const DayOfWeekDungeonButton& button = *DayOfWeekDungeonButton::instance;
+  const StageAttribute* sundays = button.stageAttribute;
+  ASSERT_TRUE(sundays);
+  StageInfoWindow::instance->Init(sundays->id, true);
+  RunSeconds(15);
+  ASSERT_NE(button.stageAttribute, sundays);
+  EXPECT_EQ(button.stageAttribute->stageType, StageType::Monday);
+  EXPECT_EQ(StageInfoWindow::instance->stageAttribute, button.stageAttribute) << "yesterday's dungeon is closed";
+  EXPECT_TRUE(IsShown("StageInfoWindow"));
+
+  StageInfoWindow::instance->node().Hide();
+  player().mineInfoMap[1] = {.stageID = 1, .todayPlayCount = 2, .lastEnterDate = ServerMessage::Now()};
+  MineInfoWindow::instance->Init(1);
+  const Label& plays = *MineInfoWindow::instance->node().Find<Label>("PlayCount/PlayCountText");
+  const std::string spent = plays.text();
+  ServerMessage::SetServerTime(ServerMessage::Now().Date().AddDays(1).AddSeconds(-5).Ticks());
+  RunSeconds(10);
+  EXPECT_NE(plays.text(), spent);
+  EXPECT_EQ(player().mineInfoMap[1].todayPlayCount, 0);
 }
 
 TEST_F(ModeEntries, AMineCountsOnlyTodaysPlays) {

@@ -44,6 +44,10 @@ class QuestsTest : public LobbyTest {
   std::vector<std::string> ListedDayQuests() {
     RunSeconds(1.1f);
     QuestWindow::instance->ShowUI(QuestWindow::TapType::Day);
+    return ShownRows();
+  }
+
+  static std::vector<std::string> ShownRows() {
     std::vector<std::string> rows;
     for (const auto& row : QuestWindow::instance->node().GetAllBelow<QuestItemBox>()) {
       const Node& ui = *row->node().Find("UI");
@@ -164,6 +168,17 @@ TEST_F(QuestsTest, TheLobbyStartsTheDayAfreshWithinAMinuteOfMidnight) {
             std::tuple(5, onTheRoad, 0, 0));
   const DateTime reset = GlobalMethod::SystemTimeToDateTime(player().clientInfo.lastDayQuestResetTime);
   EXPECT_EQ(reset.Date(), DateTime(2024, 3, 7));
+}
+
+TEST_F(QuestsTest, AWindowLeftOpenOverMidnightListsTheNewDay) {
+  ServerMessage::SetServerTime(DateTime(2024, 3, 6, 23, 59, 30).Ticks());
+  player().clientInfo.lastDayQuestResetTime = GlobalMethod::GetNowTime();
+  player().dayQuestMap[onTheRoad] = {.QuestID = onTheRoad, .TargetValue = 5};
+  ASSERT_THAT(ListedDayQuests(), Contains("On the Road (5 / 5) Collect"));
+  RunSeconds(40);
+  EXPECT_THAT(ShownRows(), AllOf(Contains("On the Road (0 / 5) Go"), Not(Contains(testing::HasSubstr("Collect")))));
+  EXPECT_EQ(GlobalMethod::SystemTimeToDateTime(player().clientInfo.lastDayQuestResetTime).Date(),
+            ServerMessage::Now().Date());
 }
 
 TEST_F(QuestsTest, TheTutorialEndsRatherThanGetStuck) {

@@ -130,6 +130,46 @@ TEST_F(StageWindow, EachResetCostsMoreUpToTheVipAllowance) {
   EXPECT_FALSE(IsShown("BtnBuyPlayCount"));
 }
 
+TEST_F(StageWindow, AWindowLeftOpenOverMidnightSellsNoPlaysThatTheDayGaveBack) {
+  const auto spendAndOpen = [this] {
+    Played(hardStage, 3).todayResetCount = 1;
+    Open(hardStage);
+    ASSERT_EQ(TextOf("PlayCountText"), "Plays: 0/3");
+    ASSERT_TRUE(IsShown("BtnBuyPlayCount"));
+  };
+  GlobalMethod::SetCrystal(100);
+  player().vipInfo.lv = 2;
+
+  // Drawn again while it stands open.
+  spendAndOpen();
+  clockStart = clockStart.AddDays(1);
+  RunFrames(2);
+  EXPECT_EQ(TextOf("PlayCountText"), "Plays: 3/3");
+  EXPECT_FALSE(IsShown("BtnBuyPlayCount"));
+
+  // Tapped before the window had a frame of the new day, and answered after midnight.
+  spendAndOpen();
+  clockStart = clockStart.AddDays(1);
+  window().MessageBuyPlayCount();
+  EXPECT_EQ(DialogText(), "");
+  EXPECT_EQ(TextOf("PlayCountText"), "Plays: 3/3");
+
+  spendAndOpen();
+  Tap("BtnBuyPlayCount");
+  ASSERT_THAT(DialogText(), HasSubstr("20 crystals"));
+  clockStart = clockStart.AddDays(1);
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(Requests<REQUEST_RESET_STAGE>().empty());
+  EXPECT_EQ(TextOf("PlayCountText"), "Plays: 3/3");
+  EXPECT_EQ(player().stageInfoMap[hardStage].todayResetCount, 0);
+
+  // The same day's purchase still goes through.
+  spendAndOpen();
+  Tap("BtnBuyPlayCount");
+  ConfirmBox::instance->MessageYes();
+  EXPECT_EQ(Requests<REQUEST_RESET_STAGE>().size(), 1u);
+}
+
 TEST_F(StageWindow, ThePreviewShowsSoulStonesAndThenTheBestGrades) {
   const auto preview = [](std::array<int, ItemGroupAttribute::placeCount> items) {
     ItemGroupAttribute group;

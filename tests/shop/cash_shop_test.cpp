@@ -113,6 +113,17 @@ TEST_F(SharedShops, TheListLeavesOutWhatCannotBeBought) {
   EXPECT_FALSE(IsShown("BuyConfirmWindow"));
 }
 
+TEST_F(SharedShops, ASeasonCardThatRunsOutUnderTheOpenShopIsSoldAgain) {
+  player().seasonCardInfoMap[8].endDate = ServerMessage::Now().AddSeconds(30);
+  ListProducts();
+  EXPECT_EQ(Row("monthly_card")->Find<Label>("Comment")->text(), "Active: 0 days left");
+  clockStart = clockStart.AddSeconds(31);
+  Row("monthly_card")->Send("MessageBuy");
+  EXPECT_EQ(DialogText(), "");
+  EXPECT_TRUE(IsShown("BuyConfirmWindow"));
+  EXPECT_THAT(Row("monthly_card")->Find<Label>("Comment")->text(), Not(HasSubstr("Active")));
+}
+
 TEST_F(SharedShops, ASeasonCardWhoseEndIsNoDateStillLetsTheListBeDrawn) {
   SYSTEMTIME noDate;
   noDate.wYear = 2024;

@@ -101,6 +101,18 @@ TEST_F(ItemShop, TheCountdownRoundsUpAndEndsInANewList) {
   EXPECT_EQ(Requests<REQUEST_USERSHOP_VIEW>().size(), 1u);
 }
 
+TEST_F(ItemShop, TheArenasCountdownRenewsTheArenasGoodsOnItsTab) {
+  clockStart += ServerMessage::Now().Date().AddDays(1).AddSeconds(-2) - ServerMessage::Now();
+  shop().InitArenaShop();
+  ServerMessage::arenaShopListReceived.Raise({{potion, {.price = 30}}});
+  RunSeconds(3.1f);
+  EXPECT_THAT(DialogText(), HasSubstr("New goods"));
+  PressKey(Key::Escape);
+  EXPECT_EQ(Requests<REQUEST_ARENA_SHOP_LIST>().size(), 2u);
+  EXPECT_TRUE(Requests<REQUEST_USERSHOP_VIEW>().empty());
+  EXPECT_EQ(shop().shopType, Definition::ShopType::ArenaShop);
+}
+
 TEST_F(ItemShop, RewardsAreOwnedAtOnceAndShownSmallestFirst) {
   RESULT_BUY_LUCKY_BOX result{.luckyBoxId = 1, .remainCrystal = 12};
   result.rewardItemCountMap.insert({{leonStone, 20}, {potion, 1}, {ellinStone, 3}});

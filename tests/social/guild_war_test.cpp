@@ -125,6 +125,21 @@ TEST_F(GuildWar, AWarEndThatIsNoDateLeavesTheCountdownAndStillDrawsTheMap) {
   EXPECT_THAT(shown, HasSubstr("00h 59m"));
 }
 
+TEST_F(GuildWar, TheMapAsksForTheNextRoundAtTheEndOfItsOwn) {
+  map().Init();
+  GameSocket::instance().ResendPacketList.clear();
+  map().ResultGuildWarTileList({}, ServerMessage::Now().AddSeconds(2));
+  RunSeconds(4);
+  EXPECT_EQ(Requests<REQUEST_GUILD_WAR_TILE_LIST>().size(), 1u);
+  EXPECT_EQ(Requests<REQUEST_GUILD_WAR_INFO>().size(), 1u);
+
+  // An answer that still holds the round that has ended is not asked again and again.
+  GameSocket::instance().ResendPacketList.clear();
+  map().ResultGuildWarTileList({}, ServerMessage::Now().AddSeconds(-1));
+  RunSeconds(4);
+  EXPECT_TRUE(Requests<REQUEST_GUILD_WAR_TILE_LIST>().empty());
+}
+
 TEST_F(GuildWar, ForeignLandIsDarkAndTheFlagSwitchIsRemembered) {
   player().clientInfo.accountLevel = 7;
   player().guildUserInfo.guildUID = 9;

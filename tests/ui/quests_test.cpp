@@ -55,6 +55,27 @@ TEST_F(Quests, EachQuestGetsAsMuchAsItLacks) {
   EXPECT_THAT(Counted(), ElementsAre(Pair(1, 1), Pair(2, 5)));
 }
 
+TEST_F(Quests, TheDayTurnsByTheServersClockAndNotByTheDevices) {
+  AddQuest(Action::StageClear, 5, 5);
+  const struct {
+    DateTime deviceUtc, server;
+    bool turns;
+  } cases[] = {{{2024, 3, 6, 14, 57}, {2024, 3, 7, 0, 2}, true}, {{2024, 3, 6, 15, 2}, {2024, 3, 6, 23, 57}, false}};
+  for (const auto& [deviceUtc, server, turns] : cases) {
+    clockStart = deviceUtc.AddSeconds(-Time::PreciseRealNow());
+    ServerMessage::SetServerTime(server.Ticks());
+    player().clientInfo.lastDayQuestResetTime = DateTime(2024, 3, 6, 10, 0);
+    player().dayQuestMap[1] = {.QuestID = 1, .TargetValue = 5, .IsReward = 1};
+    player().vipInfo = {.buyStaminaCount = 2, .buyGoldCount = 3, .LastChargeTime = DateTime(2024, 3, 6, 20, 0)};
+    GameSocket::instance().ResendPacketList.clear();
+
+    QuestUpdate(Action::StageClear, 31001, 0, 1);
+    ServerMessage::RefreshVIPPlayCount();
+    EXPECT_EQ(Counted().size(), turns ? 1u : 0u) << "a play at " << server.ToString();
+    EXPECT_EQ(player().vipInfo.buyGoldCount + player().vipInfo.buyStaminaCount, turns ? 0 : 5);
+  }
+}
+
 TEST_F(Quests, LockedCompleteAndUnrelatedQuestsAreSkipped) {
   AddQuest(Action::StageClear, 3, 3);
   AddQuest(Action::StageClear, 3).limitAccountLevel = 2;

@@ -6,6 +6,7 @@
 #include "lobby/stages/stage_info_window.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/restricted_content.hpp"
+#include "ui/player/game_day.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/text/vocabulary.hpp"
 
@@ -22,6 +23,17 @@ StageType StageTypeOf(DateTime day) {
 void DayOfWeekDungeonButton::OnAttach() {
   instance = this;
   Listen(HuntWindow::buttonsRefreshed, [this] { Init(HuntWindow::instance->difficulty); });
+  Listen(GlobalMethod::dayTurned, &DayOfWeekDungeonButton::FollowDay);
+}
+
+// Yesterday's dungeon is closed to entry, also in an entry window that stands open on it.
+void DayOfWeekDungeonButton::FollowDay() {
+  if (!HuntWindow::instance || !HuntWindow::instance->node().IsShown()) return;
+  const StageAttribute* yesterdays = stageAttribute;
+  Init(HuntWindow::instance->difficulty);
+  const Ref<StageInfoWindow> window = StageInfoWindow::instance;
+  const bool isOpenOnIt = window && window->node().IsShown() && window->stageAttribute == yesterdays;
+  if (isOpenOnIt && stageAttribute != yesterdays) window->Init(stageAttribute->id, false);
 }
 
 void DayOfWeekDungeonButton::Init(Difficulty difficulty) {

@@ -20,6 +20,7 @@ class DayOfWeekDungeonButton : public Component {
 
  private:
   void OnAttach() override;
+  void FollowDay();
 
   Child<Label> titleText{this, "TitleText"};
   Child<Image> buttonImage{this, ""};

@@ -31,6 +31,13 @@ void MineButton::RefreshInfo() {
 
 void MineButton::MessageClick() { MineInfoWindow::instance->Init(stageId); }
 
+void MineInfoWindow::OnAttach() {
+  instance = this;
+  Listen(GlobalMethod::dayTurned, [this] {
+    if (node().IsShown() && mineAttribute) SetPlayCount(*mineAttribute);
+  });
+}
+
 void MineInfoWindow::Init(int stageId) {
   const MineAttribute* mine = GlobalData::instance->MineAttributeMap(stageId);
   if (!mine) return;

@@ -37,5 +37,5 @@ class MineInfoWindow : public StageBaseInfoWindow {
   const MineAttribute* mineAttribute = nullptr;
 
  private:
-  void OnAttach() override { instance = this; }
+  void OnAttach() override;
 };

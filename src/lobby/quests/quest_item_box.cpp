@@ -21,9 +21,7 @@ namespace {
 
 // The hours as the device's clock shows them.
 std::string FreeStaminaText(FreeStaminaHours hours) {
-  const DateTime gameNow = GlobalMethod::GetNowTime();
-  const TimeSpan zoneGap = TimeSpan::FromMinutes(std::round((WallClock::LocalNow() - gameNow).TotalMinutes()));
-  const DateTime start = gameNow.Date().AddHours(hours.first) + zoneGap;
+  const DateTime start = GlobalMethod::ToLocalTime(GlobalMethod::GetNowTime().Date().AddHours(hours.first));
   return Localization("Quest/DayFreeStamina", start.Hour(), start.AddHours(FreeStaminaHours::length).Hour());
 }
 

@@ -53,6 +53,9 @@ void QuestWindow::OnAttach() {
   Listen(ServerMessage::questsUpdated, [this] {
     if (IsActive()) ShowUI(TapType::None);
   });
+  Listen(GlobalMethod::dayTurned, [this] {
+    if (IsActive()) TurnDay();
+  });
   Listen(ServerMessage::questRewardTaken,
          [this](QuestType type) { ShowUI(type == QuestType::Day ? TapType::Day : TapType::Achievements); });
 }
@@ -84,12 +87,14 @@ void QuestWindow::ShowUI(TapType tab) {
 }
 
 void QuestWindow::MessageDayTap() {
+  shownTab = TapType::Day;
   GlobalMethod::TabChange(*tabDay, true);
   GlobalMethod::TabChange(*tabAchievements, false);
   CreateDayQuestBox();
 }
 
 void QuestWindow::MessageAchievements() {
+  shownTab = TapType::Achievements;
   GlobalMethod::TabChange(*tabDay, false);
   GlobalMethod::TabChange(*tabAchievements, true);
   CreateAchievementsBox();
@@ -117,6 +122,12 @@ void QuestWindow::CreateAchievementsBox() {
     if (!IsUnlocked(row) || !IsCurrentLink(row)) continue;
     ItemBoxList.Add().Init(RecordOf(ServerMessage::AchivementQuestInfoMap(row.id), row), row, QuestType::Achievement);
   }
+}
+
+// Yesterday's rows would offer rewards that the server has taken back.
+void QuestWindow::TurnDay() {
+  Restart(RefreshDayQuestResetCo_, RefreshDayQuestReset());
+  if (shownTab == TapType::Day) CreateDayQuestBox();
 }
 
 Routine QuestWindow::RefreshDayQuestReset() {

@@ -65,6 +65,7 @@ class QuestWindow : public LobbyWindow {
   void CreateAchievementsBox();
   void DestoryItemBox() { ItemBoxList.Clear(); }
   Routine RefreshDayQuestReset();
+  void TurnDay();
 
   Child<> tabDay{this, "Taps/Day"};
   Child<> tabAchievements{this, "Taps/Achievements"};
@@ -72,5 +73,6 @@ class QuestWindow : public LobbyWindow {
   RowList<QuestItemBox> ItemBoxList{this, "ItemList/ItemListView/ItemListTr/QuestBox"};
   RoutineHandle RefreshDayQuestResetCo_;
   TapType previousTapType = TapType::None;
+  TapType shownTab = TapType::None;
   float lastOpenTime = 0;
 };

@@ -46,6 +46,9 @@ StageInfoWindow::StageInfoWindow()
 void StageInfoWindow::OnAttach() {
   instance = this;
   Listen(ServerMessage::stageReset, &StageInfoWindow::ResultResetStage);
+  Listen(GlobalMethod::dayTurned, [this] {
+    if (node().IsShown()) ResultResetStage();
+  });
 }
 
 void StageInfoWindow::Init(int stageId, bool enableScaleAni) {
@@ -122,12 +125,16 @@ void StageInfoWindow::Sweep(int tickets) {
 }
 
 void StageInfoWindow::MessageNext() {
+  SetPlayCount(*stageAttribute);
   ChooseDeck(Definition::Mode::Stage, stageAttribute->useStamina, stageAttribute->entryCondition);
 }
 
 void StageInfoWindow::MessageBuyPlayCount() {
   const VIPAttribute* allowance = GlobalData::instance->VIPAttributeMap(ServerMessage::instance->vipInfo.lv);
   if (!allowance) return;
+  // Midnight may have given the plays back since the window was drawn.
+  ResultResetStage();
+  if (HasPlaysLeft()) return;
   stageInfo = ServerMessage::StageInfoMap(stageAttribute->id);
   const int resets = stageInfo.todayResetCount;
   if (resets >= allowance->resetStageChange) {
@@ -142,6 +149,10 @@ void StageInfoWindow::MessageBuyPlayCount() {
 
 void StageInfoWindow::BuyPlayCountCB(QueryType answer) {
   if (answer != QueryType::Yes) return;
+  // The question was asked on another day: the plays are back, and its price is no longer today's.
+  ResultResetStage();
+  if (HasPlaysLeft() || ServerMessage::StageInfoMap(stageAttribute->id).todayResetCount != stageInfo.todayResetCount)
+    return;
   if (GlobalMethod::CrystalCheck(ResetPrice(stageInfo.todayResetCount)))
     ServerMessage::RequestBuyPlayCount(stageAttribute->id);
 }

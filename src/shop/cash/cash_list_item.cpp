@@ -26,13 +26,17 @@ void CashListItem::Init(const CashAttribute& row) {
 
   nameText->SetText(CashTitle(row));
   itemIcon->SetSprite(AssetBundleLoader::LoadSprite(row.iconName));
-  commentText->SetText(Comment());
+  RefreshComment();
   priceText->SetText(IAPManager::instance->GetLocalizedPrice(IAPManager::ConvertToProductID(row)));
 }
 
+// A card that ran out while the game was open stays listed until the next sign-in; it is on sale again. One whose end
+// is no date is taken at its word.
 bool CashListItem::IsActiveSeasonCard() const {
-  return cashAttribute->paymentMethod == PaymentMethod::Season &&
-         ServerMessage::instance->seasonCardInfoMap.contains(cashAttribute->id);
+  const auto& cards = ServerMessage::instance->seasonCardInfoMap;
+  if (cashAttribute->paymentMethod != PaymentMethod::Season || !cards.contains(cashAttribute->id)) return false;
+  const std::optional<DateTime> end = cards.at(cashAttribute->id).endDate.ReadDateTime();
+  return !end || *end > ServerMessage::Now();
 }
 
 std::string CashListItem::Comment() const {
@@ -51,6 +55,7 @@ std::string CashListItem::Comment() const {
 }
 
 void CashListItem::MessageBuy() {
+  RefreshComment();
   if (IsActiveSeasonCard()) return ConfirmBox::Notify(Localization("ConfirmBox/이미_사용중"));
   BuyConfirmWindow::instance->Init(*cashAttribute, cashAttribute->count, vipBonus);
 }

@@ -19,6 +19,8 @@ class CashListItem : public Component {
 
   void Init(const CashAttribute& row);
   void MessageBuy();
+  // A season card's days left, or the offer again once it has run out.
+  void RefreshComment() { commentText->SetText(Comment()); }
 
  private:
   bool IsActiveSeasonCard() const;

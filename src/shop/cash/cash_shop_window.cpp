@@ -14,6 +14,7 @@
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/dialogs/restricted_content.hpp"
 #include "ui/global_method.hpp"
+#include "ui/player/game_day.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
 
@@ -39,6 +40,11 @@ bool IsOnSale(const CashAttribute& row, const std::vector<IAPInfo>& bought) {
 void CashShopWindow::OnAttach() {
   Listen(GlobalMethod::cashShopWanted, &CashShopWindow::Init);
   Listen(ServerMessage::iapInfoReceived, &CashShopWindow::LoadProduct);
+  Listen(GlobalMethod::dayTurned, [this] {
+    if (!node().IsShown()) return;
+    RefreshVipInfo();
+    for (const Ref<CashListItem>& row : itemList.All()) row->RefreshComment();
+  });
   Listen(ServerMessage::cashBought, [this](const MsgStruct::RESULT_BUY_CASH& verdict, const std::string& transaction) {
     ResultBuyCash(verdict.cashItemId, verdict.remainCrystal, verdict.errorCode, transaction);
   });

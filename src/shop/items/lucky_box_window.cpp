@@ -37,7 +37,7 @@ void LuckyBoxWindow::InitSoulStoneShop() {
 
 void LuckyBoxWindow::InitEquipmentShop(DateTime updateTime) {
   node().Show();
-  CountDownTo(updateTime);
+  CountDownTo(updateTime, ShopType::Equipment);
   ActiveTab(ShopType::Equipment);
 }
 
@@ -50,7 +50,7 @@ void LuckyBoxWindow::InitArenaShop() {
 void LuckyBoxWindow::ShowArenaProductList(const ArenaProducts& productMap) {
   arenaShopProductMap = productMap;
   ActiveTab(ShopType::ArenaShop);
-  CountDownTo(ServerMessage::Now().Date().AddDays(1));
+  CountDownTo(ServerMessage::Now().Date().AddDays(1), ShopType::ArenaShop);
 }
 
 void LuckyBoxWindow::MessageTabSoulStoneBox() {
@@ -116,13 +116,14 @@ void LuckyBoxWindow::CreateArenaShopBox() {
   }
 }
 
-void LuckyBoxWindow::CountDownTo(DateTime updateTime) {
+void LuckyBoxWindow::CountDownTo(DateTime updateTime, ShopType tab) {
   nextUpdateTime = updateTime;
   refreshTimeGo->Show();
-  Restart(RemainTimeCo_, RemainTimeCo(updateTime));
+  Restart(RemainTimeCo_, RemainTimeCo(updateTime, tab));
 }
 
-Routine LuckyBoxWindow::RemainTimeCo(DateTime updateTime) {
+// The arena's goods turn with the day and the merchant's on his own time; each countdown renews its own list.
+Routine LuckyBoxWindow::RemainTimeCo(DateTime updateTime, ShopType tab) {
   while (updateTime > ServerMessage::Now()) {
     // A minute that has begun counts as a whole one.
     const TimeSpan shown = updateTime - ServerMessage::Now() + TimeSpan::FromMinutes(1);
@@ -130,10 +131,15 @@ Routine LuckyBoxWindow::RemainTimeCo(DateTime updateTime) {
         Localization("Code/LuckyBoxWindow_RemainTimeCo", Truncate(shown.TotalHours()), shown.Minutes()));
     co_await Seconds(1);
   }
-  ConfirmBox::instance->Init(RequestShopItemListCB, BtnType::Confirm, Localization("ConfirmBox/안내"),
+  const auto renew = tab == ShopType::ArenaShop ? RequestArenaShopListCB : RequestShopItemListCB;
+  ConfirmBox::instance->Init(renew, BtnType::Confirm, Localization("ConfirmBox/안내"),
                              Localization("ConfirmBox/상품리스트_새로받습니다"));
 }
 
 void LuckyBoxWindow::RequestShopItemListCB(QueryType queryType) {
   if (queryType == QueryType::Yes) ServerMessage::RequestShopItemList();
+}
+
+void LuckyBoxWindow::RequestArenaShopListCB(QueryType queryType) {
+  if (queryType == QueryType::Yes) ServerMessage::RequestArenaShopList();
 }

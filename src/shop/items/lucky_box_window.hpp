@@ -28,6 +28,7 @@ class LuckyBoxWindow : public LobbyWindow {
   void ActiveTab(ShopType tab);
   void RefreshItemList(ShopType tab);
   static void RequestShopItemListCB(QueryType queryType);
+  static void RequestArenaShopListCB(QueryType queryType);
 
   void MessageTabSoulStoneBox();
   void MessageTabEquipment();
@@ -44,8 +45,8 @@ class LuckyBoxWindow : public LobbyWindow {
   void CreateSoulStoneBox();
   void CreateEquipmentItem();
   void CreateArenaShopBox();
-  void CountDownTo(DateTime updateTime);
-  Routine RemainTimeCo(DateTime updateTime);
+  void CountDownTo(DateTime updateTime, ShopType tab);
+  Routine RemainTimeCo(DateTime updateTime, ShopType tab);
 
   RowList<LuckyBoxListItem> itemList{this, "ItemList/Content/ItemBox"};
   Child<LuckyBoxExplain> explain{this, "LuckyBoxExplain"};

@@ -75,13 +75,20 @@ Routine GuildWarWindow::RefreshMapCo() {
   }
 }
 
+// At the round's end it asks for the next one's map and for the reward, a little late so that the server has begun it.
+// An end that had passed already asks for nothing, so that a server that is slow to begin a round is not pressed.
 Routine GuildWarWindow::CountdownCo(DateTime endTime) {
+  const bool wasRunning = endTime > ServerMessage::Now();
   while (endTime > ServerMessage::Now()) {
     const TimeSpan left = endTime - ServerMessage::Now();
     endTimeText->SetText(Format("{0:00}h {1:00}m {2:00}s", left.Hours(), left.Minutes(), left.Seconds()));
     co_await Seconds(1);
   }
   endTimeText->SetText("");
+  if (!wasRunning) co_return;
+  co_await Seconds(1);
+  ServerMessage::RequestGuildWarInfo();
+  Restart(mapRefresh, RefreshMapCo());
 }
 
 void GuildWarWindow::ResultGuildWarTileList(const Tiles& tiles, const MsgStruct::SYSTEMTIME& endTime) {

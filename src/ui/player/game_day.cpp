@@ -3,6 +3,7 @@
 #include "base/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/time/clock.hpp"
+#include "net/server_message.hpp"
 #include "wire/records/system_time.hpp"
 
 namespace GlobalMethod {
@@ -17,7 +18,28 @@ DateTime DateOrZero(int year, int month, int day, int hour = 0, int minute = 0, 
 
 }  // namespace
 
-DateTime GetNowTime() { return WallClock::UtcNow().AddHours(hoursAheadOfUtc); }
+// Until the servers have said their time, the clock corrects nothing and the device's own UTC+9 stands in for it.
+DateTime GetNowTime() {
+  constexpr double leastCorrectionSeconds = 1;
+  const DateTime serverNow = ServerMessage::Now();
+  const bool isCorrected = std::abs((serverNow - WallClock::LocalNow()).TotalSeconds()) >= leastCorrectionSeconds;
+  return isCorrected ? serverNow : WallClock::UtcNow().AddHours(hoursAheadOfUtc);
+}
+
+// Also a clock set back across midnight turns the day, so that no window shows a count of another day.
+void WatchGameDay() {
+  static DateTime lastDay;
+  const DateTime today = GetNowTime().Date();
+  if (today == lastDay) return;
+  const bool isFirstLook = lastDay == DateTime();
+  lastDay = today;
+  if (!isFirstLook) dayTurned.Raise();
+}
+
+DateTime ToLocalTime(DateTime gameTime) {
+  const TimeSpan zone = TimeSpan::FromMinutes(std::round((WallClock::LocalNow() - WallClock::UtcNow()).TotalMinutes()));
+  return gameTime.AddHours(-hoursAheadOfUtc) + zone;
+}
 
 DateTime GetDayLastTime(DateTime day) { return day.Date().AddDays(1); }
 
