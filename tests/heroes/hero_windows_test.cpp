@@ -110,6 +110,26 @@ TEST_F(HeroWindows, AnExperienceItemIsDeductedAheadAndRestoredWhenRefused) {
   EXPECT_EQ(left(), 1);
 }
 
+TEST_F(HeroWindows, AnEnchantAndASummonAreAskedOnceUntilTheirAnswerOrRefusal) {
+  constexpr int leonStones = 25001, julienStones = 25005;
+  const HeroInfo hero = AddHero(leonID, 5);
+  AddItem(leonStones, 90);
+  Open(hero);
+  Tap("BtnEnchant");
+  Tap("BtnEnchant");
+  EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
+  Refuse<RESULT_HERO_ENCHANT>(Definition::ErrorCode::ITEM_NOT_ENOUGH_SOULSTONE);
+  Tap("BtnEnchant");
+  EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
+  HeroInfoWindow::instance->MessageClose();
+
+  AddItem(julienStones, 100);
+  HeroWindow::instance->InitViewHero();
+  Tap("Julien");
+  Tap("Julien");
+  EXPECT_EQ(Requests<REQUEST_RELEASE_HERO>().size(), 1u);
+}
+
 TEST_F(HeroWindows, TheDetailWindowOpensOnWhatCanBeAfforded) {
   HeroInfo& hero = AddHero(leonID, 2);
   AddItem(Definition::AWAKE_PIECE_ID, 6);
