@@ -91,13 +91,6 @@ bool IsCountedHere(QuestActionType action) {
   }
 }
 
-// A row's key of 0 takes any; a level counts for every row up to it.
-bool MatchesKey(QuestActionType action, int rowKey, int key) {
-  if (rowKey == 0 || rowKey == key) return true;
-  const bool isLevel = action == QuestActionType::HeroLevelUp || action == QuestActionType::AccountLevelUp;
-  return isLevel && key >= rowKey;
-}
-
 // The client reports by itself and often, so a report that does not count is not an error.
 QuestInfo Advance(const Quest& quest, int amount) {
   QuestInfo record = quest.Record();
@@ -170,8 +163,8 @@ void Player::CountQuest(QuestActionType action, int key1, int key2, int amount) 
   for (const QuestType type : {QuestType::Day, QuestType::Achievement}) {
     const auto& rows = type == QuestType::Day ? tables.dayQuestAttributes : tables.achievementsAttributes;
     for (const QuestAttribute& row : rows) {
-      if (row.actionType != action || !MatchesKey(action, row.targetKey1, key1) ||
-          !MatchesKey(action, row.targetKey2, key2)) {
+      if (row.actionType != action || !MatchesQuestKey(action, row.targetKey1, key1) ||
+          !MatchesQuestKey(action, row.targetKey2, key2)) {
         continue;
       }
       Advance(Quest(*this, type, row.id), amount);

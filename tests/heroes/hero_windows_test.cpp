@@ -6,6 +6,7 @@
 #include "heroes/obtain/get_hero_window.hpp"
 #include "heroes/roster/hero_window.hpp"
 #include "heroes/roster/heros_tool_tip.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
@@ -119,6 +120,12 @@ TEST_F(HeroWindows, AnEnchantAndASummonAreAskedOnceUntilTheirAnswerOrRefusal) {
   Tap("BtnEnchant");
   EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
   Refuse<RESULT_HERO_ENCHANT>(Definition::ErrorCode::ITEM_NOT_ENOUGH_SOULSTONE);
+  Tap("BtnEnchant");
+  EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
+
+  // A lost answer gives the button back with the sign-in that follows.
+  GameSocket::instance().ResendPacketList.clear();
+  ServerMessage::signedIn.Raise();
   Tap("BtnEnchant");
   EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
   HeroInfoWindow::instance->MessageClose();

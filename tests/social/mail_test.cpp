@@ -1,5 +1,6 @@
 #include "wire/messages/mail.hpp"
 
+#include "net/lobby_signals.hpp"
 #include "social/mail/mail_window.hpp"
 #include "social/mail/view_mail.hpp"
 #include "tests/support/lobby_test.hpp"
@@ -81,6 +82,13 @@ TEST_F(Mail, AMailIsCollectedOnceAndItsAnswerLeavesAClosedMailboxClosed) {
   // The refusal of the first brings it back; the second is still on its way.
   Refuse<RESULT_READ_MAIL>(Definition::ErrorCode::READED_MAIL);
   EXPECT_THAT(listed(), testing::ElementsAre(5));
+
+  // A lost answer brings the mail back with the sign-in that follows.
+  const auto inFlight = GameSocket::instance().ResendPacketList;
+  GameSocket::instance().ResendPacketList.clear();
+  ServerMessage::signedIn.Raise();
+  EXPECT_THAT(listed(), testing::ElementsAre(5, 6));
+  GameSocket::instance().ResendPacketList = inFlight;
 
   MailWindow::instance->MessageClose();
   RunSeconds(1);

@@ -1,6 +1,7 @@
 #include "social/mail/mail_window.hpp"
 
 #include "lobby/hud/main_scene_ui.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/mail.hpp"
 #include "net/server_message.hpp"
@@ -36,6 +37,9 @@ void MailWindow::OnAttach() {
   });
   Listen(ServerMessage::answerRefused, [this](Definition::Protocol answer) {
     if (answer == Definition::Protocol::RESULT_READ_MAIL && IsActive()) Init();
+  });
+  Listen(ServerMessage::signedIn, [this] {
+    if (IsActive()) Init();
   });
 }
 
