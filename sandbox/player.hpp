@@ -132,6 +132,9 @@ class Player : public Account {
   Loot Give(std::span<const Reward> rewards);
   // Numbers and dates the mail, and pushes it if the player is there.
   void ReceiveMail(MailInfo mail, std::span<const Reward> rewards = {});
+  // Advances every open quest that the action counts for, in the request that carries the action out, so that its count
+  // does not hang on an answer reaching the client. The client's own report of such an action then adds nothing.
+  void CountQuest(QuestActionType action, int key1 = 0, int key2 = 0, int amount = 1);
 
   Realm& realm;
   const GlobalData& tables;

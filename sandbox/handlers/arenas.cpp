@@ -327,6 +327,7 @@ Answer EndFight(Player& player, const Request& request) {
   if (!isWin) CreditDefence<Ladder>(*defender, player);
 
   const ItemGain prize = isWin ? player.AddItem(Ladder::prizeItemID, prizeItemCount) : ItemGain();
+  if constexpr (std::is_same_v<Ladder, Arena>) player.CountQuest(QuestActionType::ArenaPlay);
   return {.isWin = isWin,
           .getScore = score,
           .arenaInfo = standing,

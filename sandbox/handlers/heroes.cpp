@@ -46,6 +46,7 @@ RESULT_HERO_ENCHANT EnchantHero(Player& player, const REQUEST_HERO_ENCHANT& requ
   Require(hero.enchantLv < MAX_HERO_ENCHANT_LEVEL, ErrorCode::HERO_MAX_ENCHANT_LEVEL);
   ++hero.enchantLv;
   const ItemInfo left = SpendSoulStones(player, hero.iD, Rules::SoulStonesToReach(player.tables, hero.enchantLv));
+  player.CountQuest(QuestActionType::HeroUpgrade, hero.iD, hero.enchantLv);
   return {.heroUID = hero.uID, .enchantLv = hero.enchantLv, .soulStoneUID = left.uID, .soulStoneCount = left.count};
 }
 
@@ -57,6 +58,7 @@ RESULT_HERO_SKILL_UPGRADE UpgradeSkill(Player& player, const REQUEST_HERO_SKILL_
   Require(level < MAX_HERO_SKILL_LEVEL, ErrorCode::HERO_IS_ALREADY_MAX_SKILL_LEV);
   Require(level < hero.lv, ErrorCode::HERO_IS_NOT_OVER_SKILL_LEV);
   player.SpendGold(Rules::SkillUpgradePrice(player.tables, level++));
+  player.CountQuest(QuestActionType::HeroSkillUpgrade, hero.iD, request.skillIndex);
   return {.heroUID = hero.uID,
           .skillIndex = request.skillIndex,
           .remainGold = player.clientInfo.gold,
@@ -75,6 +77,7 @@ RESULT_AWAKE_PIECE_RELEASE ReleaseAwakePiece(Player& player, const REQUEST_AWAKE
   const AwakeInfo piece{.uID = player.realm.NewUID(), .uidHero = hero.uID, .Position = request.pieceNumber};
   player.awakePieces[piece.uID] = piece;
   hero.awakedPieceUIDs[index] = piece.uID;
+  player.CountQuest(QuestActionType::HeroAwake, hero.iD);
   return {.awakeInfo = piece, .awakePieceInfo = left};
 }
 

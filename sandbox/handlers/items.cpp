@@ -105,10 +105,12 @@ RESULT_ENCHANT_ITEM EnchantItem(Player& player, const REQUEST_ENCHANT_ITEM& requ
   player.SpendGold(Rules::ItemEnchantPrice(row, item.enchantLv));
 
   const int level = item.enchantLv + 1;
+  player.CountQuest(QuestActionType::ItemUpgrade, item.iD);
   if (!player.realm.Chance(player.tables.PriceAttributeMap(level).itemEnchantRate)) return {.itemUID = item.uID};
   const ExtraStat extra =
       Rules::BringsExtraStat(level) ? extraStats.at(player.realm.Random(CountOf(extraStats))) : ExtraStat();
   Rules::RaiseEnchantLevel(item, extra.stat, extra.value);
+  player.CountQuest(QuestActionType::ItemUpgradeSuccese, item.iD, item.enchantLv);
   return {.itemUID = item.uID, .isSuccess = true, .addStatType = extra.stat, .addStatValue = extra.value};
 }
 

@@ -45,6 +45,7 @@ RESULT_END_RAID_GAME RewardRaid(Player& player, const RaidAttribute& raid) {
 RESULT_END_RAID_GAME EndRaid(Player& player, const REQUEST_END_RAID_GAME& request) {
   const RaidAttribute& raid = player.tables.RaidAttributeMap(player.EndRun(Mode::Raid));
   auto answer = request.isWin ? RewardRaid(player, raid) : RESULT_END_RAID_GAME();
+  if (answer.isClear) player.CountQuest(QuestActionType::RaidClear, raid.raidID);
   answer.accountLevel = player.clientInfo.accountLevel;
   answer.accountExp = player.clientInfo.accountExp;
   return answer;

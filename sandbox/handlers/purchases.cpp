@@ -113,6 +113,7 @@ RESULT_BUY_STAMINA BuyStamina(Player& player, const REQUEST_BUY_STAMINA&) {
   Require(++player.vipInfo.buyStaminaCount <= player.VIPRow().buyStaminaCount, ErrorCode::NOT_ENOUGH_CHANGE);
   player.SpendCrystal(CRYSTAL_PAY_BUY_STAMINA);
   player.AddStamina(STAMINA_BUY_BY_CRYSTAL);
+  player.CountQuest(QuestActionType::ChargeStamina);
   return {.stamina = player.clientInfo.stamina,
           .remainCrystal = player.clientInfo.crystal,
           .buyStaminaCount = player.vipInfo.buyStaminaCount,

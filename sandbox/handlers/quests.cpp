@@ -1,4 +1,5 @@
-// Day quests and achievements: their progress, which the client reports, and their rewards.
+// Day quests and achievements: their progress, counted here for what the server carries out and otherwise as the
+// client reports it, and their rewards.
 #include "wire/messages/quests.hpp"
 
 #include "base/numbers.hpp"
@@ -60,6 +61,7 @@ std::optional<int> Measure(const Quest& quest) {
     case QuestActionType::AccountLevelUp: return player.clientInfo.accountLevel;
     case QuestActionType::HeroLevelUp: return HighestHeroLevel(player);
     case QuestActionType::AchiveHeroCount: return CountOf(player.heroes);
+    case QuestActionType::GetHero: return player.FindHero(key) != nullptr;
     case QuestActionType::ArenaGradeUp: return player.arenaInfo.Grade >= key;
     case QuestActionType::EliteArenaGradeUp: return player.eliteArenaInfo.Grade >= key;
     case QuestActionType::Tutorial: return player.clientInfo.tutorialStep > 0;
@@ -69,6 +71,23 @@ std::optional<int> Measure(const Quest& quest) {
     case QuestActionType::FreeStamina2: return isOpenFrom(2);
     case QuestActionType::FreeStamina3: return isOpenFrom(10);
     default: return std::nullopt;
+  }
+}
+
+// Actions that the server carries out, and so counts itself.
+bool IsCountedHere(QuestActionType action) {
+  switch (action) {
+    case QuestActionType::StageClear:
+    case QuestActionType::RaidClear:
+    case QuestActionType::ArenaPlay:
+    case QuestActionType::ItemUpgradeSuccese:
+    case QuestActionType::HeroUpgrade:
+    case QuestActionType::HeroAwake:
+    case QuestActionType::HeroSkillUpgrade:
+    case QuestActionType::ChargeStamina:
+    case QuestActionType::ItemUpgrade:
+    case QuestActionType::DailyDungeonClear: return true;
+    default: return false;
   }
 }
 
@@ -83,7 +102,8 @@ QuestInfo Advance(const Quest& quest, int amount) {
 }
 
 RESULT_QUEST_UPDATE Update(Player& player, const REQUEST_QUEST_UPDATE& request) {
-  const QuestInfo record = Advance(Quest(player, request.QuestType, request.QuestID), request.AddTargetValue);
+  const Quest quest(player, request.QuestType, request.QuestID);
+  const QuestInfo record = Advance(quest, IsCountedHere(quest.row.actionType) ? 0 : request.AddTargetValue);
   if (request.QuestType != QuestType::Day) return {.ClearAchievementsInfo = {record}};
 
   RESULT_QUEST_UPDATE answer{.ClearDayQuestInfo = {record}};
@@ -138,6 +158,22 @@ void ListQuests(Player& player, RESPONSE_ACCOUNT_LOGIN& answer) {
 }
 
 }  // namespace
+
+void Player::CountQuest(QuestActionType action, int key1, int key2, int amount) {
+  for (const QuestType type : {QuestType::Day, QuestType::Achievement}) {
+    const auto& rows = type == QuestType::Day ? tables.dayQuestAttributes : tables.achievementsAttributes;
+    for (const QuestAttribute& row : rows) {
+      if (row.actionType != action || !MatchesQuestKey(action, row.targetKey1, key1) ||
+          !MatchesQuestKey(action, row.targetKey2, key2)) {
+        continue;
+      }
+      Advance(Quest(*this, type, row.id), amount);
+    }
+  }
+  for (const QuestAttribute& row : tables.dayQuestAttributes) {
+    if (row.actionType == QuestActionType::DayQuestAllClear) Advance(Quest(*this, QuestType::Day, row.id), 0);
+  }
+}
 
 void AddQuestRoutes(Routes& routes) {
   routes.Add(Update);

@@ -117,10 +117,18 @@ RESULT_STAGE_RESULT RewardClear(Player& player, const StageAttribute& stage, con
           .openRaidID = FindRaid(player, stage)};
 }
 
+void CountClear(Player& player, const StageAttribute& stage) {
+  if (stage.stageType == StageType::Stage) player.CountQuest(QuestActionType::StageClear, stage.id);
+  if (stage.stageType >= StageType::Monday && stage.stageType <= StageType::Sunday) {
+    player.CountQuest(QuestActionType::DailyDungeonClear);
+  }
+}
+
 RESULT_STAGE_RESULT EndStage(Player& player, const REQUEST_STAGE_RESULT& request) {
   Require(player.EndRun(Mode::Stage) == request.stageID, ErrorCode::NO_PLAYING_CONTENTS);
   const StageAttribute& stage = StageRow(player, request.stageID);
   auto answer = request.isSuccess ? RewardClear(player, stage, request.isCompleteQuests) : RESULT_STAGE_RESULT();
+  if (request.isSuccess) CountClear(player, stage);
 
   // A defeat still teaches something, by how far the party came.
   const float share = request.isSuccess ? 1 : std::clamp(request.failExp, 0.0f, 1.0f);
@@ -156,6 +164,7 @@ RESULT_USE_RAID_TICKET Sweep(Player& player, const REQUEST_USE_RAID_TICKET& requ
 
   player.AddGold(answer.getGold);
   player.AddAccountExp(answer.accountGetExp);
+  player.CountQuest(QuestActionType::StageClear, stage.id, 0, count);
   answer.accountLevel = player.clientInfo.accountLevel;
   answer.accountExp = player.clientInfo.accountExp;
   answer.remainStamina = player.clientInfo.stamina;

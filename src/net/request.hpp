@@ -11,6 +11,11 @@ namespace ServerMessage {
 // How the wait overlay looks meanwhile. Only a dark one takes taps.
 enum class Overlay { Clear, Dark };
 
+// The requests that this answer closes, queued, parked or sent, and not yet answered or refused. A button whose
+// request spends or collects asks only while there is none, so that a repeated tap asks once.
+int CountAwaited(Definition::Protocol answer);
+inline bool IsAwaited(Definition::Protocol answer) { return CountAwaited(answer) > 0; }
+
 // Makes a callback for a frame out of a handler for the message in it.
 template <class Message>
 std::function<void(Nexo::buffer&)> Reading(std::function<void(const Message&)> handler) {
@@ -30,6 +35,13 @@ void Ask(AnyMessage request, std::type_identity_t<std::function<void(const Answe
 template <class Answer>
 void Ask(AnyMessage request, void (*handler)(const Answer&), Overlay overlay = Overlay::Clear) {
   Ask<Answer>(std::move(request), std::function(handler), overlay);
+}
+
+// As `Ask`, unless a request that this answer closes is still awaited: for a request that spends or collects, which a
+// repeated tap must not ask twice.
+template <class Answer>
+void AskOnce(AnyMessage request, void (*handler)(const Answer&), Overlay overlay = Overlay::Clear) {
+  if (!IsAwaited(Answer::protocol)) Ask<Answer>(std::move(request), std::function(handler), overlay);
 }
 
 // For an answer that the player state cannot take at all, found out before anything has changed: says why in the

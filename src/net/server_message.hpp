@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/numbers.hpp"
 #include "engine/scene/component.hpp"
@@ -61,6 +62,7 @@ class Driver : public Component, public PlayerState {
   Definition::ErrorCode errorCode{};
   int32_t clientMessageNumber = 0;  // counts the battle reports sent
   bool isLoadChat = false;
+  std::vector<int64_t> mailsBeingRead;  // asked for, oldest first; see `IsBeingRead`
 
   RoutineHandle ConnectGameServerCo_;
   RoutineHandle ConnectChatServerCo_;

@@ -66,19 +66,6 @@ class GrowthTest : public GameTest {
     RunFrames();
   }
 
-  // Answers the oldest request that awaits such an answer.
-  template <class Answer>
-  void Serve(const Answer& answer) {
-    auto& parked = GameSocket::instance().ResendPacketList;
-    const auto request = std::ranges::find(parked, Answer::protocol, &SocketClient::SendPacket::ResultProtocol);
-    ASSERT_NE(request, parked.end());
-    const auto callBack = request->ResultCallBack;
-    parked.erase(request);
-    Nexo::buffer frame = answer.ToByte();
-    callBack(frame);
-    RunFrames();
-  }
-
   Ref<Node> canvas;
   int64_t lastUID = 0;
 };

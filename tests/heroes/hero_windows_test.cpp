@@ -6,6 +6,7 @@
 #include "heroes/obtain/get_hero_window.hpp"
 #include "heroes/roster/hero_window.hpp"
 #include "heroes/roster/heros_tool_tip.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
@@ -108,6 +109,32 @@ TEST_F(HeroWindows, AnExperienceItemIsDeductedAheadAndRestoredWhenRefused) {
   Tap("Leon");
   EXPECT_THAT(DialogText(), HasSubstr("no more experience"));
   EXPECT_EQ(left(), 1);
+}
+
+TEST_F(HeroWindows, AnEnchantAndASummonAreAskedOnceUntilTheirAnswerOrRefusal) {
+  constexpr int leonStones = 25001, julienStones = 25005;
+  const HeroInfo hero = AddHero(leonID, 5);
+  AddItem(leonStones, 90);
+  Open(hero);
+  Tap("BtnEnchant");
+  Tap("BtnEnchant");
+  EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
+  Refuse<RESULT_HERO_ENCHANT>(Definition::ErrorCode::ITEM_NOT_ENOUGH_SOULSTONE);
+  Tap("BtnEnchant");
+  EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
+
+  // A lost answer gives the button back with the sign-in that follows.
+  GameSocket::instance().ResendPacketList.clear();
+  ServerMessage::signedIn.Raise();
+  Tap("BtnEnchant");
+  EXPECT_EQ(Requests<REQUEST_HERO_ENCHANT>().size(), 1u);
+  HeroInfoWindow::instance->MessageClose();
+
+  AddItem(julienStones, 100);
+  HeroWindow::instance->InitViewHero();
+  Tap("Julien");
+  Tap("Julien");
+  EXPECT_EQ(Requests<REQUEST_RELEASE_HERO>().size(), 1u);
 }
 
 TEST_F(HeroWindows, TheDetailWindowOpensOnWhatCanBeAfforded) {

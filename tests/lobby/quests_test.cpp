@@ -2,6 +2,7 @@
 #include "base/format.hpp"
 #include "lobby/quests/quest_window.hpp"
 #include "lobby/tutorial/vyr_tutorial.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/quests.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/player/game_day.hpp"
@@ -40,14 +41,14 @@ class QuestsTest : public LobbyTest {
     return titles;
   }
 
-  // Each shown row in list order: its title, count, and button label or "wait" for the waiting note.
   std::vector<std::string> ListedDayQuests() {
     RunSeconds(1.1f);
     QuestWindow::instance->ShowUI(QuestWindow::TapType::Day);
-    return ShownRows();
+    return Rows();
   }
 
-  static std::vector<std::string> ShownRows() {
+  // Each shown row in list order: its title, count, and button label or "wait" for the waiting note.
+  static std::vector<std::string> Rows() {
     std::vector<std::string> rows;
     for (const auto& row : QuestWindow::instance->node().GetAllBelow<QuestItemBox>()) {
       const Node& ui = *row->node().Find("UI");
@@ -59,9 +60,18 @@ class QuestsTest : public LobbyTest {
     return rows;
   }
 
+  static Ref<QuestItemBox> Row(std::string_view title) {
+    for (const auto& row : QuestWindow::instance->node().GetAllBelow<QuestItemBox>()) {
+      if (row->node().Find<Label>("UI/Contents/Title")->text() == title) return row;
+    }
+    return {};
+  }
+
+  static int QuestReports() { return CountOf(Requests<MsgStruct::REQUEST_QUEST_UPDATE>()); }
+
   // On a day whose quests were already reset.
-  void SetServerHour(int hour) {
-    clockStart += TimeSpan(hour, 0, 0) - ServerMessage::Now().TimeOfDay();
+  void SetServerHour(int hour, int minute = 0) {
+    clockStart += TimeSpan(hour, minute, 0) - ServerMessage::Now().TimeOfDay();
     player().clientInfo.lastDayQuestResetTime = GlobalMethod::GetNowTime();
   }
 
@@ -155,6 +165,58 @@ TEST_F(QuestsTest, ARowShowsItsProgressAndWhatCanBeDoneAboutIt) {
   EXPECT_EQ(vipRow.Find<Label>("UI/Rewards/RewardIcon1/Count")->text(), "7");
 }
 
+TEST_F(QuestsTest, EveryAnswerRedrawsTheRowsAndOnlyTheSweepWaitsASecond) {
+  player().clientInfo.accountLevel = 10;
+  SetServerHour(18);
+  GameSocket::instance().ResendPacketList.clear();
+  QuestWindow::instance->ShowUI(QuestWindow::TapType::Day);
+  EXPECT_THAT(Rows(), Contains("Evening Feast  wait"));
+  const int swept = QuestReports();
+  ASSERT_GE(swept, 1);
+
+  // The answer to the sweep's own report makes the free stamina claimable.
+  Serve(MsgStruct::RESULT_QUEST_UPDATE{.ClearDayQuestInfo = {{.QuestID = eveningFeast, .TargetValue = 1}}});
+  EXPECT_THAT(Rows(), Contains("Evening Feast  Collect"));
+  EXPECT_EQ(QuestReports(), swept - 1);
+
+  // A chain's next link shows as soon as the claim of the last is answered.
+  player().achievementMap[pathfinder] = {.QuestID = pathfinder, .TargetValue = 1};
+  QuestWindow::instance->MessageAchievements();
+  Row("Pathfinder I")->MessagePress();
+  Serve(MsgStruct::RESULT_QUEST_GET_REWARD{.QuestType = QuestType::Achievement, .QuestID = pathfinder});
+  EXPECT_TRUE(Row("Pathfinder II"));
+}
+
+TEST_F(QuestsTest, TimedRowsFollowTheirHoursWhileOpenAndARefusedClaimComesBack) {
+  player().clientInfo.accountLevel = 10;
+  SetServerHour(19, 58);
+  player().dayQuestMap[eveningFeast] = {.QuestID = eveningFeast, .TargetValue = 1};
+  EXPECT_THAT(ListedDayQuests(), Contains("Evening Feast  Collect"));
+
+  const int gold = GlobalMethod::Gold();
+  Row("Evening Feast")->MessagePress();
+  Row("Evening Feast")->MessagePress();
+  EXPECT_THAT(Rows(), Contains("Evening Feast  Done"));
+  EXPECT_EQ(CountOf(Requests<MsgStruct::REQUEST_QUEST_GET_REWARD>()), 1);
+  Refuse<MsgStruct::RESULT_QUEST_GET_REWARD>(Definition::ErrorCode::QUERT_NOT_ATTAINMENT);
+  EXPECT_THAT(Rows(), Contains("Evening Feast  Collect"));
+
+  clockStart += TimeSpan::FromMinutes(3);
+  RunFrames(2);
+  EXPECT_THAT(Rows(), Contains("Evening Feast  wait"));
+
+  // An answer that comes twice pays once.
+  player().dayQuestMap[onTheRoad] = {.QuestID = onTheRoad, .TargetValue = 5};
+  QuestWindow::instance->MessageDayTap();
+  Row("On the Road")->MessagePress();
+  const MsgStruct::RESULT_QUEST_GET_REWARD claimed{.QuestType = QuestType::Day, .QuestID = onTheRoad};
+  const auto answerAgain = GameSocket::instance().ResendPacketList.back();
+  Serve(claimed);
+  GameSocket::instance().ResendPacketList.push_back(answerAgain);
+  Serve(claimed);
+  EXPECT_EQ(GlobalMethod::Gold(), gold + 2000);
+}
+
 TEST_F(QuestsTest, TheLobbyStartsTheDayAfreshWithinAMinuteOfMidnight) {
   player().dayQuestMap[onTheRoad] = {.uidOwner = 5, .QuestID = onTheRoad, .TargetValue = 5, .IsReward = 1};
   clockStart = DateTime(2024, 3, 6, 14, 59, 50).AddSeconds(-Time::PreciseRealNow());  // 23:59:50 in UTC+9
@@ -176,7 +238,7 @@ TEST_F(QuestsTest, AWindowLeftOpenOverMidnightListsTheNewDay) {
   player().dayQuestMap[onTheRoad] = {.QuestID = onTheRoad, .TargetValue = 5};
   ASSERT_THAT(ListedDayQuests(), Contains("On the Road (5 / 5) Collect"));
   RunSeconds(40);
-  EXPECT_THAT(ShownRows(), AllOf(Contains("On the Road (0 / 5) Go"), Not(Contains(testing::HasSubstr("Collect")))));
+  EXPECT_THAT(Rows(), AllOf(Contains("On the Road (0 / 5) Go"), Not(Contains(testing::HasSubstr("Collect")))));
   EXPECT_EQ(GlobalMethod::SystemTimeToDateTime(player().clientInfo.lastDayQuestResetTime).Date(),
             ServerMessage::Now().Date());
 }

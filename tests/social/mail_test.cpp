@@ -1,5 +1,7 @@
 #include "wire/messages/mail.hpp"
 
+#include "net/lobby_signals.hpp"
+#include "social/mail/mail_window.hpp"
 #include "social/mail/view_mail.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "wire/messages/guild.hpp"
@@ -49,6 +51,51 @@ TEST_F(Mail, AnInvitationIsUsedUpWhateverTheAnswer) {
   EXPECT_EQ(joins[0].guildInfo.uid, 12);
   EXPECT_EQ(joins[1].guildInfo.uid, 0);
   EXPECT_EQ(Requests<REQUEST_READ_MAIL>().size(), 3u);
+}
+
+TEST_F(Mail, AMailIsCollectedOnceAndItsAnswerLeavesAClosedMailboxClosed) {
+  for (const int64_t uid : {5, 6}) {
+    player().mailInfoMap[uid] = {.uID = uid,
+                                 .mailType = MailType::Operator,
+                                 .rewardType = std::vector{RewardType::Gold},
+                                 .rewardID = std::vector{0},
+                                 .rewardCount = std::vector{100}};
+  }
+  const auto listed = [] {
+    std::vector<int64_t> uids;
+    for (const auto& row : MailWindow::instance->node().GetAllBelow<MailListItem>()) uids.push_back(row->mailInfo.uID);
+    return uids;
+  };
+  const auto collect = [](int64_t uid) {
+    ViewMail::instance->Init(ServerMessage::instance->mailInfoMap.at(uid));
+    ViewMail::instance->MessageGetNClose();
+  };
+  MailWindow::instance->Init();
+  EXPECT_THAT(listed(), testing::ElementsAre(5, 6));
+  collect(5);
+  EXPECT_THAT(listed(), testing::ElementsAre(6));
+  collect(5);
+  collect(6);
+  EXPECT_EQ(Requests<REQUEST_READ_MAIL>().size(), 2u);
+  EXPECT_THAT(listed(), testing::IsEmpty());
+
+  // The refusal of the first brings it back; the second is still on its way.
+  Refuse<RESULT_READ_MAIL>(Definition::ErrorCode::READED_MAIL);
+  EXPECT_THAT(listed(), testing::ElementsAre(5));
+
+  // A lost answer brings the mail back with the sign-in that follows.
+  const auto inFlight = GameSocket::instance().ResendPacketList;
+  GameSocket::instance().ResendPacketList.clear();
+  ServerMessage::signedIn.Raise();
+  EXPECT_THAT(listed(), testing::ElementsAre(5, 6));
+  GameSocket::instance().ResendPacketList = inFlight;
+
+  MailWindow::instance->MessageClose();
+  RunSeconds(1);
+  Serve(RESULT_READ_MAIL{.mailUID = 6, .gold = 100, .stamina = 60});
+  EXPECT_FALSE(MailWindow::instance->node().IsShown());
+  EXPECT_EQ(GlobalMethod::Gold(), 100);
+  EXPECT_FALSE(ServerMessage::instance->mailInfoMap.contains(6));
 }
 
 }  // namespace

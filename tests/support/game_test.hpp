@@ -12,12 +12,14 @@
 #include "engine/ui/label.hpp"
 #include "net/components.hpp"
 #include "net/connections.hpp"
+#include "net/pushes.hpp"
 #include "net/server_message.hpp"
 #include "tests/support/world_test.hpp"
 #include "ui/components.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/global_method.hpp"
 #include "ui/text/language.hpp"
+#include "wire/messages/error.hpp"
 
 class GameTest : public WorldTest {
  protected:
@@ -74,6 +76,31 @@ class GameTest : public WorldTest {
       requests.push_back(packet.SendMsgPacket->ToByte().template extract<Request>());
     }
     return requests;
+  }
+
+  // Answers the oldest request that awaits such an answer.
+  template <class Answer>
+  void Serve(const Answer& answer) {
+    auto& parked = GameSocket::instance().ResendPacketList;
+    const auto request = std::ranges::find(parked, Answer::protocol, &SocketClient::SendPacket::ResultProtocol);
+    ASSERT_NE(request, parked.end());
+    const auto callBack = request->ResultCallBack;
+    parked.erase(request);
+    Nexo::buffer frame = answer.ToByte();
+    callBack(frame);
+    RunFrames();
+  }
+
+  // Refuses the oldest request that awaits such an answer, as the server's error message does.
+  template <class Answer>
+  void Refuse(Definition::ErrorCode error) {
+    auto& parked = GameSocket::instance().ResendPacketList;
+    const auto request = std::ranges::find(parked, Answer::protocol, &SocketClient::SendPacket::ResultProtocol);
+    ASSERT_NE(request, parked.end());
+    parked.erase(request);
+    ServerMessage::StaticOnMessage(
+        MsgStruct::SMESSAGE_ERROR{.ErrorCmdCommand = Answer::protocol, .errorCode = error}.ToByte());
+    RunFrames();
   }
 
   void PressKey(Key key) {

@@ -40,17 +40,20 @@ TEST_F(SettingsWindows, ANicknameIsSentOnlyWhenItIsPaidForAndWellFormed) {
       {19, "Anna", Refused},   {20, "A", AskedAgain}, {20, std::string(17, 'a'), AskedAgain},
       {20, "a@b", AskedAgain}, {20, "용사", Sent},    {20, "sixteen letters.", Sent},
   };
-  size_t sent = 0;
   for (const auto& [crystals, name, outcome] : cases) {
+    GameSocket::instance().ResendPacketList.clear();
     player().clientInfo.crystal = crystals;
     UserInfoWindow::ChangeNickName(name);
-    if (outcome == Sent) ++sent;
-    EXPECT_EQ(Requests<MsgStruct::REQUEST_CHANGE_NICKNAME>().size(), sent) << name;
+    EXPECT_EQ(Requests<MsgStruct::REQUEST_CHANGE_NICKNAME>().size(), outcome == Sent ? 1u : 0u) << name;
     EXPECT_EQ(DialogText().empty(), outcome == Sent) << name;
     if (outcome != Sent) ConfirmBox::instance->MessageYes();
     EXPECT_EQ(InputBox::instance->node().IsShown(), outcome == AskedAgain) << name;
     InputBox::instance->node().Hide();
   }
+
+  // The last one still awaits its answer, so asking again pays for nothing twice.
+  UserInfoWindow::ChangeNickName("용사");
+  EXPECT_EQ(Requests<MsgStruct::REQUEST_CHANGE_NICKNAME>().size(), 1u);
 }
 
 TEST_F(SettingsWindows, EarnedPortraitsComeFirstAndOnlyTheyCanBeChosen) {

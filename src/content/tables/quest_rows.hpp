@@ -37,6 +37,14 @@ struct QuestAttribute {
   int reward3_Count = 0;
 };
 
+// Whether an action's key counts for a quest's key: a quest's 0 takes any, and a level counts for every quest up to it.
+inline bool MatchesQuestKey(Definition::QuestActionType action, int rowKey, int key) {
+  if (rowKey == 0 || rowKey == key) return true;
+  const bool isLevel =
+      action == Definition::QuestActionType::HeroLevelUp || action == Definition::QuestActionType::AccountLevelUp;
+  return isLevel && key >= rowKey;
+}
+
 // One line of the tutorial. The lines form chains through `next`.
 struct TutorialAttribute {
   TutorialAttribute() = default;

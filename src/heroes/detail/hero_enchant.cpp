@@ -6,11 +6,15 @@
 #include "heroes/detail/hero_info_window.hpp"
 #include "heroes/holdings.hpp"
 #include "heroes/window_parts.hpp"
+#include "net/pushes.hpp"
+#include "net/request.hpp"
 #include "net/requests/heroes.hpp"
 #include "net/server_message.hpp"
 #include "ui/widgets/looks.hpp"
 
 namespace {
+
+using Definition::Protocol;
 
 constexpr float transformSeconds = 1.5f;
 
@@ -30,11 +34,19 @@ void HeroInfoWindow::SetSoulStone() {
 void HeroInfoWindow::CheckEvolutionEffect() {
   using enum GlobalMethod::ButtonType;
   GlobalMethod::ChangeButton(*btnEnchant, ownSoulStone < needSoulStoneForUpgrade ? Disable : Orange);
+  GlobalMethod::EnableButton(*btnEnchant, !ServerMessage::IsAwaited(Protocol::RESULT_HERO_ENCHANT), true);
 }
 
+// The stones are counted by the answer, so the button waits for it.
 void HeroInfoWindow::MessageEnchant() {
   if (ownSoulStone < needSoulStoneForUpgrade) return NotifyTerm("ConfirmBox/영혼석부족_문장");
+  GlobalMethod::EnableButton(*btnEnchant, false, true);
   ServerMessage::HeroEnchant(heroUID);
+}
+
+void HeroInfoWindow::ResultRefused(Definition::Protocol answer) {
+  if (answer == Protocol::RESULT_HERO_ENCHANT) GlobalMethod::EnableButton(*btnEnchant, true, true);
+  if (answer == Protocol::RESULT_HERO_SKILL_UPGRADE && IsActive()) resetSkillWindowInfo();
 }
 
 void HeroInfoWindow::ServerResultEnchant(const MsgStruct::RESULT_HERO_ENCHANT& answer) {

@@ -10,6 +10,8 @@
 #include "heroes/holdings.hpp"
 #include "heroes/roster/hero_window.hpp"
 #include "heroes/window_parts.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/equipment.hpp"
 #include "net/requests/heroes.hpp"
 #include "net/server_message.hpp"
@@ -45,6 +47,11 @@ void HeroInfoWindow::OnAttach() {
 void HeroInfoWindow::ListenToAnswers() {
   Listen(ServerMessage::heroEnchanted, &HeroInfoWindow::ServerResultEnchant);
   Listen(ServerMessage::heroSkillUpgraded, &HeroInfoWindow::ServerResultHeroSkillUpgrade);
+  Listen(ServerMessage::answerRefused, &HeroInfoWindow::ResultRefused);
+  // A lost answer is made good by the sign-in that follows, whose records may hold what the request did.
+  Listen(ServerMessage::signedIn, [this] {
+    if (IsActive()) RefreshInfo();
+  });
   Listen(ServerMessage::itemEquipped, &HeroInfoWindow::EquipItem);
   Listen(ServerMessage::runeEquipped, &HeroInfoWindow::EquipRune);
   Listen(ServerMessage::itemUnequipped, [this] {

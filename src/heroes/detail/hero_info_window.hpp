@@ -65,6 +65,8 @@ class HeroInfoWindow : public PopupWindow {
   void CheckEvolutionEffect();
   void ServerResultEnchant(const MsgStruct::RESULT_HERO_ENCHANT& answer);
   void HidePresentation();
+  // A refused request gives its button back.
+  void ResultRefused(Definition::Protocol answer);
   Routine RelaseHeroDirection();
 
   const MonsterAttribute* monsterAttribute = nullptr;

@@ -4,6 +4,7 @@
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/quests/quest_sweep.hpp"
 #include "lobby/scene/main_scene.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/quests.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/game_day.hpp"
@@ -56,8 +57,13 @@ void QuestWindow::OnAttach() {
   Listen(GlobalMethod::dayTurned, [this] {
     if (IsActive()) TurnDay();
   });
-  Listen(ServerMessage::questRewardTaken,
-         [this](QuestType type) { ShowUI(type == QuestType::Day ? TapType::Day : TapType::Achievements); });
+  Listen(ServerMessage::questRewardTaken, [this](QuestType type) {
+    if (IsActive()) ShowUI(type == QuestType::Day ? TapType::Day : TapType::Achievements);
+  });
+  // The row of a refused claim was shown as done ahead of the answer.
+  Listen(ServerMessage::answerRefused, [this](Definition::Protocol answer) {
+    if (answer == Definition::Protocol::RESULT_QUEST_GET_REWARD && IsActive()) RebuildShownTab();
+  });
 }
 
 void QuestWindow::OnHide() {
@@ -68,16 +74,19 @@ void QuestWindow::OnHide() {
 }
 
 void QuestWindow::ShowUI(TapType tab) {
-  // The sweep's reports are answered by another refresh, which would sweep again.
-  constexpr float shortestInterval = 1;
-  if (lastOpenTime != 0 && Time::Now() - lastOpenTime < shortestInterval) return;
-  lastOpenTime = Time::Now();
+  // The sweep's reports are answered by refreshes of their own, which would sweep again; their rows are still drawn.
+  constexpr float shortestSweepInterval = 1;
+  const bool isSweepDue = lastOpenTime == 0 || Time::Now() - lastOpenTime >= shortestSweepInterval;
 
   if (tab == TapType::None) tab = previousTapType;
   if (tab == TapType::None) tab = MainSceneUI::IsNewAchiveQuest() ? TapType::Achievements : TapType::Day;
   node().Show();
-  MainScene::instance->CheckQuest();
+  if (isSweepDue) {
+    lastOpenTime = Time::Now();
+    MainScene::instance->CheckQuest();
+  }
   Restart(RefreshDayQuestResetCo_, RefreshDayQuestReset());
+  Restart(FollowHoursCo_, FollowHours());
   if (tab == TapType::Achievements) {
     MessageAchievements();
   } else {
@@ -87,21 +96,27 @@ void QuestWindow::ShowUI(TapType tab) {
 }
 
 void QuestWindow::MessageDayTap() {
-  shownTab = TapType::Day;
   GlobalMethod::TabChange(*tabDay, true);
   GlobalMethod::TabChange(*tabAchievements, false);
+  shownTab = TapType::Day;
   CreateDayQuestBox();
 }
 
 void QuestWindow::MessageAchievements() {
-  shownTab = TapType::Achievements;
   GlobalMethod::TabChange(*tabDay, false);
   GlobalMethod::TabChange(*tabAchievements, true);
+  shownTab = TapType::Achievements;
   CreateAchievementsBox();
+}
+
+void QuestWindow::RebuildShownTab() {
+  if (shownTab == TapType::Achievements) return CreateAchievementsBox();
+  CreateDayQuestBox();
 }
 
 void QuestWindow::MessageClose() {
   RefreshDayQuestResetCo_.Stop();
+  FollowHoursCo_.Stop();
   DestoryItemBox();
   previousTapType = TapType::None;
   LobbyWindow::MessageClose();
@@ -135,5 +150,16 @@ Routine QuestWindow::RefreshDayQuestReset() {
     GlobalMethod::InitDayQuest();
     const TimeSpan left = NextDayQuestReset() - GlobalMethod::GetNowTime();
     LeftTimeDayQuest->SetText(Localization("Code/Quest_DailyQuestRemainTime", left.Hours(), left.Minutes()));
+  }
+}
+
+// Free stamina is offered only in its hours, which can begin or end while the window is open: the sweep counts the
+// hour that has begun, and the rows show what it allows.
+Routine QuestWindow::FollowHours() {
+  for (;;) {
+    const int hour = ServerMessage::Now().Hour();
+    co_await Until([hour] { return ServerMessage::Now().Hour() != hour; });
+    MainScene::instance->CheckQuest();
+    RebuildShownTab();
   }
 }

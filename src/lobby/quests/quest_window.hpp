@@ -64,15 +64,18 @@ class QuestWindow : public LobbyWindow {
   void CreateDayQuestBox();
   void CreateAchievementsBox();
   void DestoryItemBox() { ItemBoxList.Clear(); }
+  void RebuildShownTab();
   Routine RefreshDayQuestReset();
   void TurnDay();
+  Routine FollowHours();
 
   Child<> tabDay{this, "Taps/Day"};
   Child<> tabAchievements{this, "Taps/Achievements"};
   Child<Label> LeftTimeDayQuest{this, "LeftTimeDayQuest"};
   RowList<QuestItemBox> ItemBoxList{this, "ItemList/ItemListView/ItemListTr/QuestBox"};
   RoutineHandle RefreshDayQuestResetCo_;
+  RoutineHandle FollowHoursCo_;
   TapType previousTapType = TapType::None;
-  TapType shownTab = TapType::None;
+  TapType shownTab = TapType::None;  // the tab drawn last, also when chosen by hand
   float lastOpenTime = 0;
 };

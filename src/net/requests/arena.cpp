@@ -88,7 +88,7 @@ void ResultEndEliteArena(const RESULT_END_ELITE_ARENA& answer) {
 void RequestArenaInfo() { Ask(REQUEST_ARENA_INFO{}, ResultArenaInfo); }
 void RequestEliteArenaInfo() { Ask(REQUEST_ELITE_ARENA_INFO{}, ResultEliteArenaInfo); }
 
-void RequestChargeArenaStamina() { Ask(REQUEST_CHARGE_ARENA_STAMINA{}, ResultChargeArenaStamina); }
+void RequestChargeArenaStamina() { AskOnce(REQUEST_CHARGE_ARENA_STAMINA{}, ResultChargeArenaStamina); }
 
 void RequestChangeArenaDeck(const std::vector<int64_t>& arenaDefenceDeck) {
   Ask(REQUEST_CHANGE_ARENA_DECK{.arenaDeckUids = FullDeck(arenaDefenceDeck)}, ResultChangeArenaDeck);

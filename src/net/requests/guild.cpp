@@ -121,8 +121,8 @@ void ResultGuildEditInfo(const RESULT_GUILD_EDIT_INFO& answer) {
 }  // namespace
 
 void RequestGuildCreate(const std::string& guildName, const std::string& guildIntroduce, int16_t flagID) {
-  Ask(REQUEST_GUILD_CREATE{.guildName = guildName, .guildIntroduce = guildIntroduce, .flagID = flagID},
-      ResultGuildCreate);
+  AskOnce(REQUEST_GUILD_CREATE{.guildName = guildName, .guildIntroduce = guildIntroduce, .flagID = flagID},
+          ResultGuildCreate);
 }
 
 void RequestGuildInfo() { Ask(REQUEST_GUILD_INFO{}, ResultGuildInfo); }

@@ -74,6 +74,6 @@ void RequestGuildWarEnd(bool isWin, int32_t killCount) {
   Ask(REQUEST_END_GUILD_WAR{.isWin = isWin, .killCount = killCount}, ResultEndGuildWar);
 }
 
-void RequestGuildWarReward() { Ask(REQUEST_GUILD_WAR_REWARD{}, ResultGuildWarReward); }
+void RequestGuildWarReward() { AskOnce(REQUEST_GUILD_WAR_REWARD{}, ResultGuildWarReward); }
 
 }  // namespace ServerMessage

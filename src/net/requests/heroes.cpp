@@ -68,7 +68,7 @@ void RequestSaveDeck(const std::vector<int64_t>& deployHeroUIDs) {
 
 void RequestSaveRaidDeck(int64_t raidHeroUID) { Tell(REQUEST_SAVE_RAID_DECK{.raidHeroUID = raidHeroUID}); }
 
-void HeroEnchant(int64_t heroUID) { Ask(REQUEST_HERO_ENCHANT{.heroUID = heroUID}, ResultHeroEnchant); }
+void HeroEnchant(int64_t heroUID) { AskOnce(REQUEST_HERO_ENCHANT{.heroUID = heroUID}, ResultHeroEnchant); }
 
 void HeroSKillUpgrade(int64_t heroUID, int32_t skillIndex) {
   Ask(REQUEST_HERO_SKILL_UPGRADE{.heroUID = heroUID, .skillIndex = skillIndex}, ResultHeroSkillUpgrade);
@@ -79,7 +79,7 @@ void ReleaseAwakePiece(int64_t heroUID, int32_t pieceNumber) {
 }
 
 void RequestReleaseHero(int64_t soulStoneItemUID) {
-  Ask(REQUEST_RELEASE_HERO{.soulStoneItemUID = soulStoneItemUID}, ResultReleaseHero);
+  AskOnce(REQUEST_RELEASE_HERO{.soulStoneItemUID = soulStoneItemUID}, ResultReleaseHero);
 }
 
 void RequestUseExpItem(int64_t heroUID, int64_t expItemUID) {

@@ -1,5 +1,8 @@
 #include "net/requests/mail.hpp"
 
+#include <algorithm>
+
+#include "base/numbers.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/request.hpp"
 #include "net/requests/outcomes.hpp"
@@ -20,6 +23,7 @@ void ResultReadMail(const RESULT_READ_MAIL& answer) {
   std::ranges::for_each(answer.itemInfoList, StoreItem);
   std::ranges::for_each(answer.runeInfoList, StoreRune);
   instance->mailInfoMap.erase(answer.mailUID);
+  std::erase(instance->mailsBeingRead, answer.mailUID);
   mailRead.Raise();
 }
 
@@ -35,7 +39,20 @@ void AddMail(const MailInfo& mailInfo) {
 
 std::string ReadMarkKey(int64_t mailUID) { return "ReadMail" + std::to_string(mailUID); }
 
-void ReadMail(int64_t mailUID) { Ask(REQUEST_READ_MAIL{.mailUID = mailUID}, ResultReadMail); }
+void ReadMail(int64_t mailUID) {
+  if (IsBeingRead(mailUID)) return;
+  instance->mailsBeingRead.push_back(mailUID);
+  Ask(REQUEST_READ_MAIL{.mailUID = mailUID}, ResultReadMail);
+}
+
+bool IsBeingRead(int64_t mailUID) {
+  // Answers and refusals come in the order of the requests, and a lost connection loses them all, so the reads still
+  // awaited are the latest.
+  std::vector<int64_t>& reads = instance->mailsBeingRead;
+  const int awaited = CountAwaited(RESULT_READ_MAIL::protocol);
+  if (awaited < CountOf(reads)) reads.erase(reads.begin(), reads.end() - awaited);
+  return std::ranges::find(reads, mailUID) != reads.end();
+}
 
 void RequestSendMailUser(int64_t receiverUserUID, const std::string& contents) {
   Ask(REQUEST_SEND_MAIL_USER{.receiverUserUID = receiverUserUID, .contents = contents}, ResultSendMailUser);

@@ -13,8 +13,10 @@ void AddMail(const MsgStruct::MailInfo& mailInfo);
 // The preference in which the device remembers that a mail was opened.
 std::string ReadMarkKey(int64_t mailUID);
 
-// Takes the mail's rewards.
+// Takes the mail's rewards, once: a mail whose reading is on its way is not asked for again.
 void ReadMail(int64_t mailUID);
+// Until the answer comes, or the request is refused or lost; the mailbox leaves such a mail out meanwhile.
+bool IsBeingRead(int64_t mailUID);
 // The rewards are stored and the mail is gone; the mail window rebuilds its list.
 inline Signal<> mailRead;
 

@@ -155,6 +155,6 @@ void RequestEndSurvival(bool isWin, const OrderedMap<int64_t, int32_t>& survival
       ResultEndSurvival);
 }
 
-void RequestContinueSurvival() { Ask(REQUEST_CONTINUE_SURVIVAL{}, ResultContinueSurvival); }
+void RequestContinueSurvival() { AskOnce(REQUEST_CONTINUE_SURVIVAL{}, ResultContinueSurvival); }
 
 }  // namespace ServerMessage

@@ -53,7 +53,7 @@ void ResultEnterCoupon(const RESULT_ENTER_COUPON& answer) {
 }  // namespace
 
 void ChangeNickname(const std::string& changeNickname) {
-  Ask(REQUEST_CHANGE_NICKNAME{.changeNickname = changeNickname}, ResultChangeNickName);
+  AskOnce(REQUEST_CHANGE_NICKNAME{.changeNickname = changeNickname}, ResultChangeNickName);
 }
 
 void ChangeEmblem(const std::string& changeEmblem) {
@@ -65,11 +65,11 @@ void RequestSendPlayTime(int32_t addPlayTime) { Tell(REQUEST_SEND_PLAY_TIME{.add
 void RequestRecommendInfo() { Ask(REQUEST_RECOMMEND_INFO{}, ResultRecommendInfo); }
 
 void RequestEnterRecommender(const std::string& recommenderName) {
-  Ask(REQUEST_ENTER_RECOMMENDER{.recommenderName = recommenderName}, ResultEnterRecommender);
+  AskOnce(REQUEST_ENTER_RECOMMENDER{.recommenderName = recommenderName}, ResultEnterRecommender);
 }
 
 void RequestEnterCoupone(const std::string& couponString) {
-  Ask(REQUEST_ENTER_COUPON{.couponString = couponString}, ResultEnterCoupon);
+  AskOnce(REQUEST_ENTER_COUPON{.couponString = couponString}, ResultEnterCoupon);
 }
 
 }  // namespace ServerMessage

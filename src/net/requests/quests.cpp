@@ -1,5 +1,6 @@
 #include "net/requests/quests.hpp"
 
+#include "base/log.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
@@ -61,6 +62,10 @@ void ResultQuestGetReward(const RESULT_QUEST_GET_REWARD& answer) {
   const QuestAttribute& row = isDay ? GlobalData::instance->DayQuestAttributeMap(answer.QuestID)
                                     : GlobalData::instance->AchievementsAttributesMap(answer.QuestID);
   QuestInfo& quest = (isDay ? instance->dayQuestMap : instance->achievementMap)[answer.QuestID];
+  // A repeated answer, or one that a sign-in has overtaken, was paid already.
+  if (quest.IsReward == 1) {
+    return Log::Warning("{}: quest {} was rewarded already", EnumName(answer.protocol), answer.QuestID);
+  }
   quest.QuestID = answer.QuestID;
   quest.IsReward = 1;
   if (isDay && row.actionType == QuestActionType::SeasonCard) {

@@ -118,6 +118,6 @@ void BuyGold() { Ask(REQUEST_BUY_GOLD{}, ResultBuyGold); }
 
 void BuyStamina() { Ask(REQUEST_BUY_STAMINA{}, ResultBuyStamina); }
 
-void ChargeFreeStamina() { Ask(REQUEST_CHARGE_FREE_STAMINA{}, ResultChargeFreeStamina); }
+void ChargeFreeStamina() { AskOnce(REQUEST_CHARGE_FREE_STAMINA{}, ResultChargeFreeStamina); }
 
 }  // namespace ServerMessage

@@ -92,7 +92,7 @@ bool RequestUseRaidTicket(int32_t stageID, int32_t useTicketCount) {
   return true;
 }
 
-void RequestBuyPlayCount(int32_t stageID) { Ask(REQUEST_RESET_STAGE{.stageID = stageID}, ResultResetStage); }
+void RequestBuyPlayCount(int32_t stageID) { AskOnce(REQUEST_RESET_STAGE{.stageID = stageID}, ResultResetStage); }
 
 void RequestEnterMine(int32_t stageID) {
   Ask(REQUEST_ENTER_MINE{.enterStageID = stageID}, ResultEnterMine, Overlay::Dark);

@@ -1,6 +1,8 @@
 #include "social/mail/mail_window.hpp"
 
 #include "lobby/hud/main_scene_ui.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/mail.hpp"
 #include "net/server_message.hpp"
 #include "social/mail/find_user_window.hpp"
@@ -21,6 +23,7 @@ void MailListItem::Init(const MsgStruct::MailInfo& mail) {
 }
 
 void MailListItem::MessageClick() {
+  if (ServerMessage::IsBeingRead(mailInfo.uID)) return;
   ViewMail::instance->Init(mailInfo);
   MainSceneUI::instance->ShowNewIcon(mailIcon->node(), false);
 }
@@ -28,14 +31,24 @@ void MailListItem::MessageClick() {
 void MailWindow::OnAttach() {
   instance = this;
   Listen(Lobby::Opened(LobbyMenu::Mail), &MailWindow::Init);
-  Listen(ServerMessage::mailRead, &MailWindow::Init);
+  // An answer redraws the list, and leaves a mailbox that the player closed closed.
+  Listen(ServerMessage::mailRead, [this] {
+    if (IsActive()) Init();
+  });
+  Listen(ServerMessage::answerRefused, [this](Definition::Protocol answer) {
+    if (answer == Definition::Protocol::RESULT_READ_MAIL && IsActive()) Init();
+  });
+  Listen(ServerMessage::signedIn, [this] {
+    if (IsActive()) Init();
+  });
 }
 
 void MailWindow::Init() {
   node().Show();
-  const auto& mails = ServerMessage::instance->mailInfoMap;
+  std::vector<MsgStruct::MailInfo> mails = ValuesOf(ServerMessage::instance->mailInfoMap);
+  std::erase_if(mails, [](const MsgStruct::MailInfo& mail) { return ServerMessage::IsBeingRead(mail.uID); });
   noMail->SetShown(mails.empty());
-  itemList.Fill(ValuesOf(mails), &MailListItem::Init);
+  itemList.Fill(mails, &MailListItem::Init);
   MainSceneUI::instance->RefreshNewIcon();
   MainSceneUI::instance->RefreshTodoIcon();
 }

@@ -9,6 +9,7 @@
 #include "net/requests/guild.hpp"
 #include "net/requests/mail.hpp"
 #include "net/server_message.hpp"
+#include "social/mail/mail_window.hpp"
 #include "social/mail/write_mail_window.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/text/localization.hpp"
@@ -96,6 +97,7 @@ void ViewMail::MessageGetNClose() {
   GlobalMethod::EnableButton(*btnConfirm, false, true);
   ServerMessage::ReadMail(mailInfo.uID);
   MessageClose();
+  if (MailWindow::instance && MailWindow::instance->IsActive()) MailWindow::instance->Init();
 }
 
 void ViewMail::MessageReply() { WriteMailWindow::instance->Init(mailInfo.evenID, mailInfo.titleText); }

@@ -80,9 +80,7 @@ void QuestUpdate(QuestType questType, QuestActionType actionType, int targetKey1
 }
 
 bool CheckTargetKey(QuestActionType actionType, int rowKey, int key) {
-  if (rowKey == 0 || rowKey == key) return true;
-  const bool isLevel = actionType == QuestActionType::HeroLevelUp || actionType == QuestActionType::AccountLevelUp;
-  return isLevel && key >= rowKey;
+  return MatchesQuestKey(actionType, rowKey, key);
 }
 
 void InitDayQuest() {
