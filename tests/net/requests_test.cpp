@@ -297,8 +297,7 @@ TEST_F(Requests, AnEntryThatCannotBePlayedChangesNothingAndSaysWhy) {
   Hear(userInfoChanged, "user info");
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
-    GlobalMethod::instance->lastStaminaChargeTime = charged;
-    GlobalMethod::SetStamina(40);
+    GlobalMethod::SetStamina(40, charged);
     one.answer();
     EXPECT_EQ(GlobalMethod::Stamina(), 40);
     EXPECT_EQ(GlobalMethod::instance->lastStaminaChargeTime, charged);

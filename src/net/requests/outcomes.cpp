@@ -8,10 +8,9 @@
 namespace ServerMessage {
 
 void SyncStamina(int stamina, const MsgStruct::SYSTEMTIME& lastChargeTime) {
-  if (const std::optional<DateTime> moment = lastChargeTime.ReadDateTime()) {
-    return GlobalMethod::SetStamina(stamina, *moment);
-  }
-  GlobalMethod::SetStamina(stamina);
+  // A time that reads as no date leaves the clock as it was.
+  GlobalMethod::SetStamina(stamina,
+                           lastChargeTime.ReadDateTime().value_or(GlobalMethod::instance->lastStaminaChargeTime));
 }
 
 void SetClock(DateTime& clock, const MsgStruct::SYSTEMTIME& time) {
