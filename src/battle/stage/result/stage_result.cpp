@@ -2,6 +2,7 @@
 
 #include "battle/stage/areas/fight_area.hpp"
 #include "battle/stage/hud/get_item_ui.hpp"
+#include "battle/stage/hud/ingame_ui.hpp"
 #include "battle/stage/hud/play_time_group.hpp"
 #include "battle/stage/modes/gw_monster_spawner.hpp"
 #include "battle/stage/result/stage_quests.hpp"
@@ -60,6 +61,7 @@ void StageResult::SetReasonFail(const std::string& reason) {
 
 void StageResult::Init(bool isWon) {
   StagePropertie::instance->isSendEndBattle = true;
+  IngameUI::instance->ClearForResult();
   PlayTimeGroup::instance->StopClock();
   isSuccess = isWon;
   playTime = Time::Now() - StagePropertie::instance->startTime;
