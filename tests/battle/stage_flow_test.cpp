@@ -193,6 +193,34 @@ TEST_F(StageFlow, SurvivalOffersNoContinueOnceTheRunIsGivenUp) {
   EXPECT_THAT(Requests<REQUEST_END_SURVIVAL>(), SizeIs(1));
 }
 
+// The time ran out with the area clear: whether "Next area" was pressed before or during the end's slow motion, the
+// party stays where the result finds it.
+class TimeOverAtTheGate : public StageFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(TimeOverAtTheGate, MovesNoOneOn) {
+  const bool isPressedFirst = GetParam();
+  Begin();
+  const Ref<FightArea> first = FightArea::Current();
+  KillEnemies();
+  ASSERT_TRUE(RunUntil([] { return Hud("BtnRegen").IsShown(); }));
+  if (isPressedFirst) TapHud("BtnRegen");
+
+  stage().maxPlayTime = 0;
+  ASSERT_TRUE(RunUntil([] { return stage().isSendEndBattle; }));
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
+  BtnRegen::instance->MessageMoveHero();
+  first->CheckGoToNextArea();
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
+
+  EXPECT_FALSE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess);
+  RunSeconds(3);
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 1 / 2");
+  EXPECT_LT(FlatDistance(hero()->position(), first->HeroSpawnPoints[0]->position()), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageFlow, TimeOverAtTheGate, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "PressedBefore" : "PressedDuring"); });
+
 TEST_F(StageFlow, ALateTickShowsNoNegativeTime) {
   Begin();
   stage().startTime -= stage().maxPlayTime + 30;
