@@ -82,11 +82,13 @@ Routine SlowMotionCo() {
   StagePropertie::instance->SetTimeScale(1);
 }
 
+// The end is decided before the slow motion, so that any way home reports it.
 Routine ResultOpenCo(bool isSuccess) {
+  StageResult::instance->DecideEnd(isSuccess);
   StopTimer();
   co_await SlowMotionCo();
   for (const auto& unit : MonsterFSM::All()) unit->nextState = UnitState::Idle;
-  StageResult::instance->Init(isSuccess);
+  StageResult::instance->ReportDecidedEnd();
 }
 
 }  // namespace GlobalMethod

@@ -27,9 +27,13 @@ void StageResult::OnAttach() {
   const auto onAnswer = [this]<class... Args>(Signal<Args...>& answered) {
     Listen(answered, [this](Args...) { isAwaitingAnswer = false; });
   };
-  const auto openOn = [&](auto& answered, auto open) {
+  // On the way home there is no one to show an answer to, and it still counts.
+  const auto openOn = [&]<class Answer>(Signal<const Answer&>& answered, void (StageResult::*open)(const Answer&)) {
     onAnswer(answered);
-    Listen(answered, open);
+    Listen(answered, [this, open](const Answer& answer) {
+      if (isLeaving) return GlobalMethod::StoreRunEnd(answer);
+      (this->*open)(answer);
+    });
   };
   openOn(ServerMessage::stageEnded, &StageResult::OpenStageResult);
   openOn(ServerMessage::raidEnded, &StageResult::OpenRaidResult);
@@ -43,6 +47,11 @@ void StageResult::OnAttach() {
   onAnswer(ServerMessage::guildWarEnded);
   Listen(ServerMessage::arenaEndReported, [this] { isAwaitingAnswer = true; });
   Listen(ServerMessage::signedIn, &StageResult::LeaveIfAnswerIsLost);
+  // Whatever takes the player away during the end's slow motion (an error's dialog, for one), the end goes out.
+  Listen(GlobalPropertie::sceneLeaving, [this] {
+    ReportDecidedEnd();
+    isLeaving = true;
+  });
   // A way out was taken before the stars were all shown: their notice would pop up over the next scene.
   Listen(GlobalPropertie::sceneSwitching, [this] { questAnimation.Stop(); });
 }
@@ -70,6 +79,10 @@ void StageResult::Init(bool isWon) {
   ShowWaitingForm();
   isAwaitingAnswer = true;
   ReportEnd();
+}
+
+void StageResult::ReportDecidedEnd() {
+  if (const std::optional<bool> outcome = std::exchange(decidedOutcome, std::nullopt)) Init(*outcome);
 }
 
 void StageResult::ShowWaitingForm() {
