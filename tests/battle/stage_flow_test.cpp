@@ -344,11 +344,15 @@ TEST_P(PauseAtTheFall, HoldsTheSlowMotionAndTheOffer) {
 INSTANTIATE_TEST_SUITE_P(StageFlow, PauseAtTheFall, testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "AsItClimbs" : "BeforeIt"); });
 
+// Given up from the menu that the back key opened as the speed climbed back: no offer stands over the result.
 TEST_F(StageFlow, GivingUpAsTheOfferComesLeavesNoOfferOverTheResult) {
   FallInSurvival();
   ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }));
   ASSERT_TRUE(RunUntil([] { return Time::Scale() > 0.3f; }));
-  GiveUp();
+  IngameUI::instance->MessageMenuWindowOpen();
+  RunSeconds(3);
+  MenuWindow::instance->MessageGiveUp();
+  ConfirmBox::instance->MessageYes();
   EXPECT_FALSE(AwaitRequest<REQUEST_END_SURVIVAL>().isWin);
   RunSeconds(3);
   EXPECT_FALSE(IsOffered());
