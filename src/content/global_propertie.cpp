@@ -33,6 +33,7 @@ void GlobalPropertie::OnStart() { isSemiAuto = Preferences::GetInt(Keys::IsSemiA
 
 void GlobalPropertie::LoadScene(Mode newMode, LobbyMenu menu, int id) {
   if (LacksRow(newMode, id)) return Log::Error("cannot enter {} {}: it has no row", EnumName(newMode), id);
+  sceneLeaving.Raise();
   mode = newMode;
   initMenuOnLoadMainScene = menu;
   StoreId(mode, id);

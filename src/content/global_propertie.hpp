@@ -43,6 +43,8 @@ class GlobalPropertie : public Component, public SharedAssets {
   static inline Ref<GlobalPropertie> instance;
   // Raised once the new mode is set and while the old scene still stands: the battle's registries empty themselves.
   static inline Signal<> sceneSwitching;
+  // Raised before that, while the mode is still the old one: a battle that has ended reports what it must.
+  static inline Signal<> sceneLeaving;
 
   // `None` while there is no play context.
   static Definition::Mode CurrentMode() { return instance ? instance->mode : Definition::Mode::None; }

@@ -78,13 +78,22 @@ bool SaysThePurseIsStale(Definition::ErrorCode error) {
   return error == ACCOUNT_NOT_ENOUGH_CRYSTAL || error == ACCOUNT_NOT_ENOUGH_GOLD;
 }
 
+// A survival continue that is refused ends the run, whose result then shows and has its own way home.
+bool IsSettledInBattle(Protocol answer, Definition::ErrorCode errorCode) {
+  return answer == Protocol::RESULT_CONTINUE_SURVIVAL && errorCode != Definition::ErrorCode::SERVER_DISCONNECT;
+}
+
 void ResultErrorMsg(const SMESSAGE_ERROR& error) {
   GameSocket::instance().RemoveResultAndResendList(error.packetUniqueID, error.ErrorCmdCommand);
   GameSocket::instance().SendToServer();
 
   const std::string name = EnumName(error.errorCode);
   const std::string text = GlobalMethod::OptionalLocalization("ErrorCode/" + name);
-  TempConfirmBox::instance()->Init(ResultErrorMsgCB, BtnType::Confirm, "Error", text.empty() ? name : text);
+  const bool isSettledInBattle = IsSettledInBattle(error.ErrorCmdCommand, error.errorCode);
+  const auto close = [isSettledInBattle](QueryType queryType) {
+    if (!isSettledInBattle) ResultErrorMsgCB(queryType);
+  };
+  TempConfirmBox::instance()->Init(close, BtnType::Confirm, "Error", text.empty() ? name : text);
   instance->errorCode = error.errorCode;
   answerRefused.Raise(error.ErrorCmdCommand);
   if (SaysThePurseIsStale(error.errorCode) && GameSocket::instance().IsLogin) RequestAccountLogin();

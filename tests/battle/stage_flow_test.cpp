@@ -10,12 +10,15 @@
 #include "content/bundles/asset_bundle_manager.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/ui/pointer.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
 #include "tests/support/stage_test.hpp"
 #include "ui/dialogs/continue_window.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/battle_relay.hpp"
+#include "wire/messages/error.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -31,6 +34,20 @@ class StageFlow : public StageTest {
     IngameUI::instance->MessageMenuWindowOpen();
     MenuWindow::instance->MessageGiveUp();
     ConfirmBox::instance->MessageYes();
+  }
+
+  static void PushSpeed(float speed) {
+    ServerMessage::StaticOnMessage(Nexo::buffer(RESULT_SET_GAME_SPEED{.gameSpeed = speed}.ToByte().data()));
+  }
+
+  static bool IsOffered() { return ContinueWindow::instance->node().IsShown(); }
+
+  // A survival run whose hero has just fallen for the first time.
+  void FallInSurvival() {
+    context().survivalHeroUID = 1;
+    player().clientInfo.crystal = 1000;
+    Begin(Mode::Survival, openField);
+    hero()->SetState(UnitState::Die);
   }
 };
 
@@ -176,6 +193,34 @@ TEST_F(StageFlow, SurvivalOffersNoContinueOnceTheRunIsGivenUp) {
   EXPECT_THAT(Requests<REQUEST_END_SURVIVAL>(), SizeIs(1));
 }
 
+// The time ran out with the area clear: whether "Next area" was pressed before or during the end's slow motion, the
+// party stays where the result finds it.
+class TimeOverAtTheGate : public StageFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(TimeOverAtTheGate, MovesNoOneOn) {
+  const bool isPressedFirst = GetParam();
+  Begin();
+  const Ref<FightArea> first = FightArea::Current();
+  KillEnemies();
+  ASSERT_TRUE(RunUntil([] { return Hud("BtnRegen").IsShown(); }));
+  if (isPressedFirst) TapHud("BtnRegen");
+
+  stage().maxPlayTime = 0;
+  ASSERT_TRUE(RunUntil([] { return stage().isSendEndBattle; }));
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
+  BtnRegen::instance->MessageMoveHero();
+  first->CheckGoToNextArea();
+  EXPECT_FALSE(Hud("BtnRegen").IsShown());
+
+  EXPECT_FALSE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess);
+  RunSeconds(3);
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/AreaText"), "Area 1 / 2");
+  EXPECT_LT(FlatDistance(hero()->position(), first->HeroSpawnPoints[0]->position()), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageFlow, TimeOverAtTheGate, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "PressedBefore" : "PressedDuring"); });
+
 TEST_F(StageFlow, ALateTickShowsNoNegativeTime) {
   Begin();
   stage().startTime -= stage().maxPlayTime + 30;
@@ -249,16 +294,133 @@ INSTANTIATE_TEST_SUITE_P(StageFlow, PauseAfterTheEnd,
 // A server that stops the game once the end has begun would hold its result back for good.
 TEST_F(StageFlow, AGameSpeedAfterTheEndHoldsNothingBack) {
   Begin();
-  const auto setSpeed = [](float speed) {
-    ServerMessage::StaticOnMessage(Nexo::buffer(RESULT_SET_GAME_SPEED{.gameSpeed = speed}.ToByte().data()));
-  };
-  setSpeed(0.5f);
+  PushSpeed(0.5f);
   EXPECT_EQ(Time::Scale(), 0.5f);
   IngameUI::instance->EndGame(true);
   RunFrames(5);
-  setSpeed(0);
+  PushSpeed(0);
   EXPECT_TRUE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess);
   EXPECT_EQ(Time::Scale(), 1);
 }
+
+// The first fall only begins the end, with the offer of a continue; no pushed speed holds that back either, nor
+// sets the battle going while the continue's answer is awaited.
+TEST_F(StageFlow, AGameSpeedAfterTheFirstFallHoldsBackNoOffer) {
+  FallInSurvival();
+  RunFrames(5);
+  PushSpeed(0);
+  ASSERT_TRUE(RunUntil(IsOffered));
+  ContinueWindow::instance->MessageYes();
+  PushSpeed(1);
+  EXPECT_EQ(Time::Scale(), 0);
+
+  ServerMessage::survivalContinued.Raise();
+  EXPECT_EQ(Time::Scale(), 1);
+  PushSpeed(0.5f);
+  EXPECT_EQ(Time::Scale(), 0.5f);
+}
+
+// The back key before the fall has been taken in, or as the speed climbs back after it: either way the menu holds
+// the slow motion, and the offer waits for it.
+class PauseAtTheFall : public StageFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(PauseAtTheFall, HoldsTheSlowMotionAndTheOffer) {
+  FallInSurvival();
+  if (GetParam()) {
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }));
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() > 0.3f; }));
+  }
+  PressKey(Key::Escape);
+  ASSERT_TRUE(Hud("MenuWindow").IsShown());
+  RunSeconds(3);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(IsOffered());
+
+  MenuWindow::instance->MessageClose();
+  EXPECT_TRUE(RunUntil(IsOffered));
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageFlow, PauseAtTheFall, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AsItClimbs" : "BeforeIt"); });
+
+// Given up from the menu that the back key opened as the speed climbed back: no offer stands over the result.
+TEST_F(StageFlow, GivingUpAsTheOfferComesLeavesNoOfferOverTheResult) {
+  FallInSurvival();
+  ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }));
+  ASSERT_TRUE(RunUntil([] { return Time::Scale() > 0.3f; }));
+  IngameUI::instance->MessageMenuWindowOpen();
+  RunSeconds(3);
+  MenuWindow::instance->MessageGiveUp();
+  ConfirmBox::instance->MessageYes();
+  EXPECT_FALSE(AwaitRequest<REQUEST_END_SURVIVAL>().isWin);
+  RunSeconds(3);
+  EXPECT_FALSE(IsOffered());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The run was given up while the continue's answer was on its way: the answer comes too late to bring anyone back.
+TEST_F(StageFlow, AContinueAnsweredAfterTheRunEndedBringsNoOneBack) {
+  FallInSurvival();
+  ASSERT_TRUE(RunUntil(IsOffered));
+  ContinueWindow::instance->MessageYes();
+  GiveUp();
+  const std::string clock = HudText("PlayTimeGroup/UI/PlayTimeText");
+  ServerMessage::survivalContinued.Raise();
+  RunSeconds(3);
+  EXPECT_TRUE(std::ranges::none_of(MonsterFSM::All(), [](const auto& unit) { return unit->IsPlayerTeam(); }));
+  EXPECT_EQ(HudText("PlayTimeGroup/UI/PlayTimeText"), clock);
+  EXPECT_THAT(Requests<REQUEST_END_SURVIVAL>(), SizeIs(1));
+}
+
+// The server refused the continue (the purse shown was stale): the run ends as a declined one, with its score and
+// its result, and the error's dialog says why without taking the player away from that result.
+TEST_F(StageFlow, ARefusedContinueEndsTheRunWithItsResult) {
+  FallInSurvival();
+  stage().survivalScoreMap[1] = 70;
+  ASSERT_TRUE(RunUntil(IsOffered));
+  ContinueWindow::instance->MessageYes();
+  ServerMessage::StaticOnMessage(
+      Nexo::buffer(SMESSAGE_ERROR{.ErrorCmdCommand = Protocol::RESULT_CONTINUE_SURVIVAL,
+                                  .errorCode = Definition::ErrorCode::ACCOUNT_NOT_ENOUGH_CRYSTAL}
+                       .ToByte()
+                       .data()));
+  const REQUEST_END_SURVIVAL end = AwaitRequest<REQUEST_END_SURVIVAL>();
+  EXPECT_FALSE(end.isWin);
+  EXPECT_EQ(end.score, 70);
+
+  ASSERT_TRUE(TempConfirmBox::instance()->node().IsShown());
+  TempConfirmBox::instance()->MessageYes();
+  EXPECT_EQ(context().mode, Mode::Survival);
+  ServerMessage::survivalEnded.Raise(RESULT_END_SURVIVAL{});
+  EXPECT_TRUE(Hud("StageResult/FailedWindow").IsShown());
+}
+
+// A skill's explanation had paused the battle when the back key gave it up: neither the pause nor the controls
+// outlast the run, so the first tap on the result reaches it.
+class GiveUpDuringAnExplanation : public StageTest, public testing::WithParamInterface<Definition::Mode> {};
+
+TEST_P(GiveUpDuringAnExplanation, LeavesNeitherPauseNorControlsOverTheResult) {
+  context().survivalHeroUID = 1;
+  context().SetMineID(1);
+  Begin(GetParam(), openField);
+  TapHud("BtnSkillGroup/BtnSkill1/UI/BtnExplain");
+  ASSERT_TRUE(RunUntil([] { return stage().IsStop(); }));
+  PressKey(Key::Escape);
+  MenuWindow::instance->MessageGiveUp();
+  ConfirmBox::instance->MessageYes();
+  RunFrames(2);
+
+  EXPECT_FALSE(stage().IsStop());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Hud("BtnSkillGroup").IsShown());
+  const Ref<Node> tapped = Pointer::HitTest(Screen::Size() / 2.f);
+  EXPECT_FALSE(tapped && tapped->name == "BtnPlayGame");
+}
+
+INSTANTIATE_TEST_SUITE_P(StageFlow, GiveUpDuringAnExplanation,
+                         testing::Values(Definition::Mode::Raid, Definition::Mode::Survival, Definition::Mode::Mine,
+                                         Definition::Mode::GuildWar),
+                         [](const auto& info) { return EnumName(info.param); });
 
 }  // namespace

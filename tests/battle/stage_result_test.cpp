@@ -2,10 +2,13 @@
 
 #include "battle/stage/result/stage_quests.hpp"
 #include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
 #include "net/requests/stages.hpp"
 #include "tests/support/stage_test.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/player/wallet.hpp"
+#include "wire/messages/error.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -164,5 +167,51 @@ TEST_F(StageResults, SurvivalSharesItsGoldByPlace) {
             "1. <color=#3BB4CCFF>Rival</color><color=#F7BE29FF> 1000Gold</color>\n"
             "2. <color=#FFFFFFFF>Me</color><color=#F7BE29FF> 500Gold</color>\n");
 }
+
+// An error that has nothing to do with the battle came during the end's slow motion, and its one button took the
+// player to the lobby: the end that the battle decided still goes out, once, and its answer, which finds the result on
+// its way out, still reaches the player's records.
+struct EndOnTheWayHome {
+  Definition::Mode mode;
+  Definition::Protocol request;
+};
+
+class HomeDuringTheEnd : public StageTest, public testing::WithParamInterface<EndOnTheWayHome> {};
+
+TEST_P(HomeDuringTheEnd, IsReportedOnceAndItsAnswerCounts) {
+  context().SetMineID(1);
+  context().SetGuildWarTileID(10);
+  Begin(GetParam().mode, openField);
+  IngameUI::instance->EndGame(true);
+  RunFrames(5);
+  ServerMessage::StaticOnMessage(Nexo::buffer(SMESSAGE_ERROR{
+      .ErrorCmdCommand = Definition::Protocol::RESULT_QUEST_UPDATE, .errorCode = Definition::ErrorCode::UNKNOWN}
+                                                  .ToByte()
+                                                  .data()));
+  TempConfirmBox::instance()->MessageYes();
+  EXPECT_EQ(context().mode, Mode::MainScene);
+  RunSeconds(2);
+  TakeErrors();  // the lobby's scene has components that a battle's test does not know
+  const auto& sent = GameSocket::instance().ResendPacketList;
+  EXPECT_EQ(std::ranges::count_if(
+                sent, [](const auto& packet) { return packet.SendMsgPacket->cmdCommand == GetParam().request; }),
+            1);
+
+  if (GetParam().mode != Mode::Stage) return;
+  RESULT_STAGE_RESULT answer{.accountLevel = 1, .getGold = 40};
+  answer.stageInfo.stageID = firstStage;
+  ServerMessage::stageEnded.Raise(answer);
+  EXPECT_EQ(GlobalMethod::Gold(), 40);
+  EXPECT_TRUE(ServerMessage::instance->stageInfoMap.contains(firstStage));
+  EXPECT_FALSE(Hud("StageResult/SuccessWindow").IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageResults, HomeDuringTheEnd,
+    testing::Values(EndOnTheWayHome{Definition::Mode::Stage, Definition::Protocol::REQUEST_STAGE_RESULT},
+                    EndOnTheWayHome{Definition::Mode::Raid, Definition::Protocol::REQUEST_END_RAID_GAME},
+                    EndOnTheWayHome{Definition::Mode::Mine, Definition::Protocol::REQUEST_MINE_END},
+                    EndOnTheWayHome{Definition::Mode::GuildWar, Definition::Protocol::REQUEST_END_GUILD_WAR}),
+    [](const auto& info) { return EnumName(info.param.mode); });
 
 }  // namespace

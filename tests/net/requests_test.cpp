@@ -107,6 +107,41 @@ TEST_F(Requests, ARaidsCostIsTakenOnTheClientAndOnlyAClearIsRecorded) {
   }
 }
 
+// The player went home before the end's answer came, and its result window with them: what the server granted still
+// reaches the records.
+TEST_F(Requests, AnEndAnsweredAfterThePlayerWentHomeStillReachesTheRecords) {
+  client().clientInfo.accountLevel = 1;
+  client().stageHeroUIDs = {7};
+  client().heroInfoMap[7] = {.uID = 7, .iD = 10001, .lv = 1};
+
+  RequestEndStage(31001, false, {false, false, false}, 1);
+  RESULT_STAGE_RESULT stage{.accountLevel = 1, .accountExp = 40, .getGold = 100, .heroGetExp = 5};
+  stage.stageInfo = {.stageID = 31001};
+  stage.finalStageRewardItemInfo = Item(21, 3);
+  Serve<REQUEST_STAGE_RESULT>(stage);
+  EXPECT_EQ(GlobalMethod::Gold(), 100);
+  EXPECT_EQ(client().clientInfo.accountExp, 40);
+  EXPECT_EQ(ItemInfoMap(21).count, 3);
+  EXPECT_TRUE(client().stageInfoMap.contains(31001));
+  EXPECT_EQ(HeroInfoMap(7).exp, 5);
+
+  EndRaidGame(true, {7});
+  Serve<REQUEST_END_RAID_GAME>(
+      RESULT_END_RAID_GAME{.isClear = true, .accountLevel = 1, .getGold = 50, .finalRewardRuneInfo = RuneAt(30)});
+  EXPECT_EQ(GlobalMethod::Gold(), 150);
+  EXPECT_TRUE(client().runeInfoMap.contains(30));
+
+  RequestMineEnd(1, true, 3, 4, 0, 0);
+  RESULT_MINE_END mine{.getGold = 7, .mineInfo = {.stageID = 1, .todayPlayCount = 2}, .getCrystal = 3};
+  mine.finalMineralInfo = Item(22, 4);
+  const int crystals = GlobalMethod::Crystal();
+  Serve<REQUEST_MINE_END>(mine);
+  EXPECT_EQ(GlobalMethod::Gold(), 157);
+  EXPECT_EQ(GlobalMethod::Crystal(), crystals + 3);
+  EXPECT_EQ(ItemInfoMap(22).count, 4);
+  EXPECT_EQ(MineInfoMap(1).todayPlayCount, 2);
+}
+
 TEST_F(Requests, TheHeroesOfTheDailyDungeonAreRememberedForOneServerDay) {
   const auto enter = [](DateTime day, WireList<int64_t> deck) {
     SetServerTime(day.Ticks());

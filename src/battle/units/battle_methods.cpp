@@ -3,6 +3,7 @@
 #include "battle/roster/field/getable_item.hpp"
 #include "battle/roster/field/soul_stone_drop_item.hpp"
 #include "battle/stage/control/navigation_arrow.hpp"
+#include "battle/stage/hud/menu_window.hpp"
 #include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/monster_fsm.hpp"
@@ -59,22 +60,35 @@ void StopTimer() {
   Tween::CancelAll();
 }
 
+namespace {
+
+// The pause menu or a skill's explanation. Each has its own way out, which no pushed speed has.
+bool IsPausedByThePlayer() {
+  return StagePropertie::instance->IsStop() || (MenuWindow::instance && MenuWindow::instance->node().IsShown());
+}
+
+}  // namespace
+
+// A pause holds the slow motion, also one that was there before it began.
 Routine SlowMotionCo() {
   constexpr float slowScale = 0.1f, slowSeconds = 0.2f, recoveryPerFrame = 0.04f;
+  co_await Until([] { return !IsPausedByThePlayer(); });
   StagePropertie::instance->SetTimeScale(slowScale);
   co_await Seconds(slowSeconds);
   while (Time::Scale() < 1) {
-    StagePropertie::instance->SetTimeScale(Time::Scale() + recoveryPerFrame);
+    if (!IsPausedByThePlayer()) StagePropertie::instance->SetTimeScale(Time::Scale() + recoveryPerFrame);
     co_await NextFrame();
   }
   StagePropertie::instance->SetTimeScale(1);
 }
 
+// The end is decided before the slow motion, so that any way home reports it.
 Routine ResultOpenCo(bool isSuccess) {
+  StageResult::instance->DecideEnd(isSuccess);
   StopTimer();
   co_await SlowMotionCo();
   for (const auto& unit : MonsterFSM::All()) unit->nextState = UnitState::Idle;
-  StageResult::instance->Init(isSuccess);
+  StageResult::instance->ReportDecidedEnd();
 }
 
 }  // namespace GlobalMethod

@@ -20,6 +20,8 @@ bool IsArena() { return IsMode({Definition::Mode::Arena, Definition::Mode::Elite
 
 bool HasBattleEnded() { return StagePropertie::instance && StagePropertie::instance->isSendEndBattle; }
 
+bool HasBattleEndStarted() { return StagePropertie::instance && StagePropertie::instance->HasEndStarted(); }
+
 std::string_view PlayerTeam() {
   return ControlManager::instance ? std::string_view(ControlManager::instance->team) : keys::MyTeam;
 }

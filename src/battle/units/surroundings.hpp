@@ -16,6 +16,8 @@ bool IsMode(std::initializer_list<Definition::Mode> modes);
 inline bool IsMode(Definition::Mode mode) { return IsMode({mode}); }
 bool IsArena();
 bool HasBattleEnded();
+// From the first moment of the end, a survival continue's offer included.
+bool HasBattleEndStarted();
 
 std::string_view PlayerTeam();
 std::string_view VsTeam();

@@ -33,7 +33,7 @@ void ResultEnterBossRaid(const RESULT_ENTER_BOSS_RAID& answer) {
 
 void ResultEndRaidGame(const RESULT_END_RAID_GAME& answer) {
   if (answer.isClear) instance->bossRaidMap[answer.ClearBossRaidInfo.BossRaidID] = answer.ClearBossRaidInfo;
-  raidEnded.Raise(answer);
+  EndAnswered(raidEnded, answer);
 }
 
 void ResultEnterDefender(const RESULT_ENTER_DEFENDER& answer) {
@@ -45,7 +45,7 @@ void ResultEnterDefender(const RESULT_ENTER_DEFENDER& answer) {
 
 void ResultEndDefender(const RESULT_END_DEFENDER& answer) {
   instance->defenderInfo = answer.defenderInfo;
-  defenderEnded.Raise(answer);
+  EndAnswered(defenderEnded, answer);
 }
 
 int ChampionStatLevel(Difficulty difficulty) {
@@ -64,7 +64,9 @@ void ResultEnterDefendingChampion(const RESULT_ENTER_DEFENDING_CHAMPION& answer)
   LoadBattle(Mode::DefendingChanmpion, dayOfWeek);
 }
 
-void ResultEndDefendingChampion(const RESULT_END_DEFENDING_CHAMPION& answer) { defendingChampionEnded.Raise(answer); }
+void ResultEndDefendingChampion(const RESULT_END_DEFENDING_CHAMPION& answer) {
+  EndAnswered(defendingChampionEnded, answer);
+}
 
 void StoreRivals(const RESULT_ENTER_SURVIVAL& answer) {
   instance->vsHeroInfoMap = answer.heroInfoMap;
@@ -96,7 +98,7 @@ void ResultEnterSurvival(const RESULT_ENTER_SURVIVAL& answer) {
   LoadBattle(Mode::Survival, 0);
 }
 
-void ResultEndSurvival(const RESULT_END_SURVIVAL& answer) { survivalEnded.Raise(answer); }
+void ResultEndSurvival(const RESULT_END_SURVIVAL& answer) { EndAnswered(survivalEnded, answer); }
 
 void ResultContinueSurvival(const RESULT_CONTINUE_SURVIVAL& answer) {
   GlobalMethod::SetCrystal(answer.remainCrystal);

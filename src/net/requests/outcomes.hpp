@@ -1,6 +1,8 @@
 // Steps that the handlers of several features share.
 #pragma once
 
+#include "base/signal.hpp"
+#include "ui/player/run_rewards.hpp"
 #include "wire/definition/modes.hpp"
 #include "wire/records/system_time.hpp"
 
@@ -18,5 +20,13 @@ void SetMonsterWeights(int statLevel);
 void SetMonsterStatLevel(int statLevel);
 
 void LoadBattle(Definition::Mode mode, int id);
+
+// Hands the end of a run to its result window, or, where none stands (the player has gone home), straight to the
+// player's records.
+template <class Answer>
+void EndAnswered(const Signal<const Answer&>& ended, const Answer& answer) {
+  if (!ended.HasSubscribers()) return GlobalMethod::StoreRunEnd(answer);
+  ended.Raise(answer);
+}
 
 }  // namespace ServerMessage

@@ -33,7 +33,7 @@ void ResultEnterStage(const RESULT_ENTER_STAGE& answer) {
 
 void ResultStageResult(const RESULT_STAGE_RESULT& answer) {
   if (answer.openRaidID != 0) instance->opendBossRaidID = answer.openRaidID;
-  stageEnded.Raise(answer);
+  EndAnswered(stageEnded, answer);
 }
 
 void ResultUseRaidTicket(const RESULT_USE_RAID_TICKET& answer) { raidTicketUsed.Raise(answer); }
@@ -58,7 +58,10 @@ void ResultEnterMine(const RESULT_ENTER_MINE& answer) {
   LoadBattle(Mode::Mine, answer.enterStageID);
 }
 
-void ResultMineEnd(const RESULT_MINE_END& answer) { mineEnded.Raise(answer); }
+void ResultMineEnd(const RESULT_MINE_END& answer) {
+  if (answer.mineInfo.stageID != 0) instance->mineInfoMap[answer.mineInfo.stageID] = answer.mineInfo;
+  EndAnswered(mineEnded, answer);
+}
 
 }  // namespace
 

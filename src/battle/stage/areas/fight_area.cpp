@@ -15,6 +15,7 @@
 #include "battle/stage/modes/survival_monster_spawner.hpp"
 #include "battle/stage/state/battle_kinds.hpp"
 #include "battle/units/monster_fsm.hpp"
+#include "battle/units/surroundings.hpp"
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
@@ -155,13 +156,15 @@ bool FightArea::IsClearArea() const {
 bool FightArea::CheckGoToNextArea() {
   if (!IsClearArea()) return true;
   if (!nextFightArea) return false;
-  if (!nextAreaGate) return true;
+  if (!nextAreaGate || Surroundings::HasBattleEndStarted()) return true;
   nextAreaGate->IsShow(true);
   BtnRegen::instance->UnHide();
   return true;
 }
 
+// Once the end has begun, the party stays where the result finds it.
 void FightArea::MoveNextArea() {
+  if (Surroundings::HasBattleEndStarted()) return;
   if (nextFightArea && !std::exchange(isLeft, true)) Start(MoveNextAreaCo());
 }
 
@@ -171,6 +174,7 @@ Routine FightArea::MoveNextAreaCo() {
   const float blackUntil = Time::Now() + blackOutSeconds;
   co_await nextFightArea->LoadAssetBundle();
   co_await Until([blackUntil] { return Time::Now() >= blackUntil; });
+  if (Surroundings::HasBattleEndStarted()) co_return;
 
   CarryPartyTo(nextFightArea->HeroSpawnPoints.at(0)->position().x);
   InGameCamara::instance->SetFightArea(nextFightArea);

@@ -5,6 +5,7 @@
 #include "battle/stage/buttons/btn_regen.hpp"
 #include "battle/stage/control/control_manager.hpp"
 #include "battle/units/monster_fsm.hpp"
+#include "battle/units/surroundings.hpp"
 
 void NextAreaGate::OnAttach() { fightArea = node().GetAbove<FightArea>(); }
 
@@ -23,7 +24,7 @@ void NextAreaGate::CalCheckInHeroCount() {
 
 void NextAreaGate::OnTriggerEnter(Collider& other) {
   const Ref<MonsterFSM> unit = other.Get<MonsterFSM>();
-  if (!unit || unit->isSummonMonster) return;
+  if (!unit || unit->isSummonMonster || Surroundings::HasBattleEndStarted()) return;
   if (unit == ControlManager::SelectedHero()) MoveHero();
 
   if (std::erase(aliveHeroList, unit) > 0) {

@@ -105,11 +105,11 @@ void BtnSkill::SetDisableState() {
   timeText->SetText("");
 }
 
-// The end of a battle slows down for a moment of battle time, which a pause would stretch for ever: once the battle
-// is over, there is neither an explanation nor its pause.
+// The end of a battle slows down for a moment of battle time, which a pause would stretch: once the end has begun
+// (a survival continue's offer included), there is neither an explanation nor its pause.
 void BtnSkill::ShowSkillExplane() {
   const AttackCase* skill = Case();
-  if (!skill || !monsterFSM->monsterAttribute || Surroundings::HasBattleEnded()) return;
+  if (!skill || !monsterFSM->monsterAttribute || Surroundings::HasBattleEndStarted()) return;
   const MonsterAttribute& row = *monsterFSM->monsterAttribute;
   skillName->SetText(Localization(Format("Hero/{0}Attack{1}Name", row.name, skillNum + 1)));
   skillExplane->SetText(
@@ -126,7 +126,7 @@ void BtnSkill::ShowSkillExplane() {
   const float moveUpPosition = start.y + moveUpPositionTransform->localPosition().y;
   slide.Cancel();
   slide = Tween::MoveLocal(skillExplaneGo, Tween::Y, moveUpPosition, 0.3f).Eased(Ease::OutQuint).Then([] {
-    if (Surroundings::HasBattleEnded()) return;
+    if (Surroundings::HasBattleEndStarted()) return;
     StagePropertie::instance->SetIsStop(true);
     BtnSkillGroup::instance->ShowBtnPlayGame();
   });

@@ -2,6 +2,7 @@
 
 #include "battle/roster/effects/boss_appearance.hpp"
 #include "battle/stage/buttons/btn_hero.hpp"
+#include "battle/stage/buttons/btn_regen.hpp"
 #include "battle/stage/buttons/btn_skill_group.hpp"
 #include "battle/stage/buttons/in_game_menu_btn_group.hpp"
 #include "battle/stage/control/control_manager.hpp"
@@ -18,6 +19,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
 #include "ui/dialogs/continue_window.hpp"
 #include "ui/player/wallet.hpp"
@@ -45,6 +47,7 @@ void IngameUI::OnCreate() {
   }
   if (const auto banner = node().Find<BossAppearance>("BossAppearance")) banner->SetInstance();
   Listen(GlobalMethod::ingameMenuWanted, &IngameUI::MessageMenuWindowOpen);
+  Listen(ServerMessage::answerRefused, &IngameUI::ContinueRefused);
 }
 
 void IngameUI::OnStart() {
@@ -78,7 +81,10 @@ void IngameUI::MessageMenuWindowOpen() {
 void IngameUI::EndGame(bool isSuccess) {
   StagePropertie& stage = *StagePropertie::instance;
   if (stage.isSendEndBattle) return;
+  // The party goes nowhere once the end has begun, not even while a continue is on offer.
+  BtnRegen::instance->Hide();
   if (GlobalPropertie::CurrentMode() == Definition::Mode::Survival && !isSuccess && stage.continueCount == 0) {
+    if (std::exchange(stage.isEndOnHold, true)) return;
     return Restart(continueOffer, OfferContinueCo());
   }
 
@@ -86,11 +92,27 @@ void IngameUI::EndGame(bool isSuccess) {
   const bool isWon = isSuccess || (tutorial && tutorial->currentIndex > lastLosableTutorialIndex);
   if (!isWon && SoundManager::instance) SoundManager::instance->Defeat();
   stage.isSendEndBattle = true;
+  WithdrawContinueOffer();
   Start(GlobalMethod::ResultOpenCo(isWon));
 }
 
+void IngameUI::ClearForResult() {
+  // A skill's explanation would go with its buttons and leave its pause behind.
+  if (StagePropertie::instance->IsStop()) BtnSkillGroup::instance->PlayGame();
+  IsBtnShow(false);
+  BtnRegen::instance->Hide();
+  WithdrawContinueOffer();
+}
+
+void IngameUI::WithdrawContinueOffer() {
+  continueOffer.Stop();
+  if (ContinueWindow::instance && ContinueWindow::instance->node().IsShown()) ContinueWindow::instance->CloseWindow();
+}
+
+// The back key may have opened the pause menu as the speed climbed back: the offer waits for the player to come back.
 Routine IngameUI::OfferContinueCo() {
   co_await GlobalMethod::SlowMotionCo();
+  co_await Until([] { return !MenuWindow::instance || !MenuWindow::instance->node().IsShown(); });
   if (StagePropertie::instance->isSendEndBattle) co_return;
 
   std::string offer = Localization("ConfirmBox/ContinueUsingCrystal", survivalContinuePrice);
@@ -111,6 +133,13 @@ void IngameUI::ContinueCB(QueryType queryType) {
     EndGame(false);
   }
   ContinueWindow::instance->CloseWindow();
+}
+
+// The server had the last word on the crystals: the run ends as a declined one does, and its error tells why.
+void IngameUI::ContinueRefused(Definition::Protocol answer) {
+  const StagePropertie& stage = *StagePropertie::instance;
+  if (answer != Definition::Protocol::RESULT_CONTINUE_SURVIVAL || stage.isSendEndBattle || !stage.isEndOnHold) return;
+  ContinueCB(QueryType::No);
 }
 
 Routine IngameUI::ChangeScreenEffectCo() {

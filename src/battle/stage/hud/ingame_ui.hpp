@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.hpp"
 #include "ui/dialogs/query_type.hpp"
+#include "wire/definition/protocol.hpp"
 
 class Image;
 class Label;
@@ -16,6 +17,10 @@ class IngameUI : public Component {
   // Acts once a battle. In survival, the first loss offers a continue instead.
   void EndGame(bool isSuccess);
   void ContinueCB(QueryType queryType);
+  // Nothing of the fight stays over a result: the controls, the way on and a continue's offer go.
+  void ClearForResult();
+  // Stops the continue's offer, or closes it where it shows. A run that has ended has nothing to continue.
+  void WithdrawContinueOffer();
   // The menu, action and hero buttons, and the stick.
   void IsBtnShow(bool isShow);
   void MessageAutoSkill();
@@ -35,6 +40,7 @@ class IngameUI : public Component {
   void OnCreate() override;
   void OnStart() override;
   Routine OfferContinueCo();
+  void ContinueRefused(Definition::Protocol answer);
   Routine ChangeScreenEffectCo();
 
   Child<Label> logLabel{this, "LogLabel"};

@@ -1,5 +1,7 @@
 #include "battle/stage/hud/menu_window.hpp"
 
+#include "battle/stage/buttons/btn_skill_group.hpp"
+#include "battle/stage/hud/ingame_ui.hpp"
 #include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "content/global_propertie.hpp"
@@ -78,5 +80,9 @@ void MenuWindow::MessageGiveUp() {
 
 void MenuWindow::GiveUpCB(QueryType queryType) {
   MessageClose();
-  if (queryType == QueryType::Yes && !std::exchange(StagePropertie::instance->isSendEndBattle, true)) GiveUp();
+  if (queryType != QueryType::Yes || std::exchange(StagePropertie::instance->isSendEndBattle, true)) return;
+  // Neither a skill's explanation nor a continue's offer outlasts the run: their pause would hold back the result.
+  if (StagePropertie::instance->IsStop()) BtnSkillGroup::instance->PlayGame();
+  IngameUI::instance->WithdrawContinueOffer();
+  GiveUp();
 }

@@ -31,7 +31,7 @@ void ArenaResultWindow::SetInstance() {
 
 void ArenaResultWindow::Init(const ArenaOutcome& outcome) {
   mode = outcome.mode;
-  IngameUI::instance->IsBtnShow(false);
+  IngameUI::instance->ClearForResult();
   node().Show();
   winGo->Hide();
   loseGo->Hide();

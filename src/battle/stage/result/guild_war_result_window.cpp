@@ -23,7 +23,7 @@ void GuildWarResultWindow::SetInstance() {
 }
 
 void GuildWarResultWindow::Init(bool isWin, int killCount) {
-  IngameUI::instance->IsBtnShow(false);
+  IngameUI::instance->ClearForResult();
   node().Show();
   winGo->SetShown(isWin);
   loseGo->SetShown(!isWin);

@@ -14,20 +14,6 @@
 
 namespace {
 
-RunRewards ExperienceOf(const auto& answer) {
-  return {.accountLevel = answer.accountLevel,
-          .accountExp = answer.accountExp,
-          .accountGetExp = answer.accountGetExp,
-          .heroGetExp = answer.heroGetExp};
-}
-
-RunRewards GoldAndItemOf(const auto& answer) {
-  RunRewards rewards = ExperienceOf(answer);
-  rewards.getGold = answer.getGold;
-  rewards.slots[0] = {answer.finalRewardItemInfo, answer.thisTimeRewardItemInfo};
-  return rewards;
-}
-
 void AdvanceAchievement(std::string_view setting) {
   GameService& service = GameService::Current();
   if (service.IsAuthenticated()) service.IncrementAchievement(Settings::Get(setting), 1);
@@ -54,11 +40,7 @@ std::string SurvivalRanking(int allRewardGold) {
 }  // namespace
 
 void StageResult::OpenStageResult(const MsgStruct::RESULT_STAGE_RESULT& answer) {
-  rewards = ExperienceOf(answer);
-  rewards.getGold = answer.getGold;
-  rewards.slots[0] = {answer.finalStageRewardItemInfo, answer.thisTimeStageRewardItemInfo};
-  rewards.slots[1] = {answer.finalFirstClearItemInfo, answer.thisTImeFirstClearItemInfo};
-  rewards.isFirstClear = answer.isFirstClear;
+  rewards = GlobalMethod::RewardsOf(answer);
   OpenWindow();
 
   if (isSuccess) AdvanceAchievement("ACHIVEMENT_STAGE_CLEAR");
@@ -76,55 +58,37 @@ void StageResult::OfferBossRaid(int openRaidID) {
 }
 
 void StageResult::OpenRaidResult(const MsgStruct::RESULT_END_RAID_GAME& answer) {
-  rewards = GoldAndItemOf(answer);
-  rewards.finalRewardRuneInfo = answer.finalRewardRuneInfo;
+  rewards = GlobalMethod::RewardsOf(answer);
   if (!isSuccess) return ShowDefeat(allTips);
   OpenWindow();
   AdvanceAchievement("ACHIVEMENT_BOSS_HUNTER");
 }
 
 void StageResult::OpenDefendingChampionResult(const MsgStruct::RESULT_END_DEFENDING_CHAMPION& answer) {
-  rewards = GoldAndItemOf(answer);
+  rewards = GlobalMethod::RewardsOf(answer);
   if (!isSuccess) return ShowDefeat(allTips - 1);
   OpenWindow();
 }
 
 void StageResult::OpenDefenderResult(const MsgStruct::RESULT_END_DEFENDER& answer) {
-  rewards = GoldAndItemOf(answer);
+  rewards = GlobalMethod::RewardsOf(answer);
   OpenWindow();
 }
 
 void StageResult::OpenSurvivalResult(const MsgStruct::RESULT_END_SURVIVAL& answer) {
   if (!answer.isWin) return ShowDefeat(allTips);
 
-  rewards = ExperienceOf(answer);
-  rewards.getGold = SurvivalRankReward(answer.rank, answer.rewardGold);
-  for (size_t i = 0; i < std::min(rewards.slots.size(), answer.finalRewardItemList.size()); ++i) {
-    const MsgStruct::ItemInfo& item = answer.finalRewardItemList[i];
-    rewards.slots[i] = {item, MsgStruct::ItemInfo(item.iD, 1)};
-  }
+  rewards = GlobalMethod::RewardsOf(answer);
   addInfoText->SetText(SurvivalRanking(answer.rewardGold));
   OpenWindow();
 }
 
 int StageResult::SurvivalRankReward(int rank, int allRewardGold) {
-  switch (rank) {
-    case 1: return allRewardGold;
-    case 2: return allRewardGold / 2;
-    case 3: return allRewardGold / 4;
-    default: return allRewardGold / 10;
-  }
+  return GlobalMethod::SurvivalRankReward(rank, allRewardGold);
 }
 
 void StageResult::OpenMineResult(const MsgStruct::RESULT_MINE_END& answer) {
-  const MsgStruct::ClientInfo& account = ServerMessage::instance->clientInfo;
-  rewards = {.accountLevel = account.accountLevel,
-             .accountExp = account.accountExp,
-             .getGold = answer.getGold,
-             .getCrystal = answer.getCrystal,
-             .slots = {{{answer.finalMineralInfo, answer.getMineralInfo},
-                        {answer.finalEnchantStoneInfo, answer.getEnchantStoneInfo},
-                        {answer.finalAwakeStoneInfo, answer.getAwakeStoneInfo}}}};
+  rewards = GlobalMethod::RewardsOf(answer);
   if (answer.mineInfo.stageID != 0) mineInfo = answer.mineInfo;
   OpenWindow();
 }

@@ -54,13 +54,6 @@ std::string ExperienceText(int accountGetExp) {
                 Localization("Basic/ExpBoost"));
 }
 
-void CelebrateLevel(int oldLevel, int newLevel) {
-  const int maxStamina = GlobalData::instance->AccountLevelAttributeMap(newLevel).maxStamina;
-  if (GlobalMethod::Stamina() < maxStamina) GlobalMethod::SetStamina(maxStamina);
-  GlobalMethod::AccountLvUp(oldLevel);
-  GlobalMethod::QuestUpdate(Definition::QuestActionType::AccountLevelUp, newLevel, 0, 1);
-}
-
 }  // namespace
 
 void StageResult::OpenWindow() {
@@ -116,19 +109,7 @@ void StageResult::ShowGains() {
   noReward->SetShown(std::ranges::none_of(noReward->parent()->Children(), &Node::IsSelfShown));
 }
 
-void StageResult::StoreRewards() const {
-  MsgStruct::ClientInfo& account = ServerMessage::instance->clientInfo;
-  if (rewards.accountLevel > account.accountLevel) CelebrateLevel(account.accountLevel, rewards.accountLevel);
-  account.accountLevel = rewards.accountLevel;
-  account.accountExp = rewards.accountExp;
-  GlobalMethod::GetReward_NoItem(Definition::RewardType::Gold, rewards.getGold);
-  GlobalMethod::GetReward_NoItem(Definition::RewardType::Crystal, rewards.getCrystal);
-
-  for (const RunRewards::Slot& slot : rewards.slots) {
-    if (slot.finalRewardItemInfo.uID != 0) ServerMessage::StoreItem(slot.finalRewardItemInfo);
-  }
-  if (rewards.finalRewardRuneInfo.uid != 0) ServerMessage::StoreRune(rewards.finalRewardRuneInfo);
-}
+void StageResult::StoreRewards() const { GlobalMethod::StoreRunRewards(rewards); }
 
 Node& StageResult::AddEntry(const Node& pattern) {
   const Ref<Node> entry = itemList.emplace_back(pattern.Copy(pattern.parent()));

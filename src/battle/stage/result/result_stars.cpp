@@ -63,18 +63,4 @@ void StageResult::SlideInQuestLine(int index, bool isMet) {
   });
 }
 
-void StageResult::SaveStageInfo(const MsgStruct::StageInfo& record) {
-  const GlobalData& data = *GlobalData::instance;
-  auto& played = ServerMessage::instance->stageInfoMap;
-  played[record.stageID] = record;
-
-  const StageAttribute& stage = data.StageAttributeMap(record.stageID);
-  const int nextNumber = stage.stageNumber + 1;
-  const auto isNext = [&](const auto& entry) { return data.StageAttributeMap(entry.first).stageNumber == nextNumber; };
-  if (std::ranges::any_of(played, isNext)) return;
-
-  const auto next = std::ranges::find_if(data.stageAttributes, [&](const StageAttribute& row) {
-    return row.stageNumber == nextNumber && row.difficulty == stage.difficulty;
-  });
-  if (next != data.stageAttributes.end()) GlobalPropertie::instance->newStageID = next->id;
-}
+void StageResult::SaveStageInfo(const MsgStruct::StageInfo& record) { GlobalMethod::SaveStageInfo(record); }

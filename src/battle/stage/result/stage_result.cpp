@@ -2,6 +2,7 @@
 
 #include "battle/stage/areas/fight_area.hpp"
 #include "battle/stage/hud/get_item_ui.hpp"
+#include "battle/stage/hud/ingame_ui.hpp"
 #include "battle/stage/hud/play_time_group.hpp"
 #include "battle/stage/modes/gw_monster_spawner.hpp"
 #include "battle/stage/result/stage_quests.hpp"
@@ -36,9 +37,13 @@ void StageResult::OnAttach() {
   const auto onAnswer = [this]<class... Args>(Signal<Args...>& answered) {
     Listen(answered, [this](Args...) { StopAwaitingAnswer(); });
   };
-  const auto openOn = [&](auto& answered, auto open) {
+  // On the way home there is no one to show an answer to, and it still counts.
+  const auto openOn = [&]<class Answer>(Signal<const Answer&>& answered, void (StageResult::*open)(const Answer&)) {
     onAnswer(answered);
-    Listen(answered, open);
+    Listen(answered, [this, open](const Answer& answer) {
+      if (isLeaving) return GlobalMethod::StoreRunEnd(answer);
+      (this->*open)(answer);
+    });
   };
   openOn(ServerMessage::stageEnded, &StageResult::OpenStageResult);
   openOn(ServerMessage::raidEnded, &StageResult::OpenRaidResult);
@@ -52,6 +57,11 @@ void StageResult::OnAttach() {
   onAnswer(ServerMessage::guildWarEnded);
   Listen(ServerMessage::arenaEndReported, [this] { AwaitAnswer(); });
   Listen(ServerMessage::signedIn, &StageResult::LeaveIfAnswerIsLost);
+  // Whatever takes the player away during the end's slow motion (an error's dialog, for one), the end goes out.
+  Listen(GlobalPropertie::sceneLeaving, [this] {
+    ReportDecidedEnd();
+    isLeaving = true;
+  });
   // A way out was taken before the stars were all shown: their notice would pop up over the next scene.
   Listen(GlobalPropertie::sceneSwitching, [this] { questAnimation.Stop(); });
 }
@@ -70,6 +80,7 @@ void StageResult::SetReasonFail(const std::string& reason) {
 
 void StageResult::Init(bool isWon) {
   StagePropertie::instance->isSendEndBattle = true;
+  IngameUI::instance->ClearForResult();
   PlayTimeGroup::instance->StopClock();
   isSuccess = isWon;
   playTime = Time::Now() - StagePropertie::instance->startTime;
@@ -78,6 +89,10 @@ void StageResult::Init(bool isWon) {
   ShowWaitingForm();
   AwaitAnswer();
   ReportEnd();
+}
+
+void StageResult::ReportDecidedEnd() {
+  if (const std::optional<bool> outcome = std::exchange(decidedOutcome, std::nullopt)) Init(*outcome);
 }
 
 void StageResult::ShowWaitingForm() {

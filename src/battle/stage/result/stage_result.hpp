@@ -3,39 +3,12 @@
 
 #include "engine/assets/asset.hpp"
 #include "engine/scene/component.hpp"
+#include "ui/player/run_rewards.hpp"
 #include "wire/definition/modes.hpp"
-#include "wire/records/heroes.hpp"
 #include "wire/records/stages.hpp"
 
 class Label;
 struct StageAttribute;
-
-namespace MsgStruct {
-struct RESULT_END_DEFENDER;
-struct RESULT_END_DEFENDING_CHAMPION;
-struct RESULT_END_RAID_GAME;
-struct RESULT_END_SURVIVAL;
-struct RESULT_MINE_END;
-struct RESULT_STAGE_RESULT;
-}  // namespace MsgStruct
-
-// What an answer grants, whatever the mode.
-struct RunRewards {
-  struct Slot {
-    MsgStruct::ItemInfo finalRewardItemInfo;     // as the player holds it now
-    MsgStruct::ItemInfo thisTimeRewardItemInfo;  // what this run added
-  };
-
-  int accountLevel = 0;
-  int accountExp = 0;
-  int accountGetExp = 0;
-  int getGold = 0;
-  int getCrystal = 0;
-  int heroGetExp = 0;
-  std::array<Slot, 3> slots;
-  MsgStruct::RuneInfo finalRewardRuneInfo;
-  bool isFirstClear = false;  // the second slot is its reward
-};
 
 class StageResult : public Component {
  public:
@@ -48,6 +21,9 @@ class StageResult : public Component {
   void SetReasonFail(const std::string& reason);
   // Sends the mode's end request. The caller sees to it that this happens once.
   void Init(bool isWon);
+  // The battle has ended so; `ReportDecidedEnd` then sends it, after the slow motion or on the way home, once.
+  void DecideEnd(bool isWon) { decidedOutcome = isWon; }
+  void ReportDecidedEnd();
   std::vector<bool> CalculateStageQuest() const;
 
   // result_answers.cpp: each mode's answer.
@@ -145,7 +121,9 @@ class StageResult : public Component {
 
   const StageAttribute* stageAttribute = nullptr;
   MsgStruct::MineInfo mineInfo;
-  std::vector<Ref<Node>> itemList;  // the hero icons and reward entries
+  std::vector<Ref<Node>> itemList;     // the hero icons and reward entries
+  std::optional<bool> decidedOutcome;  // and not yet reported
+  bool isLeaving = false;              // the scene is on its way out: an answer now is only stored
   bool isAwaitingAnswer = false;
   int awaitedEnd = 0;  // counts the ends, so that an offer made for one is dropped by the next
   bool isOfferingWayHome = false;

@@ -8,29 +8,17 @@
 #include "engine/ui/label.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/account_level.hpp"
+#include "ui/player/run_rewards.hpp"
 
 namespace {
 
 constexpr int fillFrames = 30;
 constexpr int highestHeroLevel = 50;
 
-// What fills that level.
-int Need(int level) { return std::max(1, GlobalData::instance->HeroLevelAttributeMap(level).exp); }
+using GlobalMethod::GrownHero;
+using GlobalMethod::IsHeroCapped;
 
-int LevelCap() {
-  return GlobalData::instance->AccountLevelAttributeMap(ServerMessage::instance->clientInfo.accountLevel).maxHeroLevel;
-}
-
-bool IsCapped(const MsgStruct::HeroInfo& hero) {
-  return hero.lv > LevelCap() || (hero.lv == LevelCap() && hero.exp >= Need(hero.lv));
-}
-
-MsgStruct::HeroInfo Grown(MsgStruct::HeroInfo hero, int gain) {
-  int64_t exp = int64_t{hero.exp} + std::max(gain, 0);
-  while (exp >= Need(hero.lv) && hero.lv < LevelCap()) exp -= Need(hero.lv++);
-  hero.exp = static_cast<int>(std::min<int64_t>(exp, Need(hero.lv)));
-  return hero;
-}
+int Need(int level) { return GlobalMethod::HeroExpToLevelUp(level); }
 
 }  // namespace
 
@@ -48,16 +36,17 @@ void StageResultHeroIcon::Init(int64_t heroUID, int heroGetExp) {
 
 Routine StageResultHeroIcon::UpdateExpCo(int heroGetExp) {
   co_await Seconds(0.2f);
-  if (IsCapped(heroInfo)) co_return ShowMax(heroInfo.lv < highestHeroLevel);
+  if (IsHeroCapped(heroInfo)) co_return ShowMax(heroInfo.lv < highestHeroLevel);
 
-  const int gain = heroInfo.lv == LevelCap() ? std::min(heroGetExp, Need(heroInfo.lv) - heroInfo.exp) : heroGetExp;
+  const int gain =
+      heroInfo.lv == GlobalMethod::HeroLevelCap() ? std::min(heroGetExp, Need(heroInfo.lv) - heroInfo.exp) : heroGetExp;
   textGetExp->SetText(GlobalMethod::IsExpBoost() ? Format("+{0}<color=#30EE17FF> +{0}</color>", gain / 2)
                                                  : "+" + ToText(gain));
   co_await FillBarCo(gain);
 
-  const MsgStruct::HeroInfo grown = Grown(heroInfo, gain);
+  const MsgStruct::HeroInfo grown = GrownHero(heroInfo, gain);
   ShowProgress(grown.lv, static_cast<float>(grown.exp));
-  if (IsCapped(grown)) ShowMax(true);
+  if (IsHeroCapped(grown)) ShowMax(true);
   Store();
 }
 
@@ -85,6 +74,6 @@ void StageResultHeroIcon::ShowMax(bool withNotice) {
 
 void StageResultHeroIcon::Store() {
   const std::optional<int> gain = std::exchange(unstoredExp, std::nullopt);
-  if (!gain || !ServerMessage::instance || !GlobalData::instance || IsCapped(heroInfo)) return;
-  ServerMessage::instance->heroInfoMap[heroInfo.uID] = Grown(heroInfo, *gain);
+  if (!gain || !ServerMessage::instance || !GlobalData::instance || IsHeroCapped(heroInfo)) return;
+  ServerMessage::instance->heroInfoMap[heroInfo.uID] = GrownHero(heroInfo, *gain);
 }

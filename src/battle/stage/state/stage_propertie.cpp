@@ -133,7 +133,10 @@ void StagePropertie::SelectHero(int64_t heroUID) {
   if (const Ref<MonsterFSM> unit = MonsterFSM::Registered(heroUID)) ControlManager::instance->SelectHero(unit);
 }
 
+// An answer that comes after the run was given up brings back nothing: the run has been reported as it stood.
 void StagePropertie::ContinueGame() {
+  if (isSendEndBattle) return;
+  isEndOnHold = false;
   ++continueCount;
   startTime = Time::Now();
   PlayTimeGroup::instance->StartClock();

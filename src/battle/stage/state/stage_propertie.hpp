@@ -74,6 +74,9 @@ class StagePropertie : public Component {
   OrderedMap<int64_t, int> survivalScoreMap;
   int myTeamOnDamageCount = 0;
   bool isSendEndBattle = false;  // every way of ending the battle tests and sets it
+  // The end has begun but may still be undone: a survival continue is on offer, or asked for.
+  bool isEndOnHold = false;
+  bool HasEndStarted() const { return isSendEndBattle || isEndOnHold; }
   float startTime = 0;
   float maxPlayTime = 0;
   int continueCount = 0;  // 0 before the survival continue is offered, 1 once taken, -1 once declined

@@ -114,9 +114,10 @@ void ResultBattleSummonMonster(const REQUEST_BATTLE_SUMMON_MONSTER& report) {
   MonsterFSM::Registered(report.heroIndex)->EnterSummonMonster(report.monsterID, report.lifeTime);
 }
 
-// Once a battle has ended, its slow motion owns the speed: a pause then would hold back the result for good.
+// Once a battle's end has begun (a survival continue's offer included), its slow motion owns the speed: a pause then
+// would hold back the offer or the result for good.
 void ResultSetGameSpeed(const RESULT_SET_GAME_SPEED& result) {
-  if (StagePropertie::instance && !Surroundings::HasBattleEnded() && AreFinite({result.gameSpeed}))
+  if (StagePropertie::instance && !Surroundings::HasBattleEndStarted() && AreFinite({result.gameSpeed}))
     StagePropertie::instance->SetTimeScale(result.gameSpeed);
 }
 
