@@ -9,8 +9,10 @@
 
 namespace Device {
 
-// Random, made on first use, and kept in the preferences.
+// Random, made on first use, and kept in the preferences, which it saves until the disk takes it.
 std::string UniqueIdentifier();
+// Whether the identifier is on the disk, so that the account it signs into is not lost with this run.
+bool IsIdentifierStored();
 std::string Model();
 std::string OperatingSystem();
 

@@ -1,6 +1,10 @@
 #include "engine/services/services.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <stdexcept>
+#include <system_error>
 
 #include "base/files.hpp"
 #include "engine/bundles/bundle_cache.hpp"
@@ -23,7 +27,12 @@ std::filesystem::path XdgFolder(const char* variable, const char* belowHome) {
 
 void Services::Open(const std::filesystem::path& home) {
   const auto configuration = home.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : home;
-  Preferences::Open(configuration / "preferences.json");
+  try {
+    Preferences::Open(configuration / "preferences.json");
+  } catch (const std::system_error& failure) {
+    // Going on would make a new device id, and so a new account, over the player's.
+    throw std::runtime_error(fmt::format("cannot read the preferences {}", failure.what()));
+  }
   Settings::OverrideFromText(ReadFile(configuration / "settings.txt").value_or(""));
   BundleCache::Open((home.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : home) / "bundles");
   Opener::SetLauncher(Opener::LaunchOnDesktop);
