@@ -122,6 +122,29 @@ TEST_F(ServicesTest, AnIdThatTheDiskDidNotTakeIsNotCountedAsStored) {
   }
 }
 
+// A second game on one home would sign into the same account and write over the first one's files when it closes.
+TEST_F(ServicesTest, ASecondGameOnOneHomeSaysThatTheFirstRunsThereAndTouchesNothing) {
+  Services::Open(home.path);
+  const std::string device = Device::UniqueIdentifier();
+  const auto before = ReadFile(home / "preferences.json");
+  const auto secondGame = [&] {
+    try {
+      Services::Open(home.path);
+      Preferences::SetString("DeviceIdentifier", "second");
+      Services::Close();
+      return 1;
+    } catch (const std::runtime_error& failure) {
+      return std::string_view(failure.what()).find("already runs") == std::string_view::npos ? 2 : 0;
+    }
+  };
+  EXPECT_EQ(RunInChild({}, secondGame), 0) << "1: it ran, 2: it did not say why it ended";
+  EXPECT_EQ(ReadFile(home / "preferences.json"), before);
+  EXPECT_EQ(Device::UniqueIdentifier(), device);
+
+  Services::Close();
+  EXPECT_EQ(RunInChild({}, secondGame), 1) << "once the first has closed, the home is free";
+}
+
 TEST_F(ServicesTest, OnlyWebAndMailAddressesAreOpened) {
   std::vector<std::string> opened;
   Opener::SetLauncher([&](const std::string& address) { opened.push_back(address); });

@@ -66,6 +66,11 @@ void Application::Quit() { quitting = true; }
 bool Application::IsQuitting() { return quitting; }
 void Application::CancelQuit() { quitting = false; }
 
+void Application::RequestClose() {
+  if (!closeRequested.HasSubscribers()) return Quit();
+  closeRequested.Raise();
+}
+
 std::filesystem::path Application::ContentFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
 }

@@ -30,8 +30,12 @@ void Quit();
 bool IsQuitting();
 void CancelQuit();
 
-// The window came to the foreground (true), or left it.
+// The window came to the foreground (true), or left it, minimised or hidden among others.
 inline Signal<bool> focusChanged;
+
+// The window's close button. It ends the game unless someone listens, who then asks the player first.
+void RequestClose();
+inline Signal<> closeRequested;
 
 // Where the packed content lies: `content` beside the folder of the executable.
 std::filesystem::path ContentFolder();

@@ -34,6 +34,8 @@ class IngameUI : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnApplicationFocus(bool hasFocus);
+  void OnCloseRequested();
   Routine OfferContinueCo();
   Routine ChangeScreenEffectCo();
 
