@@ -72,6 +72,21 @@ TEST_F(ServicesTest, ADamagedFileKeepsItsWholeLinesAndIsMovedAsideNeverOver) {
   EXPECT_EQ(Preferences::DamagedFile(), std::nullopt);
   EXPECT_EQ(Preferences::GetInt("count"), 3);
   EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+  Services::Close();
+
+  // In a folder that takes no new name, the damaged file stays where it is, and nothing is written over it.
+  ReplaceFile(home / "preferences.json", std::get<1>(damages[1]));
+  permissions(home / "preferences.json", std::filesystem::perms::all);
+  using enum std::filesystem::perms;
+  permissions(home.path, owner_read | owner_exec | others_read | others_exec);
+  const int answer = RunInChild({.asAnotherUser = true}, [&] {
+    Preferences::Open(home / "preferences.json");
+    if (Preferences::DamagedFile() != home / "preferences.json") return 1;
+    return Preferences::Save() || Preferences::GetString("DeviceIdentifier") != "0123abcd" ? 2 : 0;
+  });
+  permissions(home.path, owner_all);
+  EXPECT_EQ(answer, 0) << "1: it was not told as damaged, 2: it was written over or lost its id";
+  EXPECT_EQ(ReadFile(home / "preferences.json"), std::get<1>(damages[1]));
 }
 
 // Root reads every file, so the file is made unreadable to another user, who then runs the game.

@@ -69,11 +69,20 @@ void Forget() {
   mayWrite = true;
 }
 
+// Until the damaged file is out of the way, nothing is written over it.
+bool SetAside() {
+  std::error_code unknown;
+  if (!std::filesystem::exists(openFile, unknown) && !unknown) return mayWrite = true;
+  const std::optional<std::filesystem::path> aside = MoveAside(openFile);
+  if (aside) damagedFile = aside;
+  mayWrite = aside.has_value();
+  return mayWrite;
+}
+
 void KeepWhatIsWhole(const std::filesystem::path& file, const std::string& text) {
   values = WholeLines(text);
-  const std::optional<std::filesystem::path> aside = MoveAside(file);
-  damagedFile = aside.value_or(file);
-  mayWrite = aside.has_value();
+  damagedFile = file;
+  SetAside();
   Log::Warning("{} is damaged; {} of its settings were whole, and it is kept as {}", file.string(), values.size(),
                damagedFile->string());
   Save();
@@ -121,7 +130,7 @@ const std::filesystem::path& File() { return openFile; }
 
 bool Save() {
   if (openFile.empty()) return true;
-  if (!mayWrite) return false;
+  if (!mayWrite && !SetAside()) return false;
   try {
     ReplaceFile(openFile, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', FileAccess::OwnerOnly);
     stored = values;

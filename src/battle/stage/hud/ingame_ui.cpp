@@ -82,14 +82,16 @@ void IngameUI::MessageMenuWindowOpen() {
 // A phone stops a game in the background; here the battle waits in the pause menu until the player resumes it. One
 // that another window holds still already waits there, and the back key's rules keep the tutorial's battles going.
 void IngameUI::OnApplicationFocus(bool hasFocus) {
-  if (hasFocus || TutorialRunner::instance || StagePropertie::instance->TimeScale() == 0) return;
+  const Ref<StagePropertie> stage = StagePropertie::instance;
+  if (hasFocus || TutorialRunner::instance || !stage || stage->TimeScale() == 0) return;
   MessageMenuWindowOpen();
 }
 
 // Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle.
 void IngameUI::OnCloseRequested() {
-  if (Surroundings::HasBattleEnded() || !ConfirmBox::instance) return Application::Quit();
-  if (StagePropertie::instance->TimeScale() != 0) MessageMenuWindowOpen();
+  const Ref<StagePropertie> stage = StagePropertie::instance;
+  if (!stage || Surroundings::HasBattleEnded() || !ConfirmBox::instance) return Application::Quit();
+  if (stage->TimeScale() != 0) MessageMenuWindowOpen();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInBattle"));
 }
