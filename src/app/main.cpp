@@ -1,6 +1,7 @@
 // The game: a window, a sound device, and sixty frames a second.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <thread>
 
@@ -18,13 +19,17 @@ constexpr auto frameLength = Clock::duration(std::chrono::seconds(1)) / Time::fr
 // A machine that is further behind than this plays slower rather than not at all.
 constexpr int maxFramesPerPicture = 8;
 
+// The display turns an interrupt or a termination into the end of its events; a hang-up ends the game as cleanly.
+volatile std::sig_atomic_t hungUp = 0;
+
 void Play(const GameOptions& options) {
   Game game(options);
   Display display({});
   Audio::Open();
 
   Clock::time_point nextFrame = Clock::now();
-  while (display.PollEvents() && !Application::IsQuitting()) {
+  std::signal(SIGHUP, [](int) { hungUp = 1; });
+  while (display.PollEvents() && !Application::IsQuitting() && hungUp == 0) {
     const Clock::time_point now = Clock::now();
     nextFrame = std::max(nextFrame, now - maxFramesPerPicture * frameLength);
     for (; nextFrame <= now; nextFrame += frameLength) game.Step();

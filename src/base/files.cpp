@@ -1,9 +1,11 @@
 #include "base/files.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -19,6 +21,19 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+[[noreturn]] void Fail(int cause, const std::filesystem::path& file) {
+  throw std::system_error(cause, std::generic_category(), file.string());
+}
+
+// A rename only lasts once the folder that holds it is on the disk too. The cause of a failure, or 0.
+int SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int cause = fsync(descriptor) == 0 ? 0 : errno;
+  close(descriptor);
+  return cause;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -27,6 +42,25 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   if (error) return std::nullopt;
   std::string bytes(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+  if (descriptor < 0) Fail(errno, file);
+  std::string bytes;
+  char block[1 << 14];
+  for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      const int cause = errno;
+      close(descriptor);
+      Fail(cause, file);
+    }
+    bytes.append(block, count);
+  }
+  close(descriptor);
   return bytes;
 }
 
@@ -44,12 +78,16 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, File
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::string draft = file.string() + ".XXXXXX";
   const int descriptor = mkstemp(draft.data());
-  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), file.string());
+  if (descriptor < 0) Fail(errno, file);
 
+  // Without the syncs, a power cut soon after can leave an empty file where the old one was.
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-  const bool written = fchmod(descriptor, mode) == 0 && WriteAll(descriptor, bytes);
-  if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return;
+  const bool written = fchmod(descriptor, mode) == 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+  if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) {
+    if (const int cause = SyncFolder(file.parent_path())) Fail(cause, file);
+    return;
+  }
   const int cause = errno;
   unlink(draft.c_str());
-  throw std::system_error(cause, std::generic_category(), file.string());
+  Fail(cause, file);
 }

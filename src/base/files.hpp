@@ -9,11 +9,14 @@
 
 // Nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// Nothing when there is no such file. One that is there but cannot be read throws `std::system_error`, naming it.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 
 // At any depth, sorted. None when there is no such folder.
 std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder);
 
 enum class FileAccess { Shared, OwnerOnly };
 
-// Makes the folders on the way. A reader sees the old bytes or the new, never a part. Throws `std::system_error`.
+// Makes the folders on the way. A reader sees the old bytes or the new, never a part, and the new bytes are on the
+// disk, folder and all, once it returns. Throws `std::system_error`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileAccess access = FileAccess::Shared);

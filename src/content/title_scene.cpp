@@ -94,6 +94,9 @@ Routine TitleScene::SignInCo() {
   co_await Seconds(coverSeconds);
   whiteImage->Hide();
 
+  co_await TellOfDamagedPreferencesCo();
+  co_await KeepDeviceIdentifierCo();
+
   AddInfoText("Start NetworkAbleCheckCo");
   co_await Until(Device::IsNetworkReachable);
 
@@ -118,6 +121,32 @@ Routine TitleScene::SignInCo() {
 
   AddInfoText(Format("UserUID: {0}", Client().uID));
   AddInfoText(Format("CDN Number: {0}", server->cdnNumber));
+}
+
+Routine TitleScene::TellOfDamagedPreferencesCo() {
+  const auto& damaged = Preferences::DamagedFile();
+  if (!damaged || toldOfDamage) co_return;
+  toldOfDamage = true;
+  const Ref<TempConfirmBox> box = TempConfirmBox::instance();
+  box->Init(nullptr, BtnType::Confirm, Language::EarlyText("ConfirmBox/안내", "Notice"),
+            Language::EarlyText("ConfirmBox/PreferencesDamaged",
+                                "The settings file was damaged. It is kept as {0}, and the game goes on with the "
+                                "settings that could still be read.",
+                                damaged->string()));
+  co_await Until([box] { return !box || !box->node().IsShown(); });
+}
+
+// An account is found by the device's identifier, so a sign-in with one that the disk did not take would be lost.
+Routine TitleScene::KeepDeviceIdentifierCo() {
+  while (Device::UniqueIdentifier().empty() || !Device::IsIdentifierStored()) {
+    const Ref<TempConfirmBox> box = TempConfirmBox::instance();
+    box->Init(GlobalMethod::QuitOnNoCB, BtnType::YesOrNo, Language::EarlyText("ConfirmBox/안내", "Notice"),
+              Language::EarlyText("ConfirmBox/CannotSave",
+                                  "The game cannot save its files in {0}: the disk is full or read-only.\n"
+                                  "Try again? No quits the game.",
+                                  Preferences::File().parent_path().string()));
+    co_await Until([box] { return !box || !box->node().IsShown(); });
+  }
 }
 
 Routine TitleScene::DownloadCo() {

@@ -30,6 +30,8 @@ class TitleScene : public Component {
 
   Routine InitCo();
   Routine SignInCo();
+  Routine TellOfDamagedPreferencesCo();
+  Routine KeepDeviceIdentifierCo();
   Routine DownloadCo();
   static void Leave();
 
@@ -42,4 +44,5 @@ class TitleScene : public Component {
   Child<Label> downloadText{this, "AllDownloadSlider/DownloadText"};
   Child<Label> versionText{this, "Version"};
   Child<> whiteImage{this, "WhiteImage"};
+  bool toldOfDamage = false;
 };

@@ -48,11 +48,16 @@ void Driver::OnApplicationFocus(bool hasFocus) {
   GlobalMethod::DelayExecuteFn(kReconnectDelaySeconds, Reconnect);
 }
 
+// The server's time moves on by the steady clock, so that neither summer time nor a clock set by hand moves it.
 void SetServerTime(int64_t serverTime) {
-  instance->serverOffsetTimeTicks = (DateTime(serverTime) - WallClock::LocalNow()).Ticks();
+  instance->serverOffsetTimeTicks = (DateTime(serverTime) - WallClock::SteadyNow()).Ticks();
+  instance->knowsServerTime = true;
 }
 
-DateTime Now() { return WallClock::LocalNow() + TimeSpan(instance ? instance->serverOffsetTimeTicks : 0); }
+DateTime Now() {
+  if (!instance || !instance->knowsServerTime) return WallClock::LocalNow();
+  return WallClock::SteadyNow() + TimeSpan(instance->serverOffsetTimeTicks);
+}
 
 int64_t GetCurrentRealTimeTicks() { return Now().Ticks(); }
 

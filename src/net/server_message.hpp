@@ -54,7 +54,8 @@ class Driver : public Component, public PlayerState {
   Definition::ConnectType connectType = Definition::ConnectType::None;
   std::string loginToken;  // a secret: keep it out of every log
   MsgStruct::GameCenterAuth gameCenterAuth;
-  int64_t serverOffsetTimeTicks = 0;  // server time minus device time
+  int64_t serverOffsetTimeTicks = 0;  // server time minus the device's steady clock
+  bool knowsServerTime = false;       // until the first sign-in, the device's own time stands for it
   std::string welcomeMsg;
   std::string noticeURL;
 

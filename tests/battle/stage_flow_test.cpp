@@ -10,6 +10,8 @@
 #include "content/bundles/asset_bundle_manager.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/services/device.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/pointer.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
@@ -135,6 +137,62 @@ TEST_F(StageFlow, ClockStandsStillInThePauseMenuAndLosesTheBattleAtZero) {
   PressKey(Key::Escape);
   RunSeconds(0.5f);
   EXPECT_FALSE(Hud("MenuWindow").IsShown());
+}
+
+// Minimised or behind another window, a battle waits in the pause menu, and goes on only when the player resumes it.
+TEST_F(StageFlow, LosingTheFocusPausesTheBattleUntilThePlayerResumesIt) {
+  Begin();
+  stage().maxPlayTime = 3.2f;
+  Application::focusChanged.Raise(false);
+  EXPECT_TRUE(Hud("MenuWindow").IsShown());
+  RunSeconds(5);
+  Application::focusChanged.Raise(true);
+  RunSeconds(1);
+  EXPECT_TRUE(Hud("MenuWindow").IsShown());
+  EXPECT_FALSE(stage().isSendEndBattle);
+
+  PressKey(Key::Escape);
+  EXPECT_FALSE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess) << "the clock runs again";
+  RunSeconds(2);
+  Application::focusChanged.Raise(false);
+  EXPECT_FALSE(Hud("MenuWindow").IsShown()) << "an ended battle has nothing to pause";
+}
+
+// The window's close button costs a battle as the give-up does, so it asks first, over the paused battle.
+TEST_F(StageFlow, ClosingTheWindowInABattleAsksFirst) {
+  Begin();
+  Application::RequestClose();
+  EXPECT_TRUE(Hud("MenuWindow").IsShown());
+  ASSERT_TRUE(ConfirmBox::instance->node().IsShown());
+  EXPECT_THAT(ConfirmBox::instance->node().Find<Label>("Window/Content/ContentText")->text(),
+              testing::HasSubstr("This battle counts as a defeat."));
+  ConfirmBox::instance->MessageNo();
+  EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_TRUE(Hud("MenuWindow").IsShown()) << "the battle waits until the player resumes it";
+
+  Application::RequestClose();
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(StageFlow, ThePauseMenuStandsInFrontOfTheTitleCard) {
+  Load(Mode::Stage);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Hud("StageInitDirection").IsShown());
+  const auto inFront = [](const Node& front, const Node& back) {
+    const std::vector<Canvas*> canvases = Canvas::Sorted(Canvas::Space::Screen);
+    const auto place = [&](const Node& node) {
+      return std::ranges::find(canvases, node.GetAbove<Canvas>().get()) - canvases.begin();
+    };
+    return place(front) > place(back);
+  };
+  PressKey(Key::Escape);
+  ASSERT_TRUE(Hud("MenuWindow").IsShown());
+  EXPECT_TRUE(inFront(Hud("MenuWindow"), Hud("StageInitDirection")));
+  MenuWindow::instance->MessageGiveUp();
+  EXPECT_TRUE(inFront(ConfirmBox::instance->node(), Hud("StageInitDirection")));
+  ConfirmBox::instance->MessageNo();
+  EXPECT_TRUE(inFront(Hud("StageInitDirection"), Hud("MenuWindow"))) << "and over the battle again once it goes on";
 }
 
 TEST_F(StageFlow, GivingUpEndsOnceAndKeepsItsReason) {

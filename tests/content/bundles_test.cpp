@@ -1,5 +1,6 @@
 #include "base/files.hpp"
 #include "content/loading_window.hpp"
+#include "engine/bundles/bundle_cache.hpp"
 #include "engine/services/device.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scratch_folder.hpp"
@@ -84,6 +85,16 @@ TEST_F(Bundles, AFailedDownloadIsTriedAgain) {
   ASSERT_TRUE(Finishes(loading));
   EXPECT_TRUE(AssetBundleLoader::LoadPrefab("Horse"));
   EXPECT_FALSE(TempConfirmBox::IsInit());
+}
+
+// The title's count of the start-up bundles follows what arrived, also where nothing can be cached.
+TEST_F(Bundles, WhatIsLoadedCountsAsDoneWhereTheCacheCannotBeWritten) {
+  BundleCache::Open("/proc/self/vyr/bundles");  // where no one, root included, can make a file
+  const std::vector<std::string> startUp{"knight", "horse", "field"};
+  EXPECT_EQ(manager.GetDownLoadAssetBundleCount(startUp), 0);
+  ASSERT_TRUE(Finishes(Prepare("Knight")));
+  EXPECT_EQ(manager.GetDownLoadAssetBundleCount(startUp), 2);
+  BundleCache::Close();
 }
 
 TEST_F(Bundles, AfterAFewFailuresThePlayerRetriesOrQuits) {

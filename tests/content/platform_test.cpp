@@ -1,3 +1,4 @@
+#include "base/files.hpp"
 #include "base/log.hpp"
 #include "content/platform/app_info.hpp"
 #include "content/platform/google_test.hpp"
@@ -8,10 +9,12 @@
 #include "content/platform/support_mail.hpp"
 #include "content/title_scene.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/services/device.hpp"
 #include "engine/services/opener.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/settings.hpp"
 #include "tests/support/game_test.hpp"
+#include "tests/support/scratch_folder.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 
 namespace {
@@ -176,6 +179,48 @@ TEST_F(Platform, TheTitleSaysOnceWhichHostServerItWaitsFor) {
 
   EXPECT_THAT(console, testing::Contains(HasSubstr("127.0.0.1:1")).Times(1));
   EXPECT_EQ(TitleScene::instance->node().Find<Label>("AllDownloadSlider/DownloadText")->text(), "Connecting...");
+}
+
+// A damaged file is told of; an id that the disk did not take, which would sign into an account that the next start
+// cannot find, is never used.
+TEST_F(Platform, TheTitleTellsOfADamagedFileAndSignsInOnlyWithAnIdThatTheDiskTook) {
+  const ScratchFolder home;
+  ReplaceFile(home / "preferences.json", "{\n  \"DeviceIdentifier\": \"0123abcd\",\n  \"volume\": 0,5\n}\n");
+  Preferences::Open(home / "preferences.json");
+  player().liveServerIP = "127.0.0.1";
+  player().hostServerPort = 1;
+  std::vector<std::string> console;
+  const Log::Sink sink = Log::SetSink([&console](Log::Level, std::string_view text) { console.emplace_back(text); });
+  const auto dialog = [] {
+    return TempConfirmBox::IsInit() && TempConfirmBox::instance()->node().IsShown()
+               ? TempConfirmBox::instance()->node().Find<Label>("UI/Text")->text()
+               : "";
+  };
+  const auto waitsForTheHost = [&console] {
+    return std::ranges::any_of(console,
+                               [](const std::string& line) { return line.find("host server") != std::string::npos; });
+  };
+  World::LoadScene({"title"});
+  RunSeconds(2);
+  EXPECT_THAT(dialog(), HasSubstr(home.path.string() + "/preferences.json.damaged"));
+  EXPECT_FALSE(waitsForTheHost());
+  TempConfirmBox::instance()->MessageYes();
+  RunSeconds(1);
+  EXPECT_TRUE(waitsForTheHost());
+  EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+
+  Preferences::Open("/proc/self/vyr/preferences.json");  // where no one, root included, can make a file
+  console.clear();
+  TitleScene::instance->StartOver();
+  RunSeconds(2);
+  EXPECT_THAT(dialog(), HasSubstr("/proc/self/vyr: the disk is full or read-only"));
+  TempConfirmBox::instance()->MessageYes();
+  RunSeconds(1);
+  EXPECT_THAT(dialog(), HasSubstr("the disk is full or read-only")) << "the disk still takes nothing";
+  EXPECT_FALSE(waitsForTheHost());
+  TempConfirmBox::instance()->MessageNo();
+  Log::SetSink(sink);
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 TEST(TitleScene, FileSizesAreRoundedToTheirUnit) {

@@ -5,6 +5,7 @@
 #include "engine/services/game_service.hpp"
 #include "engine/services/opener.hpp"
 #include "engine/services/preferences.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/support/world_test.hpp"
 
@@ -38,13 +39,125 @@ TEST_F(ServicesTest, PreferencesAndDeviceOutliveARunInAPrivateFile) {
 }
 
 TEST_F(ServicesTest, DamagedPreferencesFallBackToDefaults) {
-  for (const char* text : {"", R"({"count": 4)", "[1]", R"({"count": {}})", "\xff\xfe"}) {
+  for (const char* text : {"", " \n", R"({"count": 4)", "[1]", R"({"count": {}})", "\xff\xfe"}) {
     ReplaceFile(home / "preferences.json", text);
     Preferences::Open(home / "preferences.json");
     EXPECT_EQ(Preferences::GetInt("count", 7), 7) << text;
     Preferences::SetInt("count", 1);
     EXPECT_EQ(Preferences::GetInt("count"), 1) << text;
   }
+}
+
+// One bad byte must not cost the account that the device's id finds: the whole lines stay, the file is kept aside.
+TEST_F(ServicesTest, ADamagedFileKeepsItsWholeLinesAndIsMovedAsideNeverOver) {
+  const std::string start = "{\n  \"DeviceIdentifier\": \"0123abcd\",\n  \"volume\": ";
+  const std::tuple<const char*, std::string, const char*> damages[] = {
+      {"cut short", start + "0.", "preferences.json.damaged"},
+      {"a stray byte", start + "0.5\x01\n}\n", "preferences.json.damaged-1"},
+      {"a comma for a point", start + "0,5,\n  \"count\": 3\n}\n", "preferences.json.damaged-2"}};
+  for (const auto& [damage, text, aside] : damages) {
+    ReplaceFile(home / "preferences.json", text);
+    Services::Open(home.path);
+    EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd") << damage;
+    EXPECT_TRUE(Device::IsIdentifierStored()) << damage;
+    EXPECT_EQ(Preferences::GetFloat("volume", 1), 1) << damage;
+    EXPECT_EQ(Preferences::DamagedFile(), home / aside) << damage;
+    EXPECT_EQ(ReadFile(home / aside), text) << damage;
+    Services::Close();
+  }
+  EXPECT_EQ(ReadFile(home / "preferences.json.damaged"), std::get<1>(damages[0]))
+      << "an earlier copy is never written over";
+
+  Services::Open(home.path);
+  EXPECT_EQ(Preferences::DamagedFile(), std::nullopt);
+  EXPECT_EQ(Preferences::GetInt("count"), 3);
+  EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+  Services::Close();
+
+  // In a folder that takes no new name, the damaged file stays where it is, and nothing is written over it.
+  ReplaceFile(home / "preferences.json", std::get<1>(damages[1]));
+  permissions(home / "preferences.json", std::filesystem::perms::all);
+  using enum std::filesystem::perms;
+  permissions(home.path, owner_read | owner_exec | others_read | others_exec);
+  const int answer = RunInChild({.asAnotherUser = true}, [&] {
+    Preferences::Open(home / "preferences.json");
+    if (Preferences::DamagedFile() != home / "preferences.json") return 1;
+    return Preferences::Save() || Preferences::GetString("DeviceIdentifier") != "0123abcd" ? 2 : 0;
+  });
+  permissions(home.path, owner_all);
+  EXPECT_EQ(answer, 0) << "1: it was not told as damaged, 2: it was written over or lost its id";
+  EXPECT_EQ(ReadFile(home / "preferences.json"), std::get<1>(damages[1]));
+}
+
+// Root reads every file, so the file is made unreadable to another user, who then runs the game.
+TEST_F(ServicesTest, AFileThatIsThereButCannotBeReadStopsTheStartAndStaysAsItIs) {
+  const auto file = home / "preferences.json";
+  ReplaceFile(file, R"({"DeviceIdentifier": "0123abcd"})", FileAccess::OwnerOnly);
+  if (geteuid() != 0) permissions(file, std::filesystem::perms::none);
+  permissions(home.path, std::filesystem::perms::all);
+  const int answer = RunInChild({.asAnotherUser = true}, [&] {
+    try {
+      Services::Open(home.path);
+      return 1;
+    } catch (const std::runtime_error& failure) {
+      return std::string_view(failure.what()).find(file.string()) == std::string_view::npos ? 2 : 0;
+    }
+  });
+  EXPECT_EQ(answer, 0) << "1: it started, 2: the message does not name the file";
+  if (geteuid() != 0) permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ReadFile(file), R"({"DeviceIdentifier": "0123abcd"})");
+}
+
+// A read-only folder and a full disk: the last file stays whole, and a new id that the disk did not take says so.
+TEST_F(ServicesTest, AnIdThatTheDiskDidNotTakeIsNotCountedAsStored) {
+  const std::pair<const char*, ChildLimits> disks[] = {{"a read-only folder", {.asAnotherUser = true}},
+                                                       {"a full disk", {.largestFile = 16}}};
+  const std::string last = "{\n  \"DeviceIdentifier\": \"0123abcd\"\n}\n";
+  for (const auto& [disk, limits] : disks) {
+    const ScratchFolder saved, fresh;
+    ReplaceFile(saved / "preferences.json", last, FileAccess::OwnerOnly);
+    for (const ScratchFolder* folder : {&saved, &fresh}) {
+      permissions(folder->path, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                    std::filesystem::perms::others_exec);
+    }
+    if (limits.asAnotherUser && geteuid() == 0) {
+      std::filesystem::permissions(saved / "preferences.json", std::filesystem::perms::all);
+    }
+    const int answer = RunInChild(limits, [&] {
+      Preferences::Open(saved / "preferences.json");
+      Preferences::SetString("name", std::string(100, 'x'));
+      if (Preferences::Save()) return 1;
+      Preferences::Open(fresh / "preferences.json");
+      if (Device::UniqueIdentifier().empty()) return 2;
+      return Device::IsIdentifierStored() ? 3 : 0;
+    });
+    EXPECT_EQ(answer, 0) << disk << " (1: the save said it was done, 3: the id counted as stored)";
+    EXPECT_EQ(ReadFile(saved / "preferences.json"), last) << disk;
+    EXPECT_FALSE(exists(fresh / "preferences.json")) << disk;
+  }
+}
+
+// A second game on one home would sign into the same account and write over the first one's files when it closes.
+TEST_F(ServicesTest, ASecondGameOnOneHomeSaysThatTheFirstRunsThereAndTouchesNothing) {
+  Services::Open(home.path);
+  const std::string device = Device::UniqueIdentifier();
+  const auto before = ReadFile(home / "preferences.json");
+  const auto secondGame = [&] {
+    try {
+      Services::Open(home.path);
+      Preferences::SetString("DeviceIdentifier", "second");
+      Services::Close();
+      return 1;
+    } catch (const std::runtime_error& failure) {
+      return std::string_view(failure.what()).find("already runs") == std::string_view::npos ? 2 : 0;
+    }
+  };
+  EXPECT_EQ(RunInChild({}, secondGame), 0) << "1: it ran, 2: it did not say why it ended";
+  EXPECT_EQ(ReadFile(home / "preferences.json"), before);
+  EXPECT_EQ(Device::UniqueIdentifier(), device);
+
+  Services::Close();
+  EXPECT_EQ(RunInChild({}, secondGame), 1) << "once the first has closed, the home is free";
 }
 
 TEST_F(ServicesTest, OnlyWebAndMailAddressesAreOpened) {

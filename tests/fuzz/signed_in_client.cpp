@@ -117,8 +117,9 @@ using SessionFields =
     FieldCopy<Driver, &Driver::liveServerIP, &Driver::devServerIP, &Driver::hostServerPort, &Driver::gameServerPort,
               &Driver::ChattingServerPort, &Driver::callBackHostIPEndPoint, &Driver::callBackGameIPEndPoint,
               &Driver::callBackChatIPEndPoint, &Driver::cdnNumber, &Driver::cdnAdress, &Driver::connectType,
-              &Driver::loginToken, &Driver::gameCenterAuth, &Driver::serverOffsetTimeTicks, &Driver::welcomeMsg,
-              &Driver::noticeURL, &Driver::errorCode, &Driver::clientMessageNumber, &Driver::isLoadChat>;
+              &Driver::loginToken, &Driver::gameCenterAuth, &Driver::serverOffsetTimeTicks, &Driver::knowsServerTime,
+              &Driver::welcomeMsg, &Driver::noticeURL, &Driver::errorCode, &Driver::clientMessageNumber,
+              &Driver::isLoadChat>;
 using Method = GlobalMethodHost;
 using MethodFields =
     FieldCopy<Method, &Method::uICloserStack, &Method::openWindowList, &Method::soulStoneIDList, &Method::isStageWon,

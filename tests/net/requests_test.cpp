@@ -154,6 +154,23 @@ TEST_F(Requests, TheHeroesOfTheDailyDungeonAreRememberedForOneServerDay) {
   EXPECT_EQ(enter({2024, 3, 8, 1}, {14}), "2024-3-8 14");
 }
 
+// The end of summer time, or a clock set back a day or on a year, leaves the server's time running on.
+TEST_F(Requests, TheServersTimeRunsOnWhateverTheDevicesClockDoes) {
+  DateTime wall(2024, 10, 27, 2, 30, 0);
+  DateTime steady(2024, 1, 1, 0, 0, 0);
+  WallClock::SetSource([&wall] { return wall; });
+  WallClock::SetSteadySource([&steady] { return steady; });
+  const DateTime serverTime(2024, 10, 27, 10, 30, 0);
+  SetServerTime(serverTime.Ticks());
+  for (const TimeSpan jump : {TimeSpan::FromHours(-1), TimeSpan::FromDays(-1), TimeSpan::FromDays(365)}) {
+    wall = wall + jump;
+    steady = steady + TimeSpan::FromMinutes(10);
+    EXPECT_EQ(Now(), serverTime + (steady - DateTime(2024, 1, 1, 0, 0, 0))) << jump.TotalHours();
+  }
+  WallClock::SetSource({});
+  WallClock::SetSteadySource({});
+}
+
 TEST_F(Requests, SurvivalColoursThreeRivalsAndRanksThePlayerByScore) {
   client().heroInfoMap[9] = {.uID = 9, .lv = 12};
   RequestEnterSurvival(9);

@@ -14,6 +14,7 @@
 #include "net/server_message.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/language.hpp"
+#include "ui/windows/window_stack.hpp"
 
 namespace {
 
@@ -36,10 +37,7 @@ Routine BeforeRetryCo(int failures) {
     co_return;
   }
   const Ref<TempConfirmBox> box = TempConfirmBox::instance();
-  const auto quitOnNo = [](QueryType answer) {
-    if (answer == QueryType::No) Application::Quit();
-  };
-  box->Init(quitOnNo, BtnType::YesOrNo, Language::RawText("ConfirmBox/안내"),
+  box->Init(GlobalMethod::QuitOnNoCB, BtnType::YesOrNo, Language::RawText("ConfirmBox/안내"),
             Language::RawText("ConfirmBox/DownloadFailed"));
   // Several downloads may be waiting on the one box, so none relies on its callback.
   co_await Until([box] { return !box || !box->node().IsShown(); });

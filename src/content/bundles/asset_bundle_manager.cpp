@@ -174,16 +174,16 @@ bool AssetBundleManager::HasAsset(AssetKind kind, std::string_view name) const {
 }
 
 int AssetBundleManager::GetDownLoadAssetBundleCount(const std::vector<std::string>& bundles) const {
-  return static_cast<int>(std::ranges::count_if(bundles, [this](const std::string& bundle) {
-    return BundleCache::IsCached(m_BaseDownloadingURL + bundle, m_AssetBundleManifest->Hash(bundle));
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      bundles, [this](const std::string& bundle) { return m_LoadedAssetBundles.contains(bundle); }));
 }
 
 int AssetBundleManager::GetRemainDownloadSize(const std::vector<std::string>& bundles) const {
   if (bundleSizeMap.empty()) GlobalMethod::AddInfoText("bundleSizeMap is null!");
   int size = 0;
   for (const std::string& bundle : bundles) {
-    if (GetDownLoadAssetBundleCount({bundle}) == 0) size += ValueOr(bundleSizeMap, bundle);
+    const bool isCached = BundleCache::IsCached(m_BaseDownloadingURL + bundle, m_AssetBundleManifest->Hash(bundle));
+    if (!isCached) size += ValueOr(bundleSizeMap, bundle);
   }
   return size;
 }

@@ -52,7 +52,7 @@ class AssetBundleManager : public System {
   bool HasAsset(AssetKind kind, std::string_view name) const;
 
   bool IsCompleteDownLoad() const { return m_AssetBundleManifest && m_DownloadingWWWs.empty(); }
-  // How many of these bundles the cache holds in the manifest's version.
+  // How many of these bundles are loaded. A cache that cannot be written holds none of them, so it is not asked.
   int GetDownLoadAssetBundleCount(const std::vector<std::string>& bundles) const;
   int GetRemainDownloadSize(const std::vector<std::string>& bundles) const;
 

@@ -50,8 +50,15 @@ void OnButton(SDL_Window& window, const SDL_MouseButtonEvent& event) {
 }
 
 void OnWindow(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::focusChanged.Raise(true);
-  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::focusChanged.Raise(false);
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::focusChanged.Raise(true);
+    // Not every window manager takes the focus away with the window.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return Application::focusChanged.Raise(false);
+    case SDL_WINDOWEVENT_CLOSE: return Application::RequestClose();
+    default: return;
+  }
 }
 
 // An input method must not swallow the keys that steer.
@@ -66,6 +73,7 @@ bool PumpEvents(SDL_Window& window) {
   FollowTyping();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
+      // With the close button its own event, only a signal to the process quits at once.
       case SDL_QUIT: return false;
       case SDL_WINDOWEVENT: OnWindow(event.window); break;
       case SDL_MOUSEMOTION: Input::Inject::PointerMove(ToCanvas(window, event.motion.x, event.motion.y)); break;

@@ -12,6 +12,7 @@
 
 namespace {
 
+const std::string identifierKey = "DeviceIdentifier";
 std::optional<bool> reachableOverride;
 bool quitting = false;
 
@@ -33,14 +34,18 @@ bool AnyInterfaceIsUp() {
 }  // namespace
 
 std::string Device::UniqueIdentifier() {
-  const std::string key = "DeviceIdentifier";
-  if (Preferences::GetString(key).empty()) {
+  if (Preferences::GetString(identifierKey).empty()) {
     // It signs the player in, so it comes from the system's entropy and not from the game's seeded source.
     std::random_device entropy;
-    Preferences::SetString(key, fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
-    Preferences::Save();
+    Preferences::SetString(identifierKey,
+                           fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
   }
-  return Preferences::GetString(key);
+  if (!Preferences::IsSaved(identifierKey)) Preferences::Save();
+  return Preferences::GetString(identifierKey);
+}
+
+bool Device::IsIdentifierStored() {
+  return !Preferences::GetString(identifierKey).empty() && Preferences::IsSaved(identifierKey);
 }
 
 std::string Device::Model() {
@@ -60,6 +65,11 @@ void Device::OverrideNetworkReachable(std::optional<bool> reachable) { reachable
 void Application::Quit() { quitting = true; }
 bool Application::IsQuitting() { return quitting; }
 void Application::CancelQuit() { quitting = false; }
+
+void Application::RequestClose() {
+  if (!closeRequested.HasSubscribers()) return Quit();
+  closeRequested.Raise();
+}
 
 std::filesystem::path Application::ContentFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";

@@ -9,8 +9,10 @@
 
 namespace Device {
 
-// Random, made on first use, and kept in the preferences.
+// Random, made on first use, and kept in the preferences, which it saves until the disk takes it.
 std::string UniqueIdentifier();
+// Whether the identifier is on the disk, so that the account it signs into is not lost with this run.
+bool IsIdentifierStored();
 std::string Model();
 std::string OperatingSystem();
 
@@ -28,8 +30,12 @@ void Quit();
 bool IsQuitting();
 void CancelQuit();
 
-// The window came to the foreground (true), or left it.
+// The window came to the foreground (true), or left it, minimised or hidden among others.
 inline Signal<bool> focusChanged;
+
+// The window's close button. It ends the game unless someone listens, who then asks the player first.
+void RequestClose();
+inline Signal<> closeRequested;
 
 // Where the packed content lies: `content` beside the folder of the executable.
 std::filesystem::path ContentFolder();

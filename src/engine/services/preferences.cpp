@@ -1,23 +1,91 @@
 #include "engine/services/preferences.hpp"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "base/files.hpp"
 #include "base/log.hpp"
 #include "base/numbers.hpp"
+#include "base/strings.hpp"
 
 namespace Preferences {
 namespace {
 
 using Json = nlohmann::json;
 
-Json values = Json::object();
-std::filesystem::path openFile;
+// How many damaged files are kept side by side before the newest is left where it lies.
+constexpr int kMostDamagedCopies = 100;
 
-const Json& Value(const std::string& key) {
+Json values = Json::object();
+// What the file holds, as far as this run knows.
+Json stored = Json::object();
+std::filesystem::path openFile;
+std::optional<std::filesystem::path> damagedFile;
+// Off while a damaged file could not be moved aside, so that it is never written over.
+bool mayWrite = true;
+
+const Json& ValueIn(const Json& object, const std::string& key) {
   static const Json absent;
-  const auto entry = values.find(key);
-  return entry == values.end() ? absent : *entry;
+  const auto entry = object.find(key);
+  return entry == object.end() ? absent : *entry;
+}
+
+const Json& Value(const std::string& key) { return ValueIn(values, key); }
+
+// Our file has one setting a line, so every line that is still whole reads on its own.
+Json WholeLines(const std::string& text) {
+  Json kept = Json::object();
+  for (std::string_view line : Split(text, '\n')) {
+    line = Trim(line);
+    if (line.ends_with(',')) line.remove_suffix(1);
+    const Json pair = Json::parse("{" + std::string(line) + "}", nullptr, /*allow_exceptions=*/false);
+    if (pair.is_object()) kept.update(pair);
+  }
+  return kept;
+}
+
+// A link fails where the name is taken, so no earlier copy is ever written over.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+  for (int copy = 0; copy < kMostDamagedCopies; ++copy) {
+    const std::filesystem::path aside = file.string() + (copy == 0 ? ".damaged" : fmt::format(".damaged-{}", copy));
+    if (link(file.c_str(), aside.c_str()) == 0) {
+      if (unlink(file.c_str()) == 0) return aside;
+      unlink(aside.c_str());
+      return std::nullopt;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void Forget() {
+  openFile.clear();
+  values = Json::object();
+  stored = Json::object();
+  damagedFile.reset();
+  mayWrite = true;
+}
+
+// Until the damaged file is out of the way, nothing is written over it.
+bool SetAside() {
+  std::error_code unknown;
+  if (!std::filesystem::exists(openFile, unknown) && !unknown) return mayWrite = true;
+  const std::optional<std::filesystem::path> aside = MoveAside(openFile);
+  if (aside) damagedFile = aside;
+  mayWrite = aside.has_value();
+  return mayWrite;
+}
+
+void KeepWhatIsWhole(const std::filesystem::path& file, const std::string& text) {
+  values = WholeLines(text);
+  damagedFile = file;
+  SetAside();
+  Log::Warning("{} is damaged; {} of its settings were whole, and it is kept as {}", file.string(), values.size(),
+               damagedFile->string());
+  Save();
 }
 
 }  // namespace
@@ -48,26 +116,36 @@ void Import(const std::string& text) {
 }
 
 void Open(const std::filesystem::path& file) {
+  const std::string text = ReadFileIfPresent(file).value_or("");
+  Forget();
   openFile = file;
-  values = Json::parse(ReadFile(file).value_or("{}"), nullptr, /*allow_exceptions=*/false);
-  if (values.is_object()) return;
-  Log::Warning("{} is damaged; using the defaults", file.string());
-  values = Json::object();
+  if (Trim(text).empty()) return;
+  values = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!values.is_object()) return KeepWhatIsWhole(file, text);
+  stored = values;
 }
 
-void Save() {
-  if (openFile.empty()) return;
+const std::optional<std::filesystem::path>& DamagedFile() { return damagedFile; }
+const std::filesystem::path& File() { return openFile; }
+
+bool Save() {
+  if (openFile.empty()) return true;
+  if (!mayWrite && !SetAside()) return false;
   try {
     ReplaceFile(openFile, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', FileAccess::OwnerOnly);
+    stored = values;
+    return true;
   } catch (const std::system_error& failure) {
     Log::Warning("cannot save the preferences: {}", failure.what());
+    return false;
   }
 }
 
+bool IsSaved(const std::string& key) { return openFile.empty() || ValueIn(stored, key) == Value(key); }
+
 void Close() {
   Save();
-  openFile.clear();
-  values = Json::object();
+  Forget();
 }
 
 }  // namespace Preferences

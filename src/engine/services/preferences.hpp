@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // A key that is absent, or holds another type, reads as the fallback.
@@ -20,9 +21,18 @@ void DeleteKey(const std::string& key);
 std::string Export();
 void Import(const std::string& text);
 
-// Replaces all values by the file's; a missing or damaged file holds none.
+// Replaces all values by the file's; a missing or empty file holds none. Of a damaged file, the settings that are still
+// whole are kept and the file itself is moved aside, never written over (`DamagedFile`). A file that is there but
+// cannot be read throws `std::system_error`, naming it.
 void Open(const std::filesystem::path& file);
-void Save();
+// Where the damaged file that the last `Open` met now lies; nothing when the file was sound.
+const std::optional<std::filesystem::path>& DamagedFile();
+// Empty while the values live only in memory.
+const std::filesystem::path& File();
+// False, with a warning, when the values could not be put on the disk, which then keeps its last file whole.
+bool Save();
+// Whether the file holds the key as the memory does. Always so without a file.
+bool IsSaved(const std::string& key);
 // Saves, and then forgets the file and the values.
 void Close();
 

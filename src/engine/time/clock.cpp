@@ -1,6 +1,7 @@
 #include "engine/time/clock.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Time {
@@ -37,6 +38,15 @@ namespace WallClock {
 namespace {
 
 std::function<DateTime()> source;
+std::function<DateTime()> steadySource;
+
+DateTime MachineSteadyNow() {
+  using Steady = std::chrono::steady_clock;
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+  static const Steady::time_point start = Steady::now();
+  static const DateTime startTime = DateTime::SystemNow();
+  return startTime + TimeSpan(std::chrono::duration_cast<Ticks>(Steady::now() - start).count());
+}
 
 TimeSpan ZoneOffset() {
   return TimeSpan::FromMinutes(std::round((DateTime::SystemNow() - DateTime::SystemUtcNow()).TotalMinutes()));
@@ -47,5 +57,12 @@ TimeSpan ZoneOffset() {
 DateTime UtcNow() { return source ? source() : DateTime::SystemUtcNow(); }
 DateTime LocalNow() { return source ? source() + ZoneOffset() : DateTime::SystemNow(); }
 void SetSource(std::function<DateTime()> utcNow) { source = std::move(utcNow); }
+
+DateTime SteadyNow() {
+  if (steadySource) return steadySource();
+  return source ? LocalNow() : MachineSteadyNow();
+}
+
+void SetSteadySource(std::function<DateTime()> steadyNow) { steadySource = std::move(steadyNow); }
 
 }  // namespace WallClock

@@ -35,4 +35,10 @@ DateTime LocalNow();
 // Replaces the machine's clock, for tests; an empty function restores it.
 void SetSource(std::function<DateTime()> utcNow);
 
+// The local time when it was first asked, moved on by a clock that nobody sets, so that it never jumps with the
+// machine's clock. With a source, it is the source's local time, unless a steady source is given too.
+DateTime SteadyNow();
+// Replaces the steady clock, for tests; an empty function restores it.
+void SetSteadySource(std::function<DateTime()> steadyNow);
+
 }  // namespace WallClock

@@ -156,4 +156,8 @@ void EndGameCB(QueryType answer) {
   if (answer == QueryType::Yes) Application::Quit();
 }
 
+void QuitOnNoCB(QueryType answer) {
+  if (answer == QueryType::No) Application::Quit();
+}
+
 }  // namespace GlobalMethod

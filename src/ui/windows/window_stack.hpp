@@ -33,5 +33,7 @@ void MoveBack();
 // Closes the windows one by one, and then runs the callback.
 Routine AllUIClose(std::function<void()> callback);
 void EndGameCB(QueryType answer);
+// For a question whose No gives up and ends the game.
+void QuitOnNoCB(QueryType answer);
 
 }  // namespace GlobalMethod

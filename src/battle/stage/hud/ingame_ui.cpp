@@ -16,11 +16,13 @@
 #include "content/global_propertie.hpp"
 #include "content/sound/sound_manager.hpp"
 #include "content/tables/global_data.hpp"
+#include "engine/services/device.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
+#include "ui/dialogs/confirm_box.hpp"
 #include "ui/dialogs/continue_window.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
@@ -48,6 +50,8 @@ void IngameUI::OnCreate() {
   if (const auto banner = node().Find<BossAppearance>("BossAppearance")) banner->SetInstance();
   Listen(GlobalMethod::ingameMenuWanted, &IngameUI::MessageMenuWindowOpen);
   Listen(ServerMessage::answerRefused, &IngameUI::ContinueRefused);
+  Listen(Application::focusChanged, &IngameUI::OnApplicationFocus);
+  Listen(Application::closeRequested, &IngameUI::OnCloseRequested);
 }
 
 void IngameUI::OnStart() {
@@ -76,6 +80,23 @@ void IngameUI::MessageAutoSkill() {
 // back its result, and the result window takes over.
 void IngameUI::MessageMenuWindowOpen() {
   if (!Surroundings::HasBattleEnded()) MenuWindow::instance->Init();
+}
+
+// A phone stops a game in the background; here the battle waits in the pause menu until the player resumes it. One
+// that another window holds still already waits there, and the back key's rules keep the tutorial's battles going.
+void IngameUI::OnApplicationFocus(bool hasFocus) {
+  const Ref<StagePropertie> stage = StagePropertie::instance;
+  if (hasFocus || TutorialRunner::instance || !stage || stage->TimeScale() == 0) return;
+  MessageMenuWindowOpen();
+}
+
+// Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle.
+void IngameUI::OnCloseRequested() {
+  const Ref<StagePropertie> stage = StagePropertie::instance;
+  if (!stage || Surroundings::HasBattleEnded() || !ConfirmBox::instance) return Application::Quit();
+  if (stage->TimeScale() != 0) MessageMenuWindowOpen();
+  ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
+                             Localization("ConfirmBox/QuitInBattle"));
 }
 
 void IngameUI::EndGame(bool isSuccess) {

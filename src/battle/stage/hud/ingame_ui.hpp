@@ -39,6 +39,8 @@ class IngameUI : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnApplicationFocus(bool hasFocus);
+  void OnCloseRequested();
   Routine OfferContinueCo();
   void ContinueRefused(Definition::Protocol answer);
   Routine ChangeScreenEffectCo();

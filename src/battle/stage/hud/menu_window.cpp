@@ -2,6 +2,7 @@
 
 #include "battle/stage/buttons/btn_skill_group.hpp"
 #include "battle/stage/hud/ingame_ui.hpp"
+#include "battle/stage/hud/stage_init_direction.hpp"
 #include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "content/global_propertie.hpp"
@@ -60,11 +61,13 @@ void MenuWindow::Init() {
   node().Show();
   StagePropertie::instance->SetTimeScale(0);
   title->SetText(BattleTitle());
+  if (StageInitDirection::instance) StageInitDirection::instance->StandBehindTheHud(true);
 }
 
 void MenuWindow::MessageClose() {
   node().Hide();
   StagePropertie::instance->SetTimeScale(1);
+  if (StageInitDirection::instance) StageInitDirection::instance->StandBehindTheHud(false);
 }
 
 void MenuWindow::MessageOpenOptionWindow() { OptionWindow::instance->Init(OptionWindow::Mode::InGame); }

@@ -9,6 +9,7 @@
 #include "content/tables/global_data.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/tween.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
 #include "ui/text/localization.hpp"
 
@@ -17,6 +18,8 @@ using Definition::Mode;
 namespace {
 
 constexpr float slideOutSeconds = 0.7f;
+// Below the battle's screen canvas, which holds the pause menu.
+constexpr int behindTheHudOrder = 0;
 
 struct TitleCard {
   std::string name;
@@ -53,6 +56,13 @@ void Call(Label& text, const std::string& words) {
 }
 
 }  // namespace
+
+void StageInitDirection::StandBehindTheHud(bool isBehind) {
+  const Ref<Canvas> canvas = node().Get<Canvas>();
+  if (!canvas) return;
+  if (!authoredOrder) authoredOrder = canvas->order;
+  canvas->order = isBehind ? behindTheHudOrder : *authoredOrder;
+}
 
 Routine StageInitDirection::DirectionCo() {
   if (!StagePropertie::IsTestMode()) {

@@ -1,6 +1,8 @@
 // The intro of a battle: a title card or, in an arena, the call to fight.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.hpp"
 
 class Label;
@@ -13,6 +15,8 @@ class StageInitDirection : public Component {
   void SetInstance() { instance = this; }
   // Ends with the intro hidden.
   Routine DirectionCo();
+  // The card shows through the wait overlay, but the pause menu and what it opens stand in front of it.
+  void StandBehindTheHud(bool isBehind);
 
  private:
   Routine StageDirectionCo();
@@ -21,4 +25,5 @@ class StageInitDirection : public Component {
   Child<Label> stageName{this, "StageName"};
   Child<Label> stageNumber{this, "StageNumber"};
   RoutineHandle direction;
+  std::optional<int> authoredOrder;
 };
