@@ -29,6 +29,9 @@ Dispatcher::Outcome Dispatcher::Handle(Session& session, const Nexo::buffer& req
   }
   try {
     Realm realm(universe, now);
+    if (route->service == Service::Game) {
+      for (const auto settle : routes.onRequest) settle(realm);
+    }
     Call call{routes, realm, session, request};
     route->handle(call);
     return {realm.Commit()};

@@ -112,6 +112,7 @@ class Realm {
   int64_t NewUID();
 
   int Config(const std::string& key) const { return tables.ConfigAttributeMapToInt(key, 0); }
+  bool IsFeatureOn(const std::string& name) const;
   void RequireFeature(const std::string& name) const;
   bool IsToday(const SYSTEMTIME& time) const { return time.GetDateTime().Date() == now.Date(); }
   // Adds a point for each period since the last charge, up to the maximum, and moves that time on.
