@@ -61,6 +61,8 @@ struct Session {
   std::string peer;        // the address that it comes from
   int64_t accountUID = 0;  // 0 until it has signed in
   std::optional<uint32_t> chatRoom;
+  // May stay idle: it has signed in.
+  bool isAdmitted = false;
 };
 
 // What outlasts a request.

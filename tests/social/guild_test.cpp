@@ -157,7 +157,8 @@ TEST_F(Guilds, SteppingTheJoinRuleKeepsTheRestOfTheForm) {
 
 TEST_F(Guilds, AMasterMadeByAnotherMayEditAtOnceAndOneExpelledSeesTheWindowGo) {
   Join(Rank::Normal);
-  own().ResultGuildInfo({.uid = 9, .nickname = "Owls"});
+  player().guildInfo = {.uid = 9, .nickname = "Owls"};
+  own().ResultGuildInfo(player().guildInfo);
   EXPECT_FALSE(Part(own(), "BtnEdit").IsShown());
   ServerMessage::StaticOnMessage(
       SEND_GUILD_PERMISSION{.guildUserInfo = {.guildUID = 9, .guildMemberPermission = Rank::GuildMaster}}.ToByte());
