@@ -40,7 +40,7 @@ class Peer {
     if (receiveBuffer > 0) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (!from.empty()) {
       const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from.c_str())}};
-      bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+      EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     }
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(OwnLoopbackAddress().c_str())}};
@@ -123,6 +123,7 @@ TEST_F(SlowPeers, ADownloadIsAnsweredBesideTricklingAndIdlePeers) {
   const Peer first(contentPort), second(contentPort);
   const std::jthread tricklers[] = {Trickle(first), Trickle(second)};
   std::vector<std::unique_ptr<Peer>> idle;
+  idle.reserve(40);
   for (int index = 0; index < 40; ++index) idle.push_back(std::make_unique<Peer>(contentPort, Device(index / 8)));
   const Peer greedy(contentPort, Device(0));
   EXPECT_TRUE(greedy.IsClosedWithin(patience)) << "an address past its share is turned away at once";
@@ -225,6 +226,7 @@ TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
   player.SignIn();
 
   std::vector<std::unique_ptr<Peer>> hoard;
+  hoard.reserve(240);
   for (int index = 0; index < 240; ++index)
     hoard.push_back(std::make_unique<Peer>(static_cast<int>(Service::Game), Device(index / 40)));
   std::this_thread::sleep_for(seconds(1));
