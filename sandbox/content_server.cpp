@@ -8,10 +8,10 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <charconv>
+#include <fstream>
 #include <regex>
 #include <thread>
 
-#include "base/files.hpp"
 #include "base/log.hpp"
 #include "sandbox/conditions.hpp"
 #include "sandbox/peers.hpp"
@@ -26,6 +26,7 @@ using Failure = boost::system::error_code;
 // A name has no slash and starts with no dot, so it cannot leave the folder.
 const std::regex bundlePath(R"(/\d{1,10}/android/(\w[\w.\- ]{0,200}))");
 constexpr size_t maxHeadSize = 8192;
+constexpr size_t pieceSize = 64 << 10;
 constexpr int statusOK = 200;
 constexpr int statusBadRequest = 400;
 constexpr int statusNotFound = 404;
@@ -71,6 +72,9 @@ struct Exchange {
   asio::steady_timer deadline;
   std::string head;
   std::string answer;
+  bool isHeadOnly = false;
+  std::ifstream file;
+  std::vector<char> piece = std::vector<char>(pieceSize);
   std::array<char, 512> drain{};
 };
 using Link = std::shared_ptr<Exchange>;
@@ -130,7 +134,7 @@ class ContentServer::Loop {
     Expire(link, limits.requestDeadline);
     asio::async_read_until(link->socket, asio::dynamic_buffer(link->head, maxHeadSize), "\r\n\r\n",
                            [this, link](Failure failure, size_t) {
-                             if (failure == asio::error::not_found) return Reply(link, statusBadRequest, "");
+                             if (failure == asio::error::not_found) return Reply(link, statusBadRequest);
                              if (failure) return End(link);
                              Answer(link);
                            });
@@ -150,32 +154,50 @@ class ContentServer::Loop {
     const size_t lastSpace = line.rfind(' ');
     if (firstSpace == std::string_view::npos || lastSpace <= firstSpace ||
         !line.substr(lastSpace + 1).starts_with("HTTP/1.")) {
-      return Reply(link, statusBadRequest, "");
+      return Reply(link, statusBadRequest);
     }
     const std::string_view method = line.substr(0, firstSpace);
     const std::string_view target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
-    if (method != "GET" && method != "HEAD") return Reply(link, statusNotAllowed, "");
+    if (method != "GET" && method != "HEAD") return Reply(link, statusNotAllowed);
+    link->isHeadOnly = method == "HEAD";
     const auto path = PercentDecoded(target.substr(0, target.find('?')));
     std::smatch match;
-    if (!path || !std::regex_match(*path, match, bundlePath)) return Reply(link, statusNotFound, "", method == "HEAD");
+    if (!path || !std::regex_match(*path, match, bundlePath)) return Reply(link, statusNotFound);
     const std::string fileName = match[1];
-    if (!mayServe(fileName)) return Reply(link, statusUnavailable, "", method == "HEAD");
-    const auto bytes = ReadFile(folder / "android" / fileName);
-    if (!bytes) return Reply(link, statusNotFound, "", method == "HEAD");
-    Reply(link, statusOK, *bytes, method == "HEAD");
+    if (!mayServe(fileName)) return Reply(link, statusUnavailable);
+
+    const std::filesystem::path file = folder / "android" / fileName;
+    Failure ignored;
+    const uintmax_t size = std::filesystem::file_size(file, ignored);
+    link->file.open(file, std::ios::binary);
+    if (!link->file || size == static_cast<uintmax_t>(-1)) return Reply(link, statusNotFound);
+    Reply(link, statusOK, size);
   }
 
-  void Reply(const Link& link, int status, const std::string& body, bool isHeadOnly = false) {
+  // The body follows from the file a piece at a time, so that a peer that reads slowly holds no copy of it.
+  void Reply(const Link& link, int status, uintmax_t bodySize = 0) {
     link->answer = fmt::format(
         "HTTP/1.1 {} {}\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-        status, Reason(status), body.size());
-    if (!isHeadOnly) link->answer += body;
+        status, Reason(status), bodySize);
+    if (link->isHeadOnly || bodySize == 0) link->file.close();
     Expire(link, limits.answerDeadline);
     asio::async_write(link->socket, asio::buffer(link->answer), [this, link](Failure failure, size_t) {
       if (failure) return End(link);
+      SendPiece(link);
+    });
+  }
+
+  void SendPiece(const Link& link) {
+    if (link->file.is_open()) link->file.read(link->piece.data(), std::ssize(link->piece));
+    const auto count = link->file.is_open() ? static_cast<size_t>(link->file.gcount()) : 0;
+    if (count == 0) {
       Failure ignored;
       (void)link->socket.shutdown(tcp::socket::shutdown_send, ignored);
-      Drain(link);
+      return Drain(link);
+    }
+    asio::async_write(link->socket, asio::buffer(link->piece.data(), count), [this, link](Failure failure, size_t) {
+      if (failure) return End(link);
+      SendPiece(link);
     });
   }
 
@@ -193,6 +215,7 @@ class ContentServer::Loop {
     Failure ignored;
     (void)link->socket.close(ignored);
     link->deadline.cancel();
+    link->file.close();
     peers.Leave(link->peer);
   }
 
