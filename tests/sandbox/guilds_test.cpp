@@ -1,3 +1,4 @@
+#include "sandbox/guild.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/guild.hpp"
 #include "wire/messages/guild_dungeon.hpp"
@@ -57,6 +58,7 @@ TEST_F(OwnGuild, AnInvitationLapsesOnceItsGuestIsInOrTurnedAway) {
   invite();
   guest.Receive<SEND_MAIL>();
   EXPECT_EQ(GuestJoins(), 1) << "by the open door";
+  sandbox.Edit([&](Realm& realm) { EXPECT_THAT(FindGuild(realm, guildUID)->invitedUIDs, testing::IsEmpty()); });
   SetJoinRule(GuildJoinType::Invite);
   client.Ask<RESULT_GUILD_PERMISSION>(Order(Change::KickOff, guestUID));
   EXPECT_EQ(GuestsNewRank(), Rank::UnJoin);
