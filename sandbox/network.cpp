@@ -104,8 +104,9 @@ class Network::Loop {
       // Out of descriptors, the newcomer waits in the backlog: the oldest connection that has not signed in makes
       // room for it, or else the servers wait a while rather than retry at once.
       if (!failure || (IsOutOfDescriptors(failure.value()) && ShedOldestStranger())) return Accept(acceptor, service);
-      if (!IsOutOfDescriptors(failure.value()))
+      if (!IsOutOfDescriptors(failure.value())) {
         Log::Warning("sandbox: cannot accept on {}: {}", int(service), failure.message());
+      }
       const auto pause = std::make_shared<asio::steady_timer>(context, Chrono(limits.acceptPause));
       pause->async_wait([this, &acceptor, service, pause](Failure) { Accept(acceptor, service); });
     });
