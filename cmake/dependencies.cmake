@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 pugixml libzip libxxhash libcurl)
-pkg_check_modules(Sandbox REQUIRED IMPORTED_TARGET sqlite3 cpp-httplib)
+pkg_check_modules(Sandbox REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 
 # What the engine layer stands on. Nothing above the engine sees these headers.

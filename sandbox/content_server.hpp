@@ -5,26 +5,25 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "sandbox/network.hpp"
 
 namespace Sandbox {
 
+// Each exchange is one request and its answer, after which the connection closes. No peer holds a thread: a request
+// must arrive whole within a deadline, and each address may hold only its share of the connections.
 class ContentServer {
  public:
-  // Hears of each download, on one of the server's threads, and makes it fail by answering false.
+  // Hears of each download, on the server's thread, and makes it fail by answering false.
   using Gate = std::function<bool(const std::string& fileName)>;
 
   // Throws std::runtime_error when it cannot listen.
-  ContentServer(const std::string& address, std::filesystem::path folder, Gate mayServe);
+  ContentServer(const std::string& address, std::filesystem::path folder, Gate mayServe, PeerLimits limits = {});
   ~ContentServer();
 
  private:
-  std::unique_ptr<httplib::Server> http;
-  std::thread thread;
+  class Loop;
+  std::unique_ptr<Loop> loop;
 };
 
 }  // namespace Sandbox

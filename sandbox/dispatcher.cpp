@@ -27,10 +27,33 @@ Dispatcher::Outcome Dispatcher::Handle(Session& session, const Nexo::buffer& req
     Log::Warning("sandbox: no handler for {}", EnumName(protocol));
     return Refuse(session, request, ErrorCode::UNKNOWN);
   }
+  std::vector<Realm::Delivery> deliveries =
+      route->service == Service::Game ? Settle(now) : std::vector<Realm::Delivery>();
+  Outcome outcome = Run(*route, session, request, now);
+  deliveries.insert(deliveries.end(), std::make_move_iterator(outcome.deliveries.begin()),
+                    std::make_move_iterator(outcome.deliveries.end()));
+  outcome.deliveries = std::move(deliveries);
+  return outcome;
+}
+
+std::vector<Realm::Delivery> Dispatcher::Settle(DateTime now) {
+  try {
+    Realm realm(universe, now);
+    for (const auto settle : routes.onRequest) settle(realm);
+    return realm.Commit();
+  } catch (const std::exception& error) {
+    Log::Error("sandbox: settling the rounds failed: {}", error.what());
+    return {};
+  }
+}
+
+Dispatcher::Outcome Dispatcher::Run(const Routes::Route& route, Session& session, const Nexo::buffer& request,
+                                    DateTime now) {
+  const Protocol protocol = ProtocolOf(request);
   try {
     Realm realm(universe, now);
     Call call{routes, realm, session, request};
-    route->handle(call);
+    route.handle(call);
     return {realm.Commit()};
   } catch (const Refusal& refusal) {
     return Refuse(session, request, refusal.code);

@@ -19,6 +19,11 @@ class Dispatcher {
   Outcome Refuse(const Session& session, const Nexo::buffer& request, ErrorCode error) const;
 
  private:
+  Outcome Run(const Routes::Route& route, Session& session, const Nexo::buffer& request, DateTime now);
+  // Rounds whose time is up, in a transaction of their own, so that a request that is refused keeps them and one that
+  // fails leaves the others served.
+  std::vector<Realm::Delivery> Settle(DateTime now);
+
   Universe& universe;
   Routes routes;
 };

@@ -41,6 +41,8 @@ bool IsLedByBots(Realm& realm, const Guild& guild) { return MasterOf(realm, guil
 
 void SetRank(Guild& guild, Player& player, GuildMemberPermission rank) {
   GuildUserInfo& membership = player.guildUserInfo;
+  // An invitation is spent once its guest is in, by whatever way, and lapses when he is turned away or struck off.
+  if (rank != GuildMemberPermission::WatingForJoin) std::erase(guild.invitedUIDs, player.UID());
   if (rank == GuildMemberPermission::UnJoin) {
     std::erase(guild.rosterUIDs, player.UID());
     membership = {};
@@ -51,9 +53,17 @@ void SetRank(Guild& guild, Player& player, GuildMemberPermission rank) {
   guild.info.memberCount = CountOf(MembersOf(player.realm, guild));
 }
 
-void AddGuildPoints(Player& player, int points) {
-  GuildOf(player).info.point += points;
-  player.guildUserInfo.point += points;
+Guild& EnterForGuild(Player& player) {
+  Guild& guild = GuildOf(player);
+  player.State<GuildEntry>().guildUID = guild.info.uid;
+  return guild;
+}
+
+Guild* GuildEnteredFor(Player& player) { return FindGuild(player.realm, player.State<GuildEntry>().guildUID); }
+
+void AddGuildPoints(Guild& guild, Player& player, int points) {
+  guild.info.point += points;
+  if (player.guildUserInfo.guildUID == guild.info.uid) player.guildUserInfo.point += points;
 }
 
 std::vector<Guild*> BotGuilds(Realm& realm) {

@@ -30,8 +30,18 @@ bool IsLedByBots(Realm& realm, const Guild& guild);
 
 // Enrols the player, changes their rank or, with `UnJoin`, strikes them off. It does not tell them.
 void SetRank(Guild& guild, Player& player, GuildMemberPermission rank);
-// Points count for the guild and for the member who won them.
-void AddGuildPoints(Player& player, int points);
+// A guild battle counts for the guild that its fighter entered it for, even if he has left that guild since.
+struct GuildEntry {
+  static constexpr char kind[] = "guild battle entry";
+  int64_t guildUID = 0;
+  WIRE_FIELDS(guildUID)
+};
+// Notes the player's guild as the one that his battle is for, and gives it.
+Guild& EnterForGuild(Player& player);
+// Null when that guild has been dissolved since.
+Guild* GuildEnteredFor(Player& player);
+// Points count for the guild, and for the member who won them while he is still in it.
+void AddGuildPoints(Guild& guild, Player& player, int points);
 
 // The guild dungeons and the war are fought anew each day.
 inline DateTime EndOfRound(const Realm& realm) { return realm.now.Date().AddDays(1); }

@@ -6,12 +6,15 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <thread>
 
+#include "base/log.hpp"
+#include "sandbox/peers.hpp"
 #include "wire/message.hpp"
 
 namespace Sandbox {
@@ -24,12 +27,19 @@ using Failure = boost::system::error_code;
 constexpr uint32_t headSize = MsgStruct::SMESSAGE_HEAD::bodyPosition;
 
 struct Connection {
+  Connection(ConnectionID id, tcp::socket socket, std::string peer)
+      : id(id), socket(std::move(socket)), peer(std::move(peer)), probation(this->socket.get_executor()) {}
+
   ConnectionID id;
   tcp::socket socket;
+  std::string peer;
+  asio::steady_timer probation;
+  bool isAdmitted = false;
   uint32_t frameLength = 0;
   std::vector<uint8_t> frame;
   // The first is being written.
   std::deque<std::vector<uint8_t>> outbox;
+  size_t unsentBytes = 0;
   bool isClosing = false;
 };
 
@@ -37,7 +47,8 @@ struct Connection {
 
 class Network::Loop {
  public:
-  Loop(const std::string& address, Events events) : events(std::move(events)) {
+  Loop(const std::string& address, Events events, PeerLimits limits)
+      : events(std::move(events)), limits(limits), peers(limits.ConnectionsPerAddress()) {
     for (Service service : {Service::Host, Service::Game, Service::Chat}) Listen(address, service);
     thread = std::thread([this] { context.run(); });
   }
@@ -49,8 +60,21 @@ class Network::Loop {
 
   void Send(ConnectionID id, std::vector<uint8_t> bytes) {
     Post(id, [this, bytes = std::move(bytes)](const Link& link) mutable {
+      link->unsentBytes += bytes.size();
       link->outbox.push_back(std::move(bytes));
+      if (link->unsentBytes > limits.maxUnsentBytes) {
+        Log::Warning("sandbox: cut connection {} from {}, which has {} bytes unsent", link->id, link->peer,
+                     link->unsentBytes);
+        return Cut(link);
+      }
       if (link->outbox.size() == 1) WriteNext(link);
+    });
+  }
+
+  void Admit(ConnectionID id) {
+    Post(id, [](const Link& link) {
+      link->isAdmitted = true;
+      link->probation.cancel();
     });
   }
 
@@ -75,19 +99,46 @@ class Network::Loop {
 
   void Accept(tcp::acceptor& acceptor, Service service) {
     acceptor.async_accept([this, &acceptor, service](Failure failure, tcp::socket socket) {
+      if (failure == asio::error::operation_aborted) return;
       if (!failure) Open(std::move(socket), service);
-      Accept(acceptor, service);
+      // Out of descriptors, the newcomer waits in the backlog: the oldest connection that has not signed in makes
+      // room for it, or else the servers wait a while rather than retry at once.
+      if (!failure || (IsOutOfDescriptors(failure.value()) && ShedOldestStranger())) return Accept(acceptor, service);
+      if (!IsOutOfDescriptors(failure.value())) {
+        Log::Warning("sandbox: cannot accept on {}: {}", int(service), failure.message());
+      }
+      const auto pause = std::make_shared<asio::steady_timer>(context, Chrono(limits.acceptPause));
+      pause->async_wait([this, &acceptor, service, pause](Failure) { Accept(acceptor, service); });
     });
   }
 
   void Open(tcp::socket socket, Service service) {
     Failure ignored;
     (void)socket.set_option(tcp::no_delay(true), ignored);
-    const auto peer = socket.remote_endpoint(ignored);
-    const auto link = std::make_shared<Connection>(++lastID, std::move(socket));
+    const std::string peer = socket.remote_endpoint(ignored).address().to_string();
+    if (!peers.Enter(peer)) return;
+    const auto link = std::make_shared<Connection>(++lastID, std::move(socket), peer);
     links[link->id] = link;
-    events.opened(link->id, service, peer.address().to_string());
+    link->probation.expires_after(Chrono(limits.probation));
+    link->probation.async_wait([this, link](Failure failure) {
+      if (failure || link->isAdmitted) return;
+      Log::Info("sandbox: cut connection {} from {}, which did not sign in", link->id, link->peer);
+      Cut(link);
+    });
+    events.opened(link->id, service, peer);
     ReadLength(link);
+  }
+
+  bool ShedOldestStranger() {
+    const auto stranger = std::ranges::find_if(links, [](const auto& entry) { return !entry.second->isAdmitted; });
+    if (stranger == links.end()) return false;
+    // Once a minute at most, since a flood would fill the log.
+    if (const auto now = std::chrono::steady_clock::now(); now - lastShedding > std::chrono::minutes(1)) {
+      lastShedding = now;
+      Log::Warning("sandbox: out of descriptors; connections that have not signed in make room, the oldest first");
+    }
+    Cut(Link(stranger->second));
+    return true;
   }
 
   void ReadLength(const Link& link) {
@@ -115,6 +166,7 @@ class Network::Loop {
 
   void WriteNext(const Link& link) {
     asio::async_write(link->socket, asio::buffer(link->outbox.front()), [this, link](Failure failure, size_t) {
+      link->unsentBytes -= link->outbox.front().size();
       link->outbox.pop_front();
       if (!failure && !link->outbox.empty()) return WriteNext(link);
       if (failure || link->isClosing) Cut(link);
@@ -124,7 +176,10 @@ class Network::Loop {
   void Cut(const Link& link) {
     Failure ignored;
     (void)link->socket.close(ignored);
-    if (links.erase(link->id)) events.closed(link->id);
+    link->probation.cancel();
+    if (!links.erase(link->id)) return;
+    peers.Leave(link->peer);
+    events.closed(link->id);
   }
 
   // Runs the action on the loop's thread, if the connection is still open by then.
@@ -135,20 +190,25 @@ class Network::Loop {
   }
 
   Events events;
+  const PeerLimits limits;
+  PeerCount peers;
   asio::io_context context;
   std::deque<tcp::acceptor> acceptors;
   std::map<ConnectionID, Link> links;
   ConnectionID lastID = 0;
+  std::chrono::steady_clock::time_point lastShedding;
   std::thread thread;
 };
 
-Network::Network(const std::string& address, Events events)
-    : loop(std::make_unique<Loop>(address, std::move(events))) {}
+Network::Network(const std::string& address, Events events, PeerLimits limits)
+    : loop(std::make_unique<Loop>(address, std::move(events), limits)) {}
 
 Network::~Network() = default;
 
 void Network::Send(ConnectionID connection, std::vector<uint8_t> bytes) { loop->Send(connection, std::move(bytes)); }
 
 void Network::Close(ConnectionID connection) { loop->Close(connection); }
+
+void Network::Admit(ConnectionID connection) { loop->Admit(connection); }
 
 }  // namespace Sandbox

@@ -12,6 +12,24 @@ namespace Sandbox {
 
 using ConnectionID = int64_t;
 
+// What one peer may take of the servers, so that a slow or hostile one leaves the others served.
+struct PeerLimits {
+  // Past this much waiting to be sent to it, a peer that reads too slowly, or not at all, is cut.
+  size_t maxUnsentBytes = size_t{8} << 20;
+  // Of all servers together; 0 takes half of the descriptors that the process may open.
+  int maxConnectionsPerAddress = 0;
+  // A game or chat connection that has not signed in by then, or any host connection, is cut.
+  TimeSpan probation = TimeSpan::FromSeconds(30);
+  // A whole HTTP request, from the connection to its last header, within this.
+  TimeSpan requestDeadline = TimeSpan::FromSeconds(10);
+  // How long sending a bundle may take.
+  TimeSpan answerDeadline = TimeSpan::FromSeconds(120);
+  // Out of descriptors with none to spare, the servers wait this long before they accept again.
+  TimeSpan acceptPause = TimeSpan::FromSeconds(0.5);
+
+  int ConnectionsPerAddress() const;
+};
+
 // Runs a thread of its own, on which the events are raised. Its members may be called from any thread.
 class Network {
  public:
@@ -23,13 +41,15 @@ class Network {
   };
 
   // Throws std::runtime_error when it cannot listen.
-  Network(const std::string& address, Events events);
+  Network(const std::string& address, Events events, PeerLimits limits = {});
   // Cuts every connection, and raises no more events.
   ~Network();
 
   void Send(ConnectionID connection, std::vector<uint8_t> bytes);
   // After what was sent before it has left.
   void Close(ConnectionID connection);
+  // The connection has signed in, and may stay for as long as its peer likes.
+  void Admit(ConnectionID connection);
 
  private:
   class Loop;

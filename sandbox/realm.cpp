@@ -56,8 +56,10 @@ Player& Realm::AddPlayer() {
 
 int64_t Realm::NewUID() { return State<Counters>().nextUID++; }
 
+bool Realm::IsFeatureOn(const std::string& name) const { return ValueOr(universe.conditions.features, name, true); }
+
 void Realm::RequireFeature(const std::string& name) const {
-  Require(ValueOr(universe.conditions.features, name, true), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  Require(IsFeatureOn(name), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 }
 
 void Realm::Recharge(int32_t& points, SYSTEMTIME& lastCharge, int maximum, TimeSpan period) const {

@@ -62,6 +62,8 @@ struct Session {
   int64_t accountUID = 0;  // 0 until it has signed in
   std::string nickName;    // its account's, so that chat finds a line's writer without reading every account
   std::optional<uint32_t> chatRoom;
+  // May stay idle: it has signed in.
+  bool isAdmitted = false;
 };
 
 // What outlasts a request.
@@ -114,6 +116,7 @@ class Realm {
   int64_t NewUID();
 
   int Config(const std::string& key) const { return tables.ConfigAttributeMapToInt(key, 0); }
+  bool IsFeatureOn(const std::string& name) const;
   void RequireFeature(const std::string& name) const;
   bool IsToday(const SYSTEMTIME& time) const { return time.GetDateTime().Date() == now.Date(); }
   // Adds a point for each period since the last charge, up to the maximum, and moves that time on.

@@ -79,8 +79,19 @@ struct Server::Parts {
     auto outcome =
         refusal ? dispatcher.Refuse(session, request, refusal.mapped()) : dispatcher.Handle(session, request, Now());
     if (session.accountUID != 0 && protocol == Protocol::REQUEST_ACCOUNT_LOGIN) lastSignedIn = session.accountUID;
-    if (lostAnswers.erase(protocol) || outcome.closesConnection) Drop(session.id);
+    if (lostAnswers.erase(protocol) || outcome.closesConnection) {
+      Drop(session.id);
+    } else if (!session.isAdmitted && HasSignedIn(session)) {
+      session.isAdmitted = true;
+      network->Admit(session.id);
+    }
     Deliver(std::move(outcome.deliveries));
+  }
+
+  // A chat connection names its player in its lines alone, so it has signed in once it is in a room.
+  static bool HasSignedIn(const Session& session) {
+    if (session.service == Service::Chat) return session.chatRoom.has_value();
+    return session.service == Service::Game && session.accountUID != 0;
   }
 
   void Deliver(std::vector<Realm::Delivery> deliveries) {
@@ -127,9 +138,10 @@ const std::string& Server::Address() const { return parts->options.address; }
 void Server::Start() {
   if (parts->network) return;
   parts->contentServer = std::make_unique<ContentServer>(
-      Address(), parts->options.contentFolder, [this](const std::string& name) { return parts->MayServe(name); });
+      Address(), parts->options.contentFolder, [this](const std::string& name) { return parts->MayServe(name); },
+      parts->options.limits);
   std::lock_guard lock(parts->mutex);
-  parts->network = std::make_unique<Network>(Address(), parts->NetworkEvents());
+  parts->network = std::make_unique<Network>(Address(), parts->NetworkEvents(), parts->options.limits);
 }
 
 void Server::Stop() {

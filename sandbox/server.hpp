@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sandbox/conditions.hpp"
+#include "sandbox/network.hpp"
 #include "wire/definition/error_code.hpp"
 #include "wire/message.hpp"
 
@@ -37,6 +38,7 @@ struct Options {
   std::function<DateTime()> utcNow = DateTime::SystemUtcNow;
   // Whether Requests and FetchedFiles have anything to tell.
   bool keepsRecords = true;
+  PeerLimits limits;
 };
 
 struct ReceivedRequest {

@@ -76,6 +76,22 @@ struct Career {
   WIRE_FIELDS(opponentUID, logs)
 };
 
+// One for each player: the defence that his fight was entered against, as it stood then.
+struct Engagement {
+  static constexpr char kind[] = "ladder-engagement";
+  WireList<VsUserHeroInfo> defence = wireEmpty;
+  WIRE_FIELDS(defence)
+};
+
+WireList<VsUserHeroInfo> HeroesOf(const Player& player, std::span<const int64_t> deck) {
+  WireList<VsUserHeroInfo> heroes = wireEmpty;
+  for (int64_t uid : deck) {
+    const HeroInfo hero = ValueOr(player.heroes, uid);
+    if (hero.uID != 0) heroes.push_back({hero.iD, hero.lv, hero.enchantLv});
+  }
+  return heroes;
+}
+
 template <class Ladder>
 WireList<VsUserInfo>& LogOf(Player& player) {
   return player.State<Career>().logs[static_cast<int>(Ladder::mode)];
@@ -246,6 +262,7 @@ void BeginFight(Player& player, const Player* opponent) {
   Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
   player.BeginRun(Ladder::mode, 0);
   player.State<Career>().opponentUID = opponent->UID();
+  player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);
 }
 
 RESULT_ENTER_ARENA EnterArena(Player& player, const REQUEST_ENTER_ARENA& request) {
@@ -264,12 +281,9 @@ RESULT_ENTER_ELITE_ARENA EnterEliteArena(Player& player, const REQUEST_ENTER_ELI
 }
 
 template <class Ladder>
-void Log(Player& player, VsResult result, const Player& other, std::span<const int64_t> otherDeck) {
-  VsUserInfo line{other.UID(), other.clientInfo.nickName, other.clientInfo.emblem, result, wireEmpty, player.realm.now};
-  for (int64_t uid : otherDeck) {
-    const HeroInfo hero = ValueOr(other.heroes, uid);
-    if (hero.uID != 0) line.vsUserHeroInfoList.push_back({hero.iD, hero.lv, hero.enchantLv});
-  }
+void Log(Player& player, VsResult result, const Player& other, WireList<VsUserHeroInfo> otherHeroes) {
+  const VsUserInfo line{other.UID(), other.clientInfo.nickName, other.clientInfo.emblem, result,
+                        otherHeroes, player.realm.now};
   WireList<VsUserInfo>& log = LogOf<Ladder>(player);
   log.push_back(line);
   if (CountOf(log) > logLength) log.erase(log.begin());
@@ -302,7 +316,7 @@ int Score(auto& standing, bool isWin) {
 template <class Ladder>
 void CreditDefence(Player& defender, const Player& attacker) {
   ++(defender.*Ladder::standing).Defense;
-  Log<Ladder>(defender, VsResult::Defense, attacker, attacker.clientInfo.deployHeroUIDs);
+  Log<Ladder>(defender, VsResult::Defense, attacker, HeroesOf(attacker, attacker.clientInfo.deployHeroUIDs));
   if (defender.isBot) return;
   defender.ReceiveMail({.mailType = Ladder::steward,
                         .evenID = defenceHeldEvent,
@@ -322,8 +336,7 @@ Answer EndFight(Player& player, const Request& request) {
   standing.LastPlayTime = player.realm.now;
   const int score = Score(standing, isWin);
   AddGradeExp<Ladder>(player, isWin ? winExp : lossExp);
-  Log<Ladder>(player, isWin ? VsResult::Win : VsResult::Defeat, *defender,
-              (defender->*Ladder::standing).UidDeployHeros);
+  Log<Ladder>(player, isWin ? VsResult::Win : VsResult::Defeat, *defender, player.State<Engagement>().defence);
   if (!isWin) CreditDefence<Ladder>(*defender, player);
 
   const ItemGain prize = isWin ? player.AddItem(Ladder::prizeItemID, prizeItemCount) : ItemGain();

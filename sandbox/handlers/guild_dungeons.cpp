@@ -50,6 +50,13 @@ Round& CurrentRound(Realm& realm, const GuildDungeonAttribute& dungeon) {
   return round;
 }
 
+// The prizes go to the members of the moment when the round ended.
+void SettleOnTime(Realm& realm) {
+  for (const GuildDungeonAttribute& dungeon : realm.tables.guildDungeonAttributes) {
+    if (dungeon.playable) CurrentRound(realm, dungeon);
+  }
+}
+
 const GuildDungeonAttribute& DungeonRow(const Player& player, int id) {
   return Require(player.tables.guildDungeonAttributeMap, id, ErrorCode::NOT_EXSIST_STAGE);
 }
@@ -91,7 +98,7 @@ RESULT_GUILD_DUNGEON_INFO TellDungeon(Player& player, const REQUEST_GUILD_DUNGEO
 
 RESULT_GUILD_DUNGEON_ENTER Enter(Player& player, const REQUEST_GUILD_DUNGEON_ENTER& request) {
   const GuildDungeonAttribute& dungeon = DungeonRow(player, request.dungeonID);
-  DateTime& lastPlay = CurrentRound(player.realm, dungeon).lastPlays[GuildOf(player).info.uid];
+  DateTime& lastPlay = CurrentRound(player.realm, dungeon).lastPlays[EnterForGuild(player).info.uid];
   Require(dungeon.playable && lastPlay.AddMinutes(lockMinutes) <= player.realm.now, ErrorCode::INVALID_TIME);
   lastPlay = player.realm.now;
   player.BeginRun(Mode::GuildDungeon, dungeon.id);
@@ -104,8 +111,10 @@ RESULT_GUILD_DUNGEON_RESULT End(Player& player, const REQUEST_GUILD_DUNGEON_RESU
   const int kills = std::clamp(request.killCount, 0, maxKills);
   const Difficulty difficulty = std::clamp(request.difficulty, Difficulty::Normal, Difficulty::Ellite);
   const int points = kills * (static_cast<int>(difficulty) + 1);
-  round.standings.scores[GuildOf(player).info.uid] += points;
-  AddGuildPoints(player, points);
+  if (Guild* guild = GuildEnteredFor(player)) {
+    round.standings.scores[guild->info.uid] += points;
+    AddGuildPoints(*guild, player, points);
+  }
   return {.isWin = request.isWin, .killCount = kills, .difficulty = difficulty};
 }
 
@@ -116,6 +125,7 @@ void AddGuildDungeonRoutes(Routes& routes) {
   routes.Add(TellDungeon);
   routes.Add(Enter);
   routes.Add(End);
+  routes.onRequest.push_back(SettleOnTime);
 }
 
 }  // namespace Sandbox

@@ -79,6 +79,21 @@ RESULT_GUILD_INVITE Invite(Player& player, const REQUEST_GUILD_INVITE& request) 
   return {};
 }
 
+// Bots answer applications on the spot, so a guild that passes to one answers those that were waiting: in while there
+// is room, turned away after.
+void SettleApplications(Realm& realm, Guild& guild) {
+  if (!IsLedByBots(realm, guild)) return;
+  for (int64_t uid : std::vector<int64_t>(guild.rosterUIDs)) {
+    Player& applicant = *realm.FindPlayer(uid);
+    if (applicant.guildUserInfo.guildMemberPermission != Rank::WatingForJoin) continue;
+    if (IsFull(realm, guild)) {
+      Impose(guild, applicant, Change::RefuseJoin, Rank::UnJoin);
+    } else {
+      Impose(guild, applicant, Change::AllowJoin, Rank::Normal);
+    }
+  }
+}
+
 // A master who leaves is followed by the first member of the highest rank. The last member takes the guild along.
 void Leave(Player& player) {
   Realm& realm = player.realm;
@@ -87,7 +102,10 @@ void Leave(Player& player) {
   SetRank(guild, player, Rank::UnJoin);
   if (!wasMaster) return;
 
-  if (guild.info.memberCount > 0) return Impose(guild, MasterOf(realm, guild), Change::ChangeMaster, Rank::GuildMaster);
+  if (guild.info.memberCount > 0) {
+    Impose(guild, MasterOf(realm, guild), Change::ChangeMaster, Rank::GuildMaster);
+    return SettleApplications(realm, guild);
+  }
   for (int64_t uid : std::vector<int64_t>(guild.rosterUIDs)) {
     Impose(guild, *realm.FindPlayer(uid), Change::RefuseJoin, Rank::UnJoin);
   }
@@ -125,6 +143,7 @@ RESULT_GUILD_PERMISSION ChangeRank(Player& player, const REQUEST_GUILD_PERMISSIO
   Require(rank && !(change == Change::AllowJoin && IsFull(player.realm, guild)), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
   if (rank == Rank::GuildMaster) SetRank(guild, player, Rank::Normal);
   Impose(guild, *target, change, *rank);
+  if (rank == Rank::GuildMaster) SettleApplications(player.realm, guild);
   return {.changePermissionType = change,
           .targetPermission = *rank,
           .targetUserNickname = target->clientInfo.nickName,

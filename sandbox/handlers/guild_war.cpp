@@ -62,8 +62,7 @@ RESULT_GUILD_WAR_INFO InfoOf(Player& player) {
   return {.playCount = duty.playCount, .availableReward = !duty.unclaimedTileIDs.empty()};
 }
 
-void Record(War& war, Tile& tile, Player& fighter, int score) {
-  const GuildInfo& guild = GuildOf(fighter).info;
+void Record(War& war, Tile& tile, const GuildInfo& guild, const Player& fighter, int score) {
   tile.standings.scores[guild.uid] += score;
   tile.log.push_back({++war.battleCount, fighter.clientInfo.nickName, score, guild.flagID, guild.nickname});
   if (CountOf(tile.log) > logLength) tile.log.erase(tile.log.begin());
@@ -71,9 +70,9 @@ void Record(War& war, Tile& tile, Player& fighter, int score) {
 
 void LetBotsFight(Realm& realm, War& war) {
   for (const Guild* guild : BotGuilds(realm)) {
-    Player& fighter = MasterOf(realm, *guild);
+    const Player& fighter = MasterOf(realm, *guild);
     for (auto tile = war.tiles.begin(); tile != war.tiles.end(); ++tile) {
-      if (realm.Chance(botBattleChance)) Record(war, tile.value(), fighter, 1 + realm.Random(maxBotScore));
+      if (realm.Chance(botBattleChance)) Record(war, tile.value(), guild->info, fighter, 1 + realm.Random(maxBotScore));
     }
   }
 }
@@ -122,8 +121,7 @@ void Seed(Realm& realm) {
 }
 
 // Settles a round whose time is up, and tells those who are there.
-War& CurrentWar(Realm& realm) {
-  realm.RequireFeature("EnableGuildWar");
+War& SettledWar(Realm& realm) {
   War& war = realm.State<War>();
   if (realm.now < war.endTime) return war;
   StartRound(realm, war);
@@ -133,6 +131,16 @@ War& CurrentWar(Realm& realm) {
     realm.Push(uid, InfoOf(veteran));
   }
   return war;
+}
+
+War& CurrentWar(Realm& realm) {
+  realm.RequireFeature("EnableGuildWar");
+  return SettledWar(realm);
+}
+
+// The tiles go to the guilds and members of the moment when the round ended.
+void SettleOnTime(Realm& realm) {
+  if (realm.IsFeatureOn("EnableGuildWar")) SettledWar(realm);
 }
 
 Tile& TileOf(Player& player, int uid) {
@@ -178,7 +186,7 @@ RESULT_GUILD_WAR_LOG TellLog(Player& player, const REQUEST_GUILD_WAR_LOG& reques
 }
 
 RESULT_ENTER_GUILD_WAR Enter(Player& player, const REQUEST_ENTER_GUILD_WAR& request) {
-  GuildOf(player);
+  EnterForGuild(player);
   Require(player.clientInfo.accountLevel >= player.realm.Config("LimitLevelGuildWar"),
           ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   const GuildWarTileInfo tile = TileOf(player, request.tileUID).info;
@@ -195,8 +203,9 @@ RESULT_END_GUILD_WAR End(Player& player, const REQUEST_END_GUILD_WAR& request) {
   Tile& tile = TileOf(player, player.EndRun(Mode::GuildWar));
   const int kills = std::clamp(request.killCount, 0, maxKills);
   const int score = kills + (request.isWin ? victoryBonus : 0);
-  if (score > 0) Record(CurrentWar(player.realm), tile, player, score);
-  AddGuildPoints(player, score);
+  Guild* guild = GuildEnteredFor(player);
+  if (guild && score > 0) Record(CurrentWar(player.realm), tile, guild->info, player, score);
+  if (guild) AddGuildPoints(*guild, player, score);
   return {.isWin = request.isWin, .killCount = kills};
 }
 
@@ -230,6 +239,7 @@ void AddGuildWarRoutes(Routes& routes) {
   routes.Add(End);
   routes.Add(Claim);
   routes.onSeed.push_back(Seed);
+  routes.onRequest.push_back(SettleOnTime);
 }
 
 }  // namespace Sandbox

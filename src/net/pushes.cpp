@@ -7,6 +7,7 @@
 #include "engine/services/device.hpp"
 #include "net/connections.hpp"
 #include "net/requests/chat.hpp"
+#include "net/requests/guild.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/mail.hpp"
 #include "net/requests/session.hpp"
@@ -46,13 +47,7 @@ void ResultKick(const RESULT_KICK&) {
             Localization("ErrorCode/SERVER_DISCONNECT"));
 }
 
-void SendGuildPermission(const SEND_GUILD_PERMISSION& push) {
-  const bool wasMember = IsGuildMember();
-  instance->guildUserInfo = push.guildUserInfo;
-  // The guild's chat room follows the membership.
-  if (IsGuildMember() && !wasMember) RequestGuildChattingRoomEnter();
-  if (wasMember && !IsGuildMember()) GuildChattingSocket::instance().CloseSocket();
-}
+void SendGuildPermission(const SEND_GUILD_PERMISSION& push) { ApplyGuildPermission(push.guildUserInfo); }
 
 void RefreshEnableContents(const REFRESH_ENABLE_CONTENTS& push) { instance->enableContentMap = push.enableContentMap; }
 

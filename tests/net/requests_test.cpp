@@ -561,6 +561,35 @@ TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {
   EXPECT_TRUE(chatServer.ReadEnd());
 }
 
+TEST_F(Requests, APushThatPutsThePlayerOutOfTheGuildIsHandledAsLeaving) {
+  constexpr int64_t kGuildUID = 5;
+  ScriptedServer chatServer([] { Pump(); });
+  client().callBackChatIPEndPoint = chatServer.endPoint;
+  RequestGuildJoin({}, false);
+  Serve<REQUEST_GUILD_JOIN>(
+      RESULT_GUILD_JOIN{.result = 1, .guildUserInfo = {kGuildUID, 0, GuildMemberPermission::Normal}});
+  ConfirmBox::instance->MessageYes();
+  chatServer.Accept();
+  chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>();
+  client().guildInfo = {.uid = kGuildUID, .nickname = "Owls"};
+  Hear(guildLeft, "left");
+
+  Push(SEND_GUILD_PERMISSION{.guildUserInfo = {}});
+  EXPECT_THAT(heard, ElementsAre("left")) << "at once, not after a dialog";
+  EXPECT_FALSE(IsGuildMember());
+  EXPECT_EQ(client().guildInfo.uid, 0);
+  EXPECT_THAT(Notice(), HasSubstr("no longer a member"));
+  EXPECT_TRUE(chatServer.ReadEnd());
+  RequestSendChattingMsg("unheard", ChatType::GuildChat);
+  EXPECT_FALSE(IsBusy());
+
+  // An applicant turned away is told as well.
+  client().guildUserInfo = {kGuildUID, 0, GuildMemberPermission::WatingForJoin};
+  Push(SEND_GUILD_PERMISSION{.guildUserInfo = {}});
+  EXPECT_THAT(heard, ElementsAre("left", "left"));
+  EXPECT_THAT(Notice(), HasSubstr("declined"));
+}
+
 TEST_F(Requests, AGuildSearchSendsItsTextAlsoAsAnId) {
   const std::pair<const char*, int64_t> cases[] = {{" +12345", 12345}, {"12 knights", 0}, {"99999999999999999999", 0}};
   for (const auto& [text, uid] : cases) {

@@ -80,5 +80,33 @@ TEST_F(Arenas, TheEliteArenaPicksTheOpponentAndKeepsItsOwnRecord) {
   EXPECT_EQ(Info().arenaInfo.WinCount, 0);
 }
 
+TEST_F(Arenas, TheLogShowsTheDefenceAsItWasFought) {
+  TestClient defender;
+  const auto account = defender.SignIn("tablet");
+  std::vector<int64_t> heroUIDs;
+  std::vector<int32_t> heroIDs;
+  for (const auto& [uid, hero] : account.Hero) {
+    heroUIDs.push_back(uid);
+    heroIDs.push_back(hero.iD);
+  }
+  ASSERT_GE(heroUIDs.size(), 6u);
+  const auto defend = [&](int first) {
+    const WireList<int64_t> deck(heroUIDs.begin() + first, heroUIDs.begin() + first + 3);
+    defender.Ask<RESULT_CHANGE_ARENA_DECK>(REQUEST_CHANGE_ARENA_DECK{.arenaDeckUids = deck});
+  };
+
+  defend(0);
+  ArenaUserInfo opponent;
+  opponent.userUID = account.clientInfo.uID;
+  client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
+  defend(3);
+  client.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = true, .defenderUid = opponent.userUID});
+  const auto log = client.Ask<RESULT_ARENA_BATTLE_LOG>(REQUEST_ARENA_BATTLE_LOG{}).latestBattleInfoList;
+  ASSERT_EQ(log.size(), 1u);
+  std::vector<int32_t> fought;
+  for (const auto& hero : log[0].vsUserHeroInfoList) fought.push_back(hero.heroID);
+  EXPECT_THAT(fought, testing::ElementsAre(heroIDs[0], heroIDs[1], heroIDs[2]));
+}
+
 }  // namespace
 }  // namespace Sandbox

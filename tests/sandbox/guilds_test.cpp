@@ -1,3 +1,4 @@
+#include "sandbox/guild.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/guild.hpp"
 #include "wire/messages/guild_dungeon.hpp"
@@ -49,6 +50,99 @@ TEST_F(OwnGuild, NobodyGetsPastTheJoinRuleWithoutARealInvitation) {
   EXPECT_EQ(GuestJoins(true), 1);
   guest.Ask<RESULT_GUILD_PERMISSION>(Order(Change::UnJoin, guestUID));
   EXPECT_EQ(GuestJoins(true), 0);
+}
+
+TEST_F(OwnGuild, AnInvitationLapsesOnceItsGuestIsInOrTurnedAway) {
+  const auto invite = [&] { client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = guestUID}); };
+  SetJoinRule(GuildJoinType::Auto);
+  invite();
+  guest.Receive<SEND_MAIL>();
+  EXPECT_EQ(GuestJoins(), 1) << "by the open door";
+  sandbox.Edit([&](Realm& realm) { EXPECT_THAT(FindGuild(realm, guildUID)->invitedUIDs, testing::IsEmpty()); });
+  SetJoinRule(GuildJoinType::Invite);
+  client.Ask<RESULT_GUILD_PERMISSION>(Order(Change::KickOff, guestUID));
+  EXPECT_EQ(GuestsNewRank(), Rank::UnJoin);
+  EXPECT_EQ(GuestJoins(true), 0) << "the old invitation does not let an expelled member back";
+
+  SetJoinRule(GuildJoinType::Admission);
+  invite();
+  EXPECT_EQ(GuestJoins(), 2);
+  client.Ask<RESULT_GUILD_PERMISSION>(Order(Change::RefuseJoin, guestUID));
+  EXPECT_EQ(GuestsNewRank(), Rank::UnJoin);
+  EXPECT_EQ(GuestJoins(true), 0) << "nor one whose application was declined";
+}
+
+TEST_F(OwnGuild, AnApplicationWaitingWhenTheLeadPassesToABotIsAnswered) {
+  const auto bot = client.Ask<RESULT_GUILD_SEARCH_USER2>(REQUEST_GUILD_SEARCH_USER2{.userNickName = "Bramble"});
+  client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = bot.guildUserDetailInfoList.at(0).userUID});
+  SetJoinRule(GuildJoinType::Admission);
+  EXPECT_EQ(GuestJoins(), 2);
+  client.Ask<RESULT_GUILD_PERMISSION>(Order(Change::UnJoin, 0));
+  EXPECT_EQ(GuestsNewRank(), Rank::Normal);
+  const auto members = guest.Ask<RESULT_GUILD_MEMBER_LIST2>(REQUEST_GUILD_MEMBER_LIST2{}).guildUserDetailInfoList;
+  EXPECT_THAT(members,
+              testing::UnorderedElementsAre(testing::Field(&GuildUserDetailInfo2::permission, Rank::Normal),
+                                            testing::Field(&GuildUserDetailInfo2::permission, Rank::GuildMaster)));
+}
+
+TEST_F(OwnGuild, TheDaysPrizesGoToTheMembersOfMidnight) {
+  SetJoinRule(GuildJoinType::Auto);
+  EXPECT_EQ(GuestJoins(), 1);
+  client.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = 1});
+  client.Ask<RESULT_END_GUILD_WAR>(REQUEST_END_GUILD_WAR{.isWin = true, .killCount = 3});
+  client.Ask<RESULT_GUILD_DUNGEON_ENTER>(REQUEST_GUILD_DUNGEON_ENTER{.dungeonID = 1});
+  client.Ask<RESULT_GUILD_DUNGEON_RESULT>(REQUEST_GUILD_DUNGEON_RESULT{.killCount = 450});
+
+  // A minute past midnight, before anyone has looked at the war or the dungeons.
+  sandbox.SetClock(mondayNoon.AddHours(12).AddMinutes(1));
+  client.AskPast<RESULT_GUILD_PERMISSION>(Order(Change::KickOff, guestUID));
+  TestClient newcomer;
+  newcomer.SignIn("laptop");
+  EXPECT_EQ(newcomer.Ask<RESULT_GUILD_JOIN>(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}}).result, 1);
+  newcomer.AskPast<RESULT_GUILD_WAR_TILE_LIST>(REQUEST_GUILD_WAR_TILE_LIST{});
+
+  // The tiles claimed, and the dungeon's prizes in the mailbox.
+  const auto prizes = [](TestClient& player, const std::string& device) {
+    const auto claim = player.AskPast<RESULT_GUILD_WAR_REWARD>(REQUEST_GUILD_WAR_REWARD{});
+    const auto account = player.AskPast<RESPONSE_ACCOUNT_LOGIN>(
+        REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = device});
+    const auto isPrize = [](const auto& mail) { return mail.second.titleText == "GuildDungeonRewardTitle"; };
+    return std::pair(claim.rewardTileIDList.size(), std::ranges::count_if(account.Mail, isPrize));
+  };
+  EXPECT_EQ(prizes(guest, "tablet"), std::pair(size_t{1}, std::ptrdiff_t{1}));
+  EXPECT_EQ(prizes(newcomer, "laptop"), std::pair(size_t{0}, std::ptrdiff_t{0}));
+  EXPECT_EQ(prizes(client, "phone").first, 1u);
+}
+
+TEST_F(OwnGuild, ABattleScoresForTheGuildThatItWasEnteredFor) {
+  SetJoinRule(GuildJoinType::Auto);
+  EXPECT_EQ(GuestJoins(), 1);
+  const auto lionheart =
+      guest.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.nickName = "Lionheart"}).guildInfoList.at(0);
+  const auto dungeonPoints = [&](int64_t guild) {
+    const auto info = client.Ask<RESULT_GUILD_DUNGEON_INFO>(REQUEST_GUILD_DUNGEON_INFO{.dungeonID = 1});
+    const auto row = std::ranges::find(info.worldRankList, guild, &GuildDungeonRankInfo::guildUID);
+    return row == info.worldRankList.end() ? 0 : row->point;
+  };
+
+  const auto scoresOnTile = [&] {
+    return client.Ask<RESULT_GUILD_WAR_RANK>(REQUEST_GUILD_WAR_RANK{.tileUID = 2}).tileGuildScoreMap;
+  };
+  const int lionheartBefore = ValueOr(scoresOnTile(), lionheart.uid).score;
+  guest.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = 2});
+  client.Ask<RESULT_GUILD_PERMISSION>(Order(Change::KickOff, guestUID));
+  GuestsNewRank();
+  EXPECT_EQ(guest.Ask<RESULT_GUILD_JOIN>(REQUEST_GUILD_JOIN{.guildInfo = lionheart}).result, 1);
+  EXPECT_EQ(guest.Ask<RESULT_END_GUILD_WAR>(REQUEST_END_GUILD_WAR{.isWin = true, .killCount = 5}).killCount, 5);
+  const auto scores = scoresOnTile();
+  EXPECT_EQ(ValueOr(scores, guildUID).score, 15);
+  EXPECT_EQ(ValueOr(scores, lionheart.uid).score, lionheartBefore);
+
+  const int before = dungeonPoints(lionheart.uid);
+  guest.Ask<RESULT_GUILD_DUNGEON_ENTER>(REQUEST_GUILD_DUNGEON_ENTER{.dungeonID = 1});
+  guest.Ask<RESULT_GUILD_PERMISSION>(Order(Change::UnJoin, guestUID));
+  guest.Ask<RESULT_GUILD_DUNGEON_RESULT>(REQUEST_GUILD_DUNGEON_RESULT{.killCount = 10});
+  EXPECT_EQ(dungeonPoints(lionheart.uid), before + 10);
 }
 
 TEST_F(OwnGuild, RanksAreChangedOnlyFromAbove) {

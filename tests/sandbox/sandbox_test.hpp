@@ -39,6 +39,18 @@ class TestClient {
     return answer;
   }
 
+  // As `Ask`, passing over the pushes that come before the answer.
+  template <class Answer>
+  Answer AskPast(const SMESSAGE_HEAD& request) {
+    Send(request);
+    while (true) {
+      Nexo::buffer frame = NextFrame();
+      if (frame.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition) == static_cast<uint32_t>(Answer::protocol)) {
+        return frame.extract<Answer>();
+      }
+    }
+  }
+
   ErrorCode RefusalOf(const SMESSAGE_HEAD& request);
   RESPONSE_ACCOUNT_LOGIN SignIn(const std::string& device = "phone");
 

@@ -352,6 +352,8 @@ TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
 TEST(Content, ServesItsFolderAndNothingAboveIt) {
   const TemporaryFolder folder;
   ReplaceFile(folder.path / "android/common", "bundle bytes");
+  const std::string big = std::string(300'000, 'b') + "end";
+  ReplaceFile(folder.path / "android/big", big);
   ReplaceFile(folder.path / "private", "private bytes");
   Options options = TestOptions(Profile::New);
   options.contentFolder = folder.path;
@@ -364,6 +366,24 @@ TEST(Content, ServesItsFolderAndNothingAboveIt) {
     EXPECT_THAT(Fetch(path), HasSubstr(" 404 ")) << path;
   }
   EXPECT_THAT(sandbox.FetchedFiles(), testing::ElementsAre("common", "common", "absent"));
+
+  const auto answer = [](const std::string& request) {
+    TestClient http(contentPort);
+    http.SendBytes(Bytes(request.begin(), request.end()));
+    return http.ReadToEnd();
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {"\r\n\r\n", " 400 "},
+      {"GET /1/android/common\r\n\r\n", " 400 "},
+      {"GET /1/android/common HTTP/1.1\r\nX: " + std::string(9000, 'x'), " 400 "},
+      {"POST /1/android/common HTTP/1.1\r\n\r\n", " 405 "},
+      {"GET /1/android/%zz HTTP/1.1\r\n\r\n", " 404 "},
+      {"GET /1/android/com%6don?v=2 HTTP/1.0\r\n\r\n", " 200 "},
+  };
+  for (const auto& [request, status] : cases) EXPECT_THAT(answer(request), HasSubstr(status)) << request;
+  EXPECT_THAT(Fetch("/1/android/big"), testing::EndsWith("Content-Length: 300003\r\nConnection: close\r\n\r\n" + big));
+  EXPECT_THAT(answer("HEAD /1/android/common HTTP/1.1\r\n\r\n"),
+              testing::EndsWith("Content-Length: 12\r\nConnection: close\r\n\r\n"));
 }
 
 }  // namespace

@@ -120,6 +120,19 @@ TEST_F(Chat, ThePlayersOwnLineShowsAsEveryoneSeesIt) {
   EXPECT_EQ(Shown(), shown);
 }
 
+TEST_F(Chat, AGuildLineFromOneWhoIsNotAMemberIsNotShownAsSaid) {
+  player().clientInfo.nickName = "Me";
+  Preferences::SetInt("LastChatType", 3);
+  chat->Init();
+  TextInput& input = *chat->node().Find<TextInput>("ChatInputField");
+  input.SetText("anyone there?");
+  chat->MessageSendChatMessage();
+  EXPECT_THAT(Requests<MsgStruct::REQUEST_SAVE_CHAT>(), testing::IsEmpty());
+  EXPECT_THAT(Shown(), testing::Not(testing::HasSubstr("[Me]")));
+  EXPECT_THAT(Shown(), EndsWith("You are not in a guild.</color>"));
+  EXPECT_EQ(input.text(), "anyone there?");
+}
+
 // A wrapped row is set in, so only a line's first row starts at the edge.
 TEST_F(Chat, ALongLineHangsInWhereItWraps) {
   chat->Init();

@@ -1,6 +1,8 @@
 #include "wire/messages/guild.hpp"
 
 #include "content/tables/dungeon_shares.hpp"
+#include "net/pushes.hpp"
+#include "net/requests/guild.hpp"
 #include "social/dungeon/guild_dungeon_window.hpp"
 #include "social/guild/guild_info_window.hpp"
 #include "social/guild/guild_list_window.hpp"
@@ -153,6 +155,36 @@ TEST_F(Guilds, SteppingTheJoinRuleKeepsTheRestOfTheForm) {
   EXPECT_FALSE(Part(form, "BtnYes").Get<Button>()->IsEnabled());
 }
 
+TEST_F(Guilds, AMasterMadeByAnotherMayEditAtOnceAndOneExpelledSeesTheWindowGo) {
+  Join(Rank::Normal);
+  player().guildInfo = {.uid = 9, .nickname = "Owls"};
+  own().ResultGuildInfo(player().guildInfo);
+  EXPECT_FALSE(Part(own(), "BtnEdit").IsShown());
+  ServerMessage::StaticOnMessage(
+      SEND_GUILD_PERMISSION{.guildUserInfo = {.guildUID = 9, .guildMemberPermission = Rank::GuildMaster}}.ToByte());
+  EXPECT_TRUE(Part(own(), "BtnEdit").IsShown());
+  ServerMessage::StaticOnMessage(SEND_GUILD_PERMISSION{}.ToByte());
+  RunSeconds(1);
+  EXPECT_FALSE(own().node().IsShown());
+  EXPECT_EQ(player().guildInfo.uid, 0);
+}
+
+TEST_F(Guilds, TheDungeonFindsARenamedGuildByItsUid) {
+  GuildDungeonWindow& dungeon = *GuildDungeonWindow::instance;
+  player().guildUserInfo = {.guildUID = 9, .guildMemberPermission = Rank::Normal};
+  player().guildInfo = {.uid = 9, .nickname = "Owls"};
+  dungeon.Init({.mapID = 1,
+                .worldRankList = std::vector<GuildDungeonRankInfo>{{.guildUID = 4, .guildName = "Owls"},
+                                                                   {.guildUID = 9, .guildName = "Ravens"}}});
+  const auto rows = dungeon.guildDungeonRankItemList.All();
+  EXPECT_NE(rows.at(0)->bgIamge->color, Colors::black) << "another guild that took the old name";
+  EXPECT_EQ(rows.at(1)->bgIamge->color, Colors::black);
+  ASSERT_EQ(Requests<REQUEST_GUILD_INFO>().size(), 1u);
+  player().guildInfo.nickname = "Ravens";
+  ServerMessage::guildInfoReceived.Raise(player().guildInfo);
+  EXPECT_EQ(dungeon.node().Find<Label>("MyGuild/GuildNameText")->text(), "Ravens");
+}
+
 TEST(GuildDungeon, EachRankTakesAFifthOfWhatIsLeft) {
   EXPECT_THAT(GuildDungeonShares(1000), ElementsAre(200, 160, 128, 103, 82, 66, 53, 42, 34, 27));
   EXPECT_THAT(GuildDungeonShares(100), ElementsAre(20, 16, 13, 11, 8, 7, 5, 4, 4, 3));
@@ -167,7 +199,6 @@ TEST_F(Guilds, ADungeonUnlocksByItselfAndRemembersItsDifficulty) {
                 .endTime = now.AddHours(26.5).AddSeconds(0.5),
                 .lastPlayTime = now.AddSeconds(-269.5),
                 .worldRankList = std::vector<GuildDungeonRankInfo>{{.guildName = "Bats"}, {.guildName = "Owls"}}});
-  EXPECT_EQ(dungeon.guildDungeonRankItemList.All().at(1)->bgIamge->color, Colors::black);
   const Button& enter = *Part(dungeon, "BtnNext").Get<Button>();
   EXPECT_FALSE(enter.IsEnabled());
   EXPECT_TRUE(Part(dungeon, "NextBattleText").IsShown());

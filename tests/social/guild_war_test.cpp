@@ -1,8 +1,10 @@
 #include "net/requests/guild_war.hpp"
 
+#include "net/pushes.hpp"
 #include "net/requests/chat.hpp"
 #include "social/war/guild_war_window.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "wire/messages/guild.hpp"
 
 namespace {
 
@@ -61,12 +63,21 @@ TEST_F(GuildWar, TheMapHoldsWhatThePlayerCanReachInStaggeredRows) {
 
 TEST_F(GuildWar, ATileCanBeAttackedByAGuildsMemberWithPlaysLeft) {
   GuildWarTileInfoWindow& window = *GuildWarTileInfoWindow::instance;
-  for (const auto& [guildUID, plays, mayStart] : {std::tuple{9, 9, true}, {9, 10, false}, {0, 0, false}}) {
-    player().guildInfo.uid = guildUID;
+  using Rank = Definition::GuildMemberPermission;
+  const Button& start = *window.node().Find<Button>("BtnStart");
+  for (const auto& [rank, plays, mayStart] :
+       {std::tuple{Rank::Normal, 9, true}, {Rank::Normal, 10, false}, {Rank::WatingForJoin, 0, false}}) {
+    player().guildUserInfo = {.guildUID = 9, .guildMemberPermission = rank};
     player().guildWarInfo.playCount = plays;
     window.Init({{.uid = 1, .tileID = 1}});
-    EXPECT_EQ(window.node().Find<Button>("BtnStart")->IsEnabled(), mayStart);
+    EXPECT_EQ(start.IsEnabled(), mayStart);
   }
+
+  player().guildUserInfo.guildMemberPermission = Rank::Normal;
+  player().guildWarInfo.playCount = 0;
+  window.Init({{.uid = 1, .tileID = 1}});
+  ServerMessage::StaticOnMessage(MsgStruct::SEND_GUILD_PERMISSION{}.ToByte());
+  EXPECT_FALSE(start.IsEnabled()) << "one put out of the guild while the tile is open";
 }
 
 TEST_F(GuildWar, ATilesTabsListItsDefendersOnceAndTheBestAndLatestFirst) {

@@ -64,17 +64,18 @@ void RequestGuildChattingRoomEnter() {
   EnterRoom(GuildChattingSocket::instance(), roomNumber, ResultGuildChattingRoomEnter);
 }
 
-void RequestSendChattingMsg(const std::string& msg, ChatType chatType) {
+bool RequestSendChattingMsg(const std::string& msg, ChatType chatType) {
   const SEND_NEW_CHATTING_MSG line{.chatType = chatType, .sendMsg = msg};
   if (chatType != ChatType::GuildChat) {
     ChattingSocket::instance().Send(line);
   } else if (IsGuildMember()) {
     GuildChattingSocket::instance().Send(line);
   } else {
-    return;
+    return false;
   }
   GameSocket::instance().Send(REQUEST_SAVE_CHAT{.chatString = msg, .chatType = chatType, .roomNumber = HistoryRoom()},
                               Protocol::RESULT_SAVE_CHAT);
+  return true;
 }
 
 void RequestLoadChat() {

@@ -22,7 +22,8 @@ inline Signal<uint32_t> chatRoomEntered;
 void RequestGuildChattingRoomEnter();
 
 // The sender's own line does not come back, so post it too.
-void RequestSendChattingMsg(const std::string& msg, Definition::ChatType chatType);
+// False when the line cannot go: a guild line from one who is not a member.
+bool RequestSendChattingMsg(const std::string& msg, Definition::ChatType chatType);
 
 // Only the first call of a run asks.
 void RequestLoadChat();

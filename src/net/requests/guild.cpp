@@ -73,12 +73,17 @@ void ResultGuildJoin(const RESULT_GUILD_JOIN& answer) {
   if (IsGuildMember()) RequestGuildChattingRoomEnter();
 }
 
+// However the player came to be out, every view forgets his guild at once.
+void ForgetGuild() {
+  instance->guildUserInfo = {};
+  instance->guildInfo = {};
+  GuildChattingSocket::instance().CloseSocket();
+  guildLeft.Raise();
+}
+
 void LeaveGuild() {
   instance->guildUserInfo = {};
-  ConfirmBox::NotifyAndThen(Localization("ConfirmBox/GuildCPUnJoin"), [](QueryType) {
-    GuildChattingSocket::instance().CloseSocket();
-    guildLeft.Raise();
-  });
+  ConfirmBox::NotifyAndThen(Localization("ConfirmBox/GuildCPUnJoin"), [](QueryType) { ForgetGuild(); });
 }
 
 const char* RankChangeTerm(ChangePermissionType type) {
@@ -119,6 +124,19 @@ void ResultGuildEditInfo(const RESULT_GUILD_EDIT_INFO& answer) {
 }
 
 }  // namespace
+
+void ApplyGuildPermission(const GuildUserInfo& membership) {
+  const GuildUserInfo before = instance->guildUserInfo;
+  const bool wasMember = IsGuildMember();
+  if (before.guildUID != 0 && membership.guildUID == 0) {
+    ForgetGuild();
+    return ConfirmBox::Notify(Localization(wasMember ? "ConfirmBox/GuildLost" : "ConfirmBox/GuildApplicationDeclined"));
+  }
+  instance->guildUserInfo = membership;
+  // The guild's chat room follows the membership.
+  if (IsGuildMember() && !wasMember) RequestGuildChattingRoomEnter();
+  if (membership.guildMemberPermission != before.guildMemberPermission) guildRankChanged.Raise();
+}
 
 void RequestGuildCreate(const std::string& guildName, const std::string& guildIntroduce, int16_t flagID) {
   AskOnce(REQUEST_GUILD_CREATE{.guildName = guildName, .guildIntroduce = guildIntroduce, .flagID = flagID},

@@ -36,8 +36,13 @@ void RequestGuildPermission(int64_t targetUserUID, const std::string& targetUser
                             Definition::GuildMemberPermission targetPermission);
 // The player has dismissed the news of a change of rank; the information window shows its member tab afresh.
 inline Signal<> guildMembersChanged;
-// The player has dismissed the news of leaving: the information window closes, and the chat shows all channels.
+// The player has dismissed the news of leaving, or has been put out of the guild or its waiting list: the information
+// window closes, and the chat shows all channels.
 inline Signal<> guildLeft;
+// Another has changed the player's rank within the guild.
+inline Signal<> guildRankChanged;
+// For a change of membership that another has made.
+void ApplyGuildPermission(const MsgStruct::GuildUserInfo& membership);
 
 void RequestGuildInvite(int64_t targetUserUID);
 

@@ -90,8 +90,12 @@ void ChattingWindow::MessageSendChatMessage() {
   // A line is one row wherever it is shown, so it is sent as one.
   const std::string line = Format("[{0}] : {1}", ServerMessage::instance->clientInfo.nickName, OnOneRow(typed));
   const ChatType type = curChatType == ChatType::All ? ChatType::UserChat : curChatType;
+  // A line that cannot go stays typed, is not shown as said, and the window says why where it can be read.
+  if (!ServerMessage::RequestSendChattingMsg(line, type)) {
+    MessageChatTypeAll();
+    return ReceiveChatMessage(Localization("ErrorCode/NO_GUILDS_JOINED"), ChatType::System);
+  }
   SaveChatMsg(line, type);
-  ServerMessage::RequestSendChattingMsg(line, type);
   // Shown as everyone else sees it, so that the writer's own window draws no markup that the others do not.
   AddChatMessage(ChatLines::ToDisplay(line, type));
   chatInputField->SetText("");

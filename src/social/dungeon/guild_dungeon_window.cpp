@@ -5,6 +5,7 @@
 #include "engine/services/preferences.hpp"
 #include "heroes/deck/select_hero_window.hpp"
 #include "heroes/models/menu_model.hpp"
+#include "net/requests/guild.hpp"
 #include "net/requests/guild_dungeon.hpp"
 #include "net/server_message.hpp"
 #include "social/guild/flags.hpp"
@@ -30,12 +31,18 @@ void GuildDungeonRankItem::Init(const MsgStruct::GuildDungeonRankInfo& info, int
   guildNameText->SetText(info.guildName);
   pointText->SetText(ToText(info.point));
   rankText->SetText(ToText(rank));
-  if (info.guildName == ServerMessage::instance->guildInfo.nickname) bgIamge->color = Colors::black;
+  // By uid, since a guild's name can change.
+  if (info.guildUID != 0 && info.guildUID == ServerMessage::instance->guildUserInfo.guildUID) {
+    bgIamge->color = Colors::black;
+  }
 }
 
 void GuildDungeonWindow::OnAttach() {
   SetInstance();
   Listen(ServerMessage::guildDungeonInfoReceived, &GuildDungeonWindow::Init);
+  Listen(ServerMessage::guildInfoReceived, [this](const MsgStruct::GuildInfo&) {
+    if (node().IsShown()) ShowOwnGuild();
+  });
 }
 
 void GuildDungeonWindow::Init(const MsgStruct::RESULT_GUILD_DUNGEON_INFO& info) {
@@ -47,6 +54,8 @@ void GuildDungeonWindow::Init(const MsgStruct::RESULT_GUILD_DUNGEON_INFO& info) 
   ShowPrize();
   RefreshDifficulty();
   ShowOwnGuild();
+  // The guild may have been renamed since it was last read.
+  ServerMessage::RequestGuildInfo();
   RefreshWorldRank(info.worldRankList);
   RefreshEnterButton(info.lastPlayTime);
   Restart(EndTimeCo_, EndTimeCo(info.endTime));

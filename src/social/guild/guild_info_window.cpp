@@ -34,6 +34,7 @@ void GuildInfoWindow::OnAttach() {
   Listen(ServerMessage::guildMembersChanged, &GuildInfoWindow::MessageTabMember);
   Listen(ServerMessage::guildEdited, &GuildInfoWindow::MessageTabInfo);
   Listen(ServerMessage::guildLeft, &GuildInfoWindow::MessageClose);
+  Listen(ServerMessage::guildRankChanged, &GuildInfoWindow::ShowEditButton);
 }
 
 void GuildInfoWindow::OnHide() {
@@ -60,6 +61,11 @@ void GuildInfoWindow::ResultGuildInfo(const MsgStruct::GuildInfo& guild) {
   introText->SetText(guild.introduce);
   infoValueText->SetText(Format("{0}\n{1} / {2}\n{3}", guild.point, guild.memberCount, MaxMemberCount(),
                                 GlobalMethod::TypeOfJoinToString(guild.joinType, guild.joinValue)));
+  ShowEditButton();
+}
+
+// Only the master edits, and one made master while the window is open may do so at once.
+void GuildInfoWindow::ShowEditButton() {
   btnEdit->SetShown(ServerMessage::instance->guildUserInfo.guildMemberPermission == GuildMemberPermission::GuildMaster);
 }
 

@@ -18,6 +18,7 @@ class GuildInfoWindow : public GuildWindow {
 
   void MessageTabInfo();
   void ResultGuildInfo(const MsgStruct::GuildInfo& guild);
+  void ShowEditButton();
   void MessageEdit() { editGuildInfoWindow->Ini(guildInfo); }
   void MessageWithdraw();
   static void WithrawCB(QueryType queryType);

@@ -6,6 +6,7 @@
 #include "content/sound/sound_manager.hpp"
 #include "content/tables/global_data.hpp"
 #include "heroes/deck/select_hero_window.hpp"
+#include "net/requests/guild.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/server_message.hpp"
 #include "social/guild/flags.hpp"
@@ -31,6 +32,9 @@ void GuildWarTileInfoWindow::OnAttach() {
   Listen(ServerMessage::guildWarTileInfoReceived, &GuildWarTileInfoWindow::ResultGuildWarTileInfo);
   Listen(ServerMessage::guildWarRankReceived, &GuildWarTileInfoWindow::ResultGuildWarRank);
   Listen(ServerMessage::guildWarLogReceived, &GuildWarTileInfoWindow::ResultGuildWarLog);
+  Listen(ServerMessage::guildLeft, [this] {
+    if (guildWarTileAttribute) RefreshInfo();
+  });
 }
 
 void GuildWarTileInfoWindow::OnShow() {
@@ -65,7 +69,7 @@ void GuildWarTileInfoWindow::RefreshInfo() {
   const int maxPlays = GlobalData::instance->ConfigAttributeMapToInt("GuildWarMaxPlayCount", 10);
   playCount->SetText(
       Format("{0} <color=#E3AF4CFF>{1} / {2}</color>", Localization("Basic/남은_기회"), plays, maxPlays));
-  GlobalMethod::EnableButton(*btnStart, plays < maxPlays && ServerMessage::instance->guildInfo.uid != 0, true);
+  GlobalMethod::EnableButton(*btnStart, plays < maxPlays && ServerMessage::IsGuildMember(), true);
 }
 
 void GuildWarTileInfoWindow::ResultGuildWarTileInfo(int16_t flagID, const std::string& guildName) {

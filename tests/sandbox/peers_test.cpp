@@ -1,0 +1,268 @@
+// Slow, silent and greedy peers beside a client that behaves: it is answered in good time, and the sandbox spends
+// little while the others wait. Each test prints what it measured.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "base/files.hpp"
+#include "tests/sandbox/sandbox_test.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "wire/messages/session.hpp"
+
+namespace Sandbox {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// What a client that behaves may wait, beside any peer.
+constexpr seconds patience{5};
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A loopback address that no test serves on, as another device's.
+std::string Device(int index) { return fmt::format("127.254.{}.{}", 1 + index / 200, 1 + index % 200); }
+
+// A connection that the test drives byte by byte.
+class Peer {
+ public:
+  explicit Peer(int port, const std::string& from = "", int receiveBuffer = 0)
+      : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (!from.empty()) {
+      const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from.c_str())}};
+      EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+    }
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(OwnLoopbackAddress().c_str())}};
+    isConnected = connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  Peer(const Peer&) = delete;
+  ~Peer() { close(descriptor); }
+
+  bool Send(std::span<const uint8_t> bytes) const {
+    return send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  }
+  bool Send(std::string_view text) const {
+    return Send(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  }
+
+  // Without reading: a close with requests unread resets the connection.
+  bool IsResetWithin(Clock::duration time) const {
+    const auto end = Clock::now() + time;
+    while (Clock::now() < end) {
+      pollfd wanted{.fd = descriptor, .events = POLLRDHUP};
+      if (poll(&wanted, 1, 10) > 0 && (wanted.revents & (POLLHUP | POLLERR | POLLRDHUP))) return true;
+    }
+    return false;
+  }
+
+  // Reads whatever comes, until the other side closes or the time is up.
+  bool IsClosedWithin(Clock::duration time) const {
+    const auto end = Clock::now() + time;
+    std::array<char, 4096> bytes{};
+    while (Clock::now() < end) {
+      pollfd wanted{.fd = descriptor, .events = POLLIN};
+      const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
+      if (poll(&wanted, 1, static_cast<int>(std::max<int64_t>(left, 1))) <= 0) continue;
+      const ssize_t count = recv(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT);
+      if (count == 0 || (count < 0 && errno == ECONNRESET)) return true;
+    }
+    return false;
+  }
+
+  bool isConnected = false;
+
+ private:
+  int descriptor;
+};
+
+std::string Download(const std::string& name) {
+  TestClient http(contentPort);
+  const std::string request = "GET /1/android/" + name + " HTTP/1.1\r\nHost: sandbox\r\n\r\n";
+  http.SendBytes(Bytes(request.begin(), request.end()));
+  return http.ReadToEnd();
+}
+
+// Sends a request one byte a second, for as long as it lasts.
+std::jthread Trickle(const Peer& peer) {
+  return std::jthread([&peer](const std::stop_token& stop) {
+    const std::string request = "GET /1/android/common HTTP/1.1\r\nHost: sandbox\r\nX-Filler: ";
+    for (size_t sent = 0; !stop.stop_requested(); ++sent) {
+      if (!peer.Send(std::string_view(&request[sent % request.size()], 1))) return;
+      for (int tick = 0; tick < 10 && !stop.stop_requested(); ++tick) std::this_thread::sleep_for(milliseconds(100));
+    }
+  });
+}
+
+class SlowPeers : public testing::Test {
+ protected:
+  SlowPeers() { ReplaceFile(content / "android/common", "bundle bytes"); }
+
+  Options Limited(PeerLimits limits) const {
+    Options options = TestOptions(Profile::Veteran);
+    options.contentFolder = content.path;
+    options.limits = limits;
+    return options;
+  }
+
+  ScratchFolder content;
+};
+
+TEST_F(SlowPeers, ADownloadIsAnsweredBesideTricklingAndIdlePeers) {
+  const Server sandbox(Limited({.maxConnectionsPerAddress = 8}));
+  const Peer first(contentPort), second(contentPort);
+  const std::jthread tricklers[] = {Trickle(first), Trickle(second)};
+  std::vector<std::unique_ptr<Peer>> idle;
+  idle.reserve(40);
+  for (int index = 0; index < 40; ++index) idle.push_back(std::make_unique<Peer>(contentPort, Device(index / 8)));
+  const Peer greedy(contentPort, Device(0));
+  EXPECT_TRUE(greedy.IsClosedWithin(patience)) << "an address past its share is turned away at once";
+  std::this_thread::sleep_for(seconds(1));
+
+  const auto start = Clock::now();
+  EXPECT_THAT(Download("common"), testing::EndsWith("\r\n\r\nbundle bytes"));
+  const double waited = SecondsSince(start);
+  EXPECT_LT(waited, patience.count());
+  std::printf("a download behind 2 trickling and 40 idle peers: %.0f ms\n", waited * 1000);
+
+  // Well past the deadline of ten seconds, which the trickle would renew if it were a timeout between bytes.
+  EXPECT_TRUE(first.IsClosedWithin(seconds(20))) << "a request gets one deadline, which its bytes do not renew";
+  EXPECT_TRUE(idle.back()->IsClosedWithin(seconds(10)));
+}
+
+TEST_F(SlowPeers, AConnectionThatNeverSignsInEndsAfterAWhile) {
+  const Server sandbox(Limited({.probation = TimeSpan::FromSeconds(1)}));
+  TestClient player;
+  player.SignIn();
+  const Peer game(static_cast<int>(Service::Game)), host(static_cast<int>(Service::Host));
+  EXPECT_TRUE(game.IsClosedWithin(patience));
+  EXPECT_TRUE(host.IsClosedWithin(patience));
+  EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in stays";
+}
+
+// The sandbox as its own program, so that its descriptors, time and memory are its own.
+class SandboxProcess {
+ public:
+  explicit SandboxProcess(const std::filesystem::path& data, rlim_t descriptorLimit = 0) {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vyr-sandbox";
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("no pipe");
+    const std::string address = OwnLoopbackAddress(), folder = data.string();
+    pid = fork();
+    if (pid == 0) {
+      dup2(output[1], STDOUT_FILENO);
+      close(output[0]);
+      // The checker keeps freed memory aside; less of it, so that the growth is the sandbox's own.
+      const char* checker = std::getenv("ASAN_OPTIONS");
+      setenv("ASAN_OPTIONS", fmt::format("{}:quarantine_size_mb=16", checker ? checker : "").c_str(), 1);
+      if (descriptorLimit > 0) {
+        const rlimit limit{descriptorLimit, descriptorLimit};
+        setrlimit(RLIMIT_NOFILE, &limit);
+      }
+      execl(program.c_str(), "vyr-sandbox", "--listen", address.c_str(), "--data", folder.c_str(), "--profile",
+            "veteran", nullptr);
+      _exit(127);
+    }
+    close(output[1]);
+    AwaitListening(output[0]);
+    close(output[0]);
+  }
+  SandboxProcess(const SandboxProcess&) = delete;
+  ~SandboxProcess() {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+
+  double CpuSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string field;
+    std::vector<std::string> fields;
+    while (stat >> field) fields.push_back(field);
+    // The name in parentheses has no spaces here; user and system time are the 14th and 15th fields.
+    return (std::stod(fields.at(13)) + std::stod(fields.at(14))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+
+  // "VmRSS:" for now, "VmHWM:" for the most so far.
+  double ResidentMegabytes(const std::string& field = "VmRSS:") const {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
+  }
+
+ private:
+  void AwaitListening(int output) const {
+    const auto end = Clock::now() + seconds(30);
+    std::string heard;
+    while (heard.find("listening") == std::string::npos && Clock::now() < end) {
+      pollfd wanted{.fd = output, .events = POLLIN};
+      if (poll(&wanted, 1, 100) <= 0) continue;
+      std::array<char, 256> bytes{};
+      const ssize_t count = read(output, bytes.data(), bytes.size());
+      if (count <= 0) break;
+      heard.append(bytes.data(), count);
+    }
+    if (heard.find("listening") == std::string::npos) throw std::runtime_error("the sandbox did not start: " + heard);
+  }
+
+  pid_t pid = 0;
+};
+
+TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
+  const ScratchFolder data;
+  const SandboxProcess sandbox(data.path, 128);
+  TestClient player;
+  player.SignIn();
+
+  std::vector<std::unique_ptr<Peer>> hoard;
+  hoard.reserve(240);
+  for (int index = 0; index < 240; ++index)
+    hoard.push_back(std::make_unique<Peer>(static_cast<int>(Service::Game), Device(index / 40)));
+  std::this_thread::sleep_for(seconds(1));
+  const double cpuBefore = sandbox.CpuSeconds();
+  const auto quiet = Clock::now();
+  std::this_thread::sleep_for(seconds(2));
+  const double cores = (sandbox.CpuSeconds() - cpuBefore) / SecondsSince(quiet);
+  EXPECT_LT(cores, 0.5);
+
+  const auto start = Clock::now();
+  const auto hello =
+      TestClient(Service::Host).Ask<RESULT_HELLO_SERVER_HOST>(REQUEST_HELLO_SERVER_HOST{.nClientVersion = 11});
+  const double waited = SecondsSince(start);
+  EXPECT_LT(waited, patience.count());
+  EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in is served on";
+  std::printf("past the file limit, behind 240 idle connections: a hello in %.0f ms; the sandbox used %.2f of a core\n",
+              waited * 1000, cores);
+}
+
+TEST(HostilePeers, APeerThatNeverReadsGrowsTheSandboxLittle) {
+  const ScratchFolder data;
+  const SandboxProcess sandbox(data.path);
+  TestClient().SignIn("silent");
+  const double before = sandbox.ResidentMegabytes();
+
+  const Peer silent(static_cast<int>(Service::Game), "", 4096);
+  const auto signIn = REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "silent"}.ToByte();
+  int sent = 0;
+  while (sent < 30'000 && silent.Send(signIn.data())) ++sent;
+  // The sandbox works through the sign-ins at its own pace, which a busy machine slows.
+  EXPECT_TRUE(silent.IsResetWithin(seconds(60)));
+  const double growth = sandbox.ResidentMegabytes("VmHWM:") - before;
+  EXPECT_LT(growth, 100);
+  EXPECT_EQ(TestClient().SignIn("phone").eResult, eOBJECT_RESULT::SUCCESS);
+  std::printf("a peer that sent %d sign-ins and read nothing grew the sandbox by %.0f MB\n", sent, growth);
+}
+
+}  // namespace
+}  // namespace Sandbox
