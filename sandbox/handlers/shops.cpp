@@ -117,7 +117,9 @@ RESULT_USERSHOP_BUY BuyFromMerchant(Player& player, const REQUEST_USERSHOP_BUY& 
 
   player.SpendGold(slot.price);
   const ItemGain item = player.AddItem(slot.ItemID, slot.ItemCount);
-  Require(item.gained.count > 0, ErrorCode::USERSHOP_NOT_EXIST_BUY_ITEM);
+  // The answer hands the piece over, so one that a full bag would send to the mailbox is not sold.
+  Require(item.gained.count > 0, CountOf(player.items) < ITEM_MAX_OWN_COUNT ? ErrorCode::USERSHOP_NOT_EXIST_BUY_ITEM
+                                                                            : ErrorCode::ITEM_BAG_FULL);
   return {.thisTimeItemInfo = item.gained, .finalItemInfo = item.held, .nNowGold = player.clientInfo.gold};
 }
 

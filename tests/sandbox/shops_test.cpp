@@ -81,6 +81,16 @@ TEST_F(Shops, TheMerchantAndTheArenaSellEachOfferOnceUntilTheyRestock) {
   EXPECT_EQ(client.Ask<RESULT_USERSHOP_VIEW>(REQUEST_USERSHOP_VIEW{}).dicShopList.at(0).IsBuy, 0);
 }
 
+TEST_F(Shops, TheMerchantSellsNothingIntoAFullBagAndTakesNoGold) {
+  sandbox.EditPlayer([](Player& player) {
+    while (CountOf(player.items) < ITEM_MAX_OWN_COUNT) player.AddItem(21101, 1);
+  });
+  client.Ask<RESULT_USERSHOP_VIEW>(REQUEST_USERSHOP_VIEW{});
+  EXPECT_EQ(client.RefusalOf(REQUEST_USERSHOP_BUY{}), ErrorCode::ITEM_BAG_FULL);
+  EXPECT_EQ(client.SignIn().clientInfo.gold, start.clientInfo.gold);
+  EXPECT_EQ(client.Ask<RESULT_USERSHOP_VIEW>(REQUEST_USERSHOP_VIEW{}).dicShopList.at(0).IsBuy, 0);
+}
+
 TEST_F(Shops, TheVipLevelLimitsADaysPurchasesOfGoldAndStamina) {
   for (int purchase = 0; purchase < 2; ++purchase) {
     client.Ask<RESULT_BUY_GOLD>(REQUEST_BUY_GOLD{});

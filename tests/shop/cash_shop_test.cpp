@@ -156,6 +156,22 @@ TEST_F(SharedShops, TheConfirmationAddsUpTheBonuses) {
   }
 }
 
+TEST_F(SharedShops, CrystalsThatAFullPurseCannotHoldAreRefusedBeforeThePayment) {
+  constexpr int cap = std::numeric_limits<int>::max();
+  for (const auto& [held, fits] : {std::pair{cap - 549, false}, std::pair{cap - 550, true}}) {
+    GlobalMethod::SetCrystal(held);
+    ConfirmBox::instance->node().Hide();
+    const size_t pending = TestStore::PendingPurchases().size();
+    ListProducts();
+    Row("crystal500")->Send("MessageBuy");  // 500 and 50 more
+    World::Find("BuyConfirmWindow")->Send("MessageComfirm");
+    StoreService::current->node().Send("MessagePay");
+    EXPECT_EQ(TestStore::PendingPurchases().size(), pending + (fits ? 1 : 0)) << held;
+    EXPECT_EQ(DialogText().find("cannot hold") != std::string::npos, !fits) << DialogText();
+    EXPECT_FALSE(IsShown("BuyConfirmWindow"));
+  }
+}
+
 TEST_F(SharedShops, AVipLevelNamesOnlyTheSlotsThatItAdds) {
   GlobalMethod::ShowVIPInfoWindowCB(QueryType::Yes);
   const auto entries = VIPBenefitWindow::instance->node().GetAllBelow<VIPBenefitItem>();

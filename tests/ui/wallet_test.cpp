@@ -57,6 +57,15 @@ TEST_F(Wallet, ACostFromABarLongFullStartsTheClockThen) {
   EXPECT_EQ(Stamina(), 12) << "a charge time that the server tells is taken as it stands";
 }
 
+TEST_F(Wallet, ACostFromABarThatFilledSinceTheLastPollStartsTheClockThen) {
+  instance->lastStaminaChargeTime = SecondsAgo(10);
+  SetStamina(29);
+  clockStart = clockStart.AddSeconds(Definition::STAMINA_RECHARGE_SECOND);  // no frame has run to count the point
+  SetStamina(22);
+  EXPECT_EQ(Stamina(), 22) << "the server filled the bar before the cost and restarted its clock";
+  EXPECT_EQ(instance->lastStaminaChargeTime, ServerMessage::Now());
+}
+
 TEST_F(Wallet, NoClockOverfillsItsCounter) {
   instance->lastStaminaChargeTime = SecondsAgo(7200);
   SetStamina(29);

@@ -30,4 +30,5 @@ class BuyConfirmWindow : public Component {
   Child<> btnYes{this, "BtnYes"};
 
   const CashAttribute* cashAttribute = nullptr;
+  int64_t crystalsAtOnce = 0;  // what the purchase adds to the purse on the spot; the season's days come later
 };

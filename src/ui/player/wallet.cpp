@@ -31,15 +31,21 @@ void AddStaminaPoint(DateTime chargedAt) {
   instance->lastStaminaChargeTime = chargedAt;
 }
 
-// The time away counts in whole periods, reckoned in one step: the server may name a charge time ages ago, or a
-// stamina far below zero, and a point at a time would then take minutes.
-void CatchUpStamina(int maxStamina) {
-  constexpr int64_t period = STAMINA_RECHARGE_SECOND * TimeSpan::TicksPerSecond;
+constexpr int64_t staminaPeriod = STAMINA_RECHARGE_SECOND * TimeSpan::TicksPerSecond;
+
+// The points that the clock owes the bar, in whole periods.
+int64_t StaminaDue(int maxStamina) {
   const int64_t away = (ServerMessage::Now() - instance->lastStaminaChargeTime).Ticks();
-  const int64_t due = std::min(away > 0 ? (away - 1) / period : 0, int64_t{maxStamina} - Stamina());
+  return std::min(away > 0 ? (away - 1) / staminaPeriod : 0, int64_t{maxStamina} - Stamina());
+}
+
+// The time away is reckoned in one step: the server may name a charge time ages ago, or a stamina far below zero,
+// and a point at a time would then take minutes.
+void CatchUpStamina(int maxStamina) {
+  const int64_t due = StaminaDue(maxStamina);
   if (due <= 0) return;
   Client().stamina = instance->stamina = static_cast<int>(Stamina() + due);
-  instance->lastStaminaChargeTime += TimeSpan(due * period);
+  instance->lastStaminaChargeTime += TimeSpan(due * staminaPeriod);
 }
 
 Routine ReChargeStaminaCo(int maxStamina) {
@@ -118,7 +124,10 @@ void SetStamina(int stamina, DateTime lastCharge) {
 }
 
 void SetStamina(int stamina) {
-  const bool wasFull = GlobalData::instance && Stamina() >= MaxStamina();
+  // The server tops the bar up by its clock before it takes a cost, so a bar that the last poll left one point short
+  // may already have been full there.
+  const bool wasFull =
+      GlobalData::instance && Stamina() + std::clamp<int64_t>(StaminaDue(MaxStamina()), 0, 1) >= MaxStamina();
   SetStamina(stamina, wasFull ? ServerMessage::Now() : instance->lastStaminaChargeTime);
 }
 
