@@ -1,6 +1,7 @@
-// Long runs against the sandbox as its own program, which take minutes and so run by hand, on a release build for the
-// figures in docs/sandbox.md:
-//   test_sandbox --gtest_also_run_disabled_tests --gtest_filter='Endurance.*'
+// Long runs against the sandbox as its own program, which take minutes and so run by hand; for the figures in
+// docs/sandbox.md, against a release build of the sandbox:
+//   VYR_SANDBOX=build/release/bin/vyr-sandbox build/check/bin/test_sandbox --gtest_also_run_disabled_tests \
+//     --gtest_filter='Endurance.*'
 // Each prints what it measured.
 #include <sqlite3.h>
 #include <algorithm>
@@ -86,28 +87,37 @@ std::string IntegrityOf(const std::filesystem::path& database) {
   return verdict;
 }
 
+REQUEST_BUY_CASH Purchase(int buyer, int64_t number) {
+  const std::string transaction = fmt::format("{}-{}", buyer, number);
+  return {.productTxID = transaction, .productReceipt = "test-store/crystal500/" + transaction};
+}
+
 TEST(Endurance, DISABLED_KillNineLosesNoAcknowledgedPurchase) {
   constexpr int rounds = 12;
   constexpr int buyers = 8;
-  constexpr int crystalsAPurchase = 550;
   const ScratchFolder data;
   std::mt19937 random(7);
-  std::array<int64_t, buyers> acknowledged{}, attempted{}, startingCrystal{};
+  std::array<int64_t, buyers> acknowledged{}, attempted{}, checked{};
   std::atomic<int64_t> signIns = 0;
   int64_t total = 0;
 
   for (int round = 0; round <= rounds; ++round) {
     SandboxProcess sandbox(data.path);
-    // Each buyer's purse holds every purchase acknowledged before the kill, and at most the one in flight besides.
+    // Each purchase acknowledged before the kill is there: its receipt is spent. The one in flight is either spent, or
+    // goes through now, as a client's retry would.
     for (int buyer = 0; buyer < buyers; ++buyer) {
       TestClient client;
-      const int64_t crystal = client.SignIn(fmt::format("buyer{}", buyer)).clientInfo.crystal;
-      if (round == 0) startingCrystal[buyer] = crystal;
-      const int64_t bought = (crystal - startingCrystal[buyer]) / crystalsAPurchase;
-      EXPECT_GE(bought, acknowledged[buyer]) << "round " << round << ", buyer " << buyer;
-      EXPECT_LE(bought, attempted[buyer]) << "round " << round << ", buyer " << buyer;
-      acknowledged[buyer] = attempted[buyer] = bought;
+      client.SignIn(fmt::format("buyer{}", buyer));
+      for (int64_t number = checked[buyer] + 1; number <= attempted[buyer]; ++number) {
+        const ErrorCode verdict = client.Ask<RESULT_BUY_CASH>(Purchase(buyer, number)).errorCode;
+        if (number <= acknowledged[buyer]) {
+          EXPECT_EQ(verdict, ErrorCode::CASH_RECEIPT_IS_ALREADY_USED) << "round " << round << ", purchase " << number;
+        }
+      }
+      acknowledged[buyer] = checked[buyer] = attempted[buyer];
     }
+    total = 0;
+    for (const int64_t bought : acknowledged) total += bought;
     if (round == rounds) break;
 
     std::vector<std::jthread> threads;
@@ -119,10 +129,7 @@ TEST(Endurance, DISABLED_KillNineLosesNoAcknowledgedPurchase) {
           while (!stop.stop_requested()) {
             // Sign-ins of new accounts between purchases, which write too.
             TestClient(Service::Game).SignIn(fmt::format("newcomer{}", signIns++));
-            const std::string transaction = fmt::format("{}-{}", buyer, attempted[buyer] + 1);
-            ++attempted[buyer];
-            client.Send(
-                REQUEST_BUY_CASH{.productTxID = transaction, .productReceipt = "test-store/crystal500/" + transaction});
+            client.Send(Purchase(buyer, ++attempted[buyer]));
             client.Receive<RESULT_BUY_CASH>();
             ++acknowledged[buyer];
           }
@@ -137,7 +144,6 @@ TEST(Endurance, DISABLED_KillNineLosesNoAcknowledgedPurchase) {
     threads.clear();
     EXPECT_EQ(IntegrityOf(data.path / "sandbox.db"), "ok") << "round " << round;
   }
-  for (const int64_t bought : acknowledged) total += bought;
   std::printf("kill -9 %d times in the middle of %lld sign-ins and purchases: %lld acknowledged purchases, all there\n",
               rounds, static_cast<long long>(signIns.load()), static_cast<long long>(total));
 }

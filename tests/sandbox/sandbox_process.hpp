@@ -25,7 +25,11 @@ namespace Sandbox {
 class SandboxProcess {
  public:
   explicit SandboxProcess(const std::filesystem::path& data, rlim_t descriptorLimit = 0) {
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vyr-sandbox";
+    // The one beside the test, unless VYR_SANDBOX names another build's, as for figures from a release build.
+    const char* chosen = std::getenv("VYR_SANDBOX");
+    const std::filesystem::path program =
+        chosen ? std::filesystem::path(chosen)
+               : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vyr-sandbox";
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("no pipe");
     const std::string address = OwnLoopbackAddress(), folder = data.string();
