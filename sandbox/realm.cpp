@@ -34,9 +34,8 @@ Player* Realm::FindPlayerNamed(std::string_view nickName) {
   for (Player* player : players) {
     if (player->clientInfo.nickName == nickName) return player;
   }
-  const std::string skeleton = NameSkeleton(nickName);
   for (Player* player : players) {
-    if (NameSkeleton(player->clientInfo.nickName) == skeleton) return player;
+    if (ReadsAlike(player->clientInfo.nickName, nickName)) return player;
   }
   return nullptr;
 }

@@ -44,9 +44,10 @@ void RequireProper(const Realm& realm, const std::string& name, const std::strin
   Require(flagID == 0 || realm.tables.FlagAttributeMap(flagID), ErrorCode::INVALID_GUILD_INFO);
 }
 
+// A name that reads as another guild's is taken, as with nicknames: in another case, width or script.
 bool IsTaken(Realm& realm, const std::string& name, int64_t exceptByUID = 0) {
   return std::ranges::any_of(Guilds(realm), [&](const Guild* guild) {
-    return guild->info.uid != exceptByUID && ToLower(guild->info.nickname) == ToLower(name);
+    return guild->info.uid != exceptByUID && ReadsAlike(guild->info.nickname, name);
   });
 }
 

@@ -52,6 +52,15 @@ std::string NameSkeleton(std::string_view name) {
   return skeleton.foldCase().toUTF8String(folded);
 }
 
+bool ReadsAlike(std::string_view name, std::string_view other) {
+  if (NameSkeleton(name) == NameSkeleton(other)) return true;
+  const auto folded = [](std::string_view text) {
+    std::string into;
+    return FromUtf8(text).foldCase().toUTF8String(into);
+  };
+  return NameSkeleton(folded(name)) == NameSkeleton(folded(other));
+}
+
 bool MixesScripts(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
   const int32_t failed = uspoof_checkUnicodeString(&SpoofChecker(), FromUtf8(name), nullptr, &status);

@@ -72,6 +72,24 @@ TEST_F(OwnGuild, AnInvitationLapsesOnceItsGuestIsInOrTurnedAway) {
   EXPECT_EQ(GuestJoins(true), 0) << "nor one whose application was declined";
 }
 
+TEST_F(OwnGuild, ANameThatReadsAsATakenOneIsTaken) {
+  const int64_t gold = guest.SignIn("tablet").clientInfo.gold;
+  // Case, width and letters of other scripts that draw alike, against a bot's guild and against this one.
+  for (const char* lookAlike : {"LIONHEART", "Lionhe\u0430rt", "\uFF2C\uFF49\uFF4F\uFF4E\uFF48\uFF45\uFF41\uFF52\uFF54",
+                                "0wls", "\u041Ewls", "Oak and Ernber"}) {
+    SCOPED_TRACE(lookAlike);
+    const auto founded = guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = lookAlike});
+    EXPECT_EQ(founded.isSuccess, -1);
+    EXPECT_EQ(founded.remainGold, gold);
+  }
+  const auto rename = [&](const char* name) {
+    return client.Ask<RESULT_GUILD_EDIT_INFO>(REQUEST_GUILD_EDIT_INFO{.nameText = name}).result;
+  };
+  EXPECT_EQ(rename("Lionhe\u0430rt"), -2);
+  EXPECT_EQ(rename("OWLS"), 0) << "its own name in another case";
+  sandbox.Edit([&](Realm& realm) { EXPECT_EQ(FindGuild(realm, guildUID)->info.nickname, "OWLS"); });
+}
+
 TEST_F(OwnGuild, AnApplicationWaitingWhenTheLeadPassesToABotIsAnswered) {
   const auto bot = client.Ask<RESULT_GUILD_SEARCH_USER2>(REQUEST_GUILD_SEARCH_USER2{.userNickName = "Bramble"});
   client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = bot.guildUserDetailInfoList.at(0).userUID});

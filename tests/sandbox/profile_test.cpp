@@ -37,6 +37,12 @@ TEST_F(Profiles, ANameThatReadsAsATakenOneIsRefused) {
     return client.RefusalOf(REQUEST_CHANGE_NICKNAME{.changeNickname = name});
   };
   EXPECT_NE(rename("HERO" + digits).existNickName, 0);
+  // A capital I reads as a small l to the skeleton, and as an i in another case.
+  TestClient fourth;
+  fourth.SignIn("watch");
+  EXPECT_EQ(fourth.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Iris"}).existNickName, 0);
+  EXPECT_NE(rename("IRIS").existNickName, 0);
+  EXPECT_NE(rename("iris").existNickName, 0);
   // Cyrillic letters among Latin ones, full-width forms, a capital I for the one, and Cyrillic letters alone that look
   // Latin; then scripts that no real name mixes.
   for (const std::string& name : {"\u041D\u0435r\u043E" + digits, "\uFF28\uFF45\uFF52\uFF4F" + digits,

@@ -1,0 +1,152 @@
+// Long runs against the sandbox as its own program, which take minutes and so run by hand; for the figures in
+// docs/sandbox.md, against a release build of the sandbox:
+//   VYR_SANDBOX=build/release/bin/vyr-sandbox build/check/bin/test_sandbox --gtest_also_run_disabled_tests \
+//     --gtest_filter='Endurance.*'
+// Each prints what it measured.
+#include <sqlite3.h>
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "tests/sandbox/sandbox_process.hpp"
+#include "tests/sandbox/sandbox_test.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "wire/messages/chat.hpp"
+#include "wire/messages/shops.hpp"
+
+namespace Sandbox {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+TEST(Endurance, DISABLED_ChatReachesAHundredMembersAtOneAddress) {
+  constexpr int members = 100;
+  constexpr int linesEach = 20;
+  constexpr char address[] = "127.0.0.3";
+  const ScratchFolder data;
+  const SandboxProcess sandbox(data.path);
+  std::vector<std::unique_ptr<TestClient>> games, chats;
+  std::vector<std::string> names;
+  for (int member = 0; member < members; ++member) {
+    games.push_back(std::make_unique<TestClient>(Service::Game, address));
+    names.push_back(games.back()->SignIn(fmt::format("member{}", member)).clientInfo.nickName);
+    chats.push_back(std::make_unique<TestClient>(Service::Chat, address));
+    chats.back()->Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5});
+  }
+
+  constexpr int lines = members * linesEach;
+  std::vector<Clock::time_point> sentAt(lines);
+  std::vector<std::vector<double>> latencies(members);
+  std::vector<std::jthread> listeners;
+  for (int member = 0; member < members; ++member) {
+    listeners.emplace_back([&, member] {
+      for (int heard = 0; heard < lines - linesEach; ++heard) {
+        const std::string text = chats[member]->Receive<SEND_NEW_CHATTING_MSG>().sendMsg;
+        const int line = std::stoi(text.substr(text.rfind(' ') + 1));
+        latencies[member].push_back(MillisecondsBetween(sentAt.at(line), Clock::now()));
+      }
+    });
+  }
+  const auto start = Clock::now();
+  for (int line = 0; line < lines; ++line) {
+    const int member = line % members;
+    sentAt[line] = Clock::now();
+    chats[member]->Send(SEND_NEW_CHATTING_MSG{.sendMsg = fmt::format("[{}] : line {}", names[member], line)});
+  }
+  listeners.clear();
+  const double total = MillisecondsBetween(start, Clock::now());
+
+  std::vector<double> all;
+  for (const auto& heard : latencies) all.insert(all.end(), heard.begin(), heard.end());
+  ASSERT_EQ(std::ssize(all), members * (lines - linesEach));
+  std::ranges::sort(all);
+  std::printf(
+      "%d lines to %d members at one address: all heard in %.2f s; a line took %.0f ms at the median, %.0f ms "
+      "at most\n",
+      lines, members, total / 1000, all[all.size() / 2], all.back());
+}
+
+// Whether the database file passes SQLite's own check.
+std::string IntegrityOf(const std::filesystem::path& database) {
+  sqlite3* opened = nullptr;
+  if (sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "cannot open";
+  std::string verdict;
+  sqlite3_exec(
+      opened, "PRAGMA integrity_check",
+      [](void* into, int, char** values, char**) {
+        *static_cast<std::string*>(into) += values[0] ? values[0] : "";
+        return 0;
+      },
+      &verdict, nullptr);
+  sqlite3_close(opened);
+  return verdict;
+}
+
+REQUEST_BUY_CASH Purchase(int buyer, int64_t number) {
+  const std::string transaction = fmt::format("{}-{}", buyer, number);
+  return {.productTxID = transaction, .productReceipt = "test-store/crystal500/" + transaction};
+}
+
+TEST(Endurance, DISABLED_KillNineLosesNoAcknowledgedPurchase) {
+  constexpr int rounds = 12;
+  constexpr int buyers = 8;
+  const ScratchFolder data;
+  std::mt19937 random(7);
+  std::array<int64_t, buyers> acknowledged{}, attempted{}, checked{};
+  std::atomic<int64_t> signIns = 0;
+  int64_t total = 0;
+
+  for (int round = 0; round <= rounds; ++round) {
+    SandboxProcess sandbox(data.path);
+    // Each purchase acknowledged before the kill is there: its receipt is spent. The one in flight is either spent, or
+    // goes through now, as a client's retry would.
+    for (int buyer = 0; buyer < buyers; ++buyer) {
+      TestClient client;
+      client.SignIn(fmt::format("buyer{}", buyer));
+      for (int64_t number = checked[buyer] + 1; number <= attempted[buyer]; ++number) {
+        const ErrorCode verdict = client.Ask<RESULT_BUY_CASH>(Purchase(buyer, number)).errorCode;
+        if (number <= acknowledged[buyer]) {
+          EXPECT_EQ(verdict, ErrorCode::CASH_RECEIPT_IS_ALREADY_USED) << "round " << round << ", purchase " << number;
+        }
+      }
+      acknowledged[buyer] = checked[buyer] = attempted[buyer];
+    }
+    total = 0;
+    for (const int64_t bought : acknowledged) total += bought;
+    if (round == rounds) break;
+
+    std::vector<std::jthread> threads;
+    for (int buyer = 0; buyer < buyers; ++buyer) {
+      threads.emplace_back([&, buyer](const std::stop_token& stop) {
+        try {
+          TestClient client;
+          client.SignIn(fmt::format("buyer{}", buyer));
+          while (!stop.stop_requested()) {
+            // Sign-ins of new accounts between purchases, which write too.
+            TestClient(Service::Game).SignIn(fmt::format("newcomer{}", signIns++));
+            client.Send(Purchase(buyer, ++attempted[buyer]));
+            client.Receive<RESULT_BUY_CASH>();
+            ++acknowledged[buyer];
+          }
+        } catch (const std::exception&) {
+          // The sandbox was killed.
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(500, 3000)(random)));
+    sandbox.Stop(SIGKILL);
+    for (auto& thread : threads) thread.request_stop();
+    threads.clear();
+    EXPECT_EQ(IntegrityOf(data.path / "sandbox.db"), "ok") << "round " << round;
+  }
+  std::printf("kill -9 %d times in the middle of %lld sign-ins and purchases: %lld acknowledged purchases, all there\n",
+              rounds, static_cast<long long>(signIns.load()), static_cast<long long>(total));
+}
+
+}  // namespace
+}  // namespace Sandbox
