@@ -1,5 +1,6 @@
 #include "tools/pack/packer.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/files.hpp"
@@ -133,8 +134,17 @@ struct Damage {
   const char* fault;
 };
 
+// Each level names the one below twice, so that the last is 2^levels times the first.
+std::string Doubling(const char* element, const char* first, const char* level) {
+  std::string library = fmt::format(fmt::runtime(first), 0);
+  for (int i = 1; i <= 30; ++i) library += fmt::format(fmt::runtime(level), i, i - 1);
+  return library + "\n" + element;
+}
+
 TEST_F(PackerTest, RefusesContentThatTheGameWouldMisread) {
   const std::string longName(Bundle::longestName + 1, 'n');
+  // Its entry, with the ending, would be over the reader's limit.
+  const std::string nearlyLongName(Bundle::longestName - 3, 'n');
   const Damage damages[] = {
       {"typo.xml", "<template name='Gob'>\n<Signpost words='Gob\xC3\x28lins'/></template>",
        "typo.xml:3: the text is not UTF-8"},
@@ -151,8 +161,23 @@ TEST_F(PackerTest, RefusesContentThatTheGameWouldMisread) {
        "<template name='Nest'><node>\n<repeat count='1000'>\n<repeat count='1000'><node/></repeat></repeat>"
        "</node></template>",
        "nest.xml:4: the loop makes more than"},
+      {"doubled.xml",
+       Doubling("<template name='Doubled'><d30/></template>", "<part name='d{0}'><node/></part>",
+                "<part name='d{0}'><node><d{1}/><d{1}/></node></part>"),
+       "doubled.xml:2: the part makes more than 200000 elements"},
+      {"words.xml",
+       Doubling("<template name='Words'><Signpost chime='$c30'/></template>", "<const name='c{0}' value='ab'/>",
+                "<const name='c{0}' value='$c{1}$c{1}'/>"),
+       "words.xml:3: the value comes out longer than"},
+      {"empty.xml",
+       Doubling("<template name='Empty'><Signpost words='Zz$e30'/></template>", "<const name='e{0}' value=''/>",
+                "<const name='e{0}' value='$e{1}$e{1}'/>"),
+       "empty.xml:3: unknown term \"Zz\""},
       {"long.xml", "<sprite name='" + longName + "'><glyph text='A'/></sprite>",
-       "long.xml:2: a name cannot be longer than 160"},
+       "long.xml:2: a name cannot be longer than 156 bytes"},
+      {"nearly.xml", "<sprite name='" + nearlyLongName + "'><glyph text='A'/></sprite>",
+       "nearly.xml:2: a name cannot be longer than 156 bytes"},
+      {"end.xml", "<sprite name='A.'><glyph text='A'/></sprite>", "end.xml:2: a name cannot end with \".\""},
       {"dot.xml", "<sprite name='.hidden'><glyph text='A'/></sprite>", "dot.xml:2: a name cannot start with \".\""},
       {"comma.xml", "<sprite name='a,b'><glyph text='A'/></sprite>", "comma.xml:2: a name cannot hold a comma"},
       {"slash.xml", "<sprite name='a\\b'><glyph text='A'/></sprite>", "slash.xml:2: a name cannot hold a backslash"},
@@ -216,6 +241,10 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
       {"tutorial.csv", "130,140,", "130,120,", "tutorial.csv:5: next leads round in a circle: 120, 130, 120"},
       {"achievements.csv", "102,102,1,StageClear,0,0,10,101,", "102,102,1,StageClear,0,0,10,102,",
        "achievements.csv:4: prevQuestID leads round in a circle: 102, 102"},
+      {"day_quests.csv", "1,1,1,StageClear,0,0,5,0,", "1,1,1,StageClear,0,0,5,1,",
+       "day_quests.csv:2: prevQuestID leads round in a circle: 1, 1"},
+      {"day_quests.csv", "1,1,1,StageClear,0,0,5,0,", "1,1,1,StageClear,0,0,5,99,",
+       "day_quests.csv:2: day_quests.csv has no row 99"},
       {"flags.csv", "Lion", "L\xE9on", "flags.csv:2:2: the cell is not UTF-8"},
   };
   for (const auto& [file, from, to, fault, twin] : damages) {

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "base/csv.hpp"
+#include "base/log.hpp"
 #include "base/strings.hpp"
 
 namespace {
 
 using namespace Definition;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 const TableSource shipped = TablesInFolder("assets/tables");
 
@@ -82,6 +84,10 @@ TEST(Import, NamesTheFileLineAndColumnOfAMalformedRow) {
 }
 
 TEST(GlobalData, AnswersAbsentAndRepeatedKeysByEachTablesRule) {
+  std::vector<std::string> warnings;
+  const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view text) {
+    if (level == Log::Level::Warning) warnings.emplace_back(text);
+  });
   const GlobalData levels = LoadWithRows("monster_stats.csv", "5,1,1,1\n6,2,2,2\n5,3,3,3");
   EXPECT_EQ(levels.MonsterStatAttributeMap(5).addAtk, 3);
   EXPECT_EQ(levels.MonsterStatAttributeMap(99).addAtk, 1);
@@ -92,6 +98,13 @@ TEST(GlobalData, AnswersAbsentAndRepeatedKeysByEachTablesRule) {
   EXPECT_EQ(runes.RuneLevelAttributeMap(2), nullptr);
 
   EXPECT_EQ(LoadWithRows("prices.csv", "").PriceAttributeMap(1).lv, 0);
+  const GlobalData config = LoadWithRows("config.csv", "key,1\n key ,2");
+  EXPECT_EQ(config.ConfigAttributeMap("key"), "2");
+  Log::SetSink(previous);
+  // A table that the packer would refuse still reads by its rule, but says so.
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("monsterStatAttributes holds the key 5 twice; the last row counts"),
+                                    HasSubstr("runeLevelAttributes holds the key 1 twice; the first row counts"),
+                                    HasSubstr("configAttributes holds the key key twice; the last row counts")));
 }
 
 TEST(GlobalData, SortsQuestsBeforeItFallsBackOnTheFirst) {

@@ -74,7 +74,7 @@ PackedAssets Compiler::CompileAll() {
 void Compiler::Compile(const AssetLibrary::Entry& entry, PackedAsset& asset) {
   // The map of on-demand assets is a list of "name,bundle" lines.
   if (entry.name.find(',') != std::string::npos) throw ContentError(entry.origin, "a name cannot hold a comma");
-  if (const std::string problem = Bundle::WhyNotPlain(Bundle::EntryName(entry.name)); !problem.empty()) {
+  if (const std::string problem = Bundle::WhyNotAssetName(entry.name); !problem.empty()) {
     throw ContentError(entry.origin, problem);
   }
   if (entry.kind == AssetKind::Text) {

@@ -70,12 +70,14 @@ constexpr IdColumn idColumns[] = {
     {"lucky_boxes", "keyID", "items"},
     {"cash_products", "addItemID", "items"},
     {"achievements", "prevQuestID", "achievements"},
+    {"day_quests", "prevQuestID", "day_quests"},
     {"tutorial", "next", "tutorial"},
 };
 
 // Rows that lead to another row of their own table, which must not lead back.
 constexpr IdColumn chainColumns[] = {
     {"achievements", "prevQuestID", "achievements"},
+    {"day_quests", "prevQuestID", "day_quests"},
     {"tutorial", "next", "tutorial"},
 };
 

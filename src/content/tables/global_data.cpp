@@ -2,21 +2,31 @@
 
 #include <algorithm>
 
+#include "base/log.hpp"
 #include "base/strings.hpp"
 
 namespace {
 
+// The packer refuses a key given twice; a table that holds one all the same is read by the rule of its map.
+void WarnTwice(std::string_view table, const auto& key, std::string_view kept) {
+  Log::Warning("{} holds the key {} twice; the {} row counts", table, key, kept);
+}
+
 template <class Row, class Key>
-GlobalData::RowMap<Row, Key> Index(const std::vector<Row>& rows, Key Row::* key) {
+GlobalData::RowMap<Row, Key> Index(const std::vector<Row>& rows, Key Row::* key, std::string_view table) {
   GlobalData::RowMap<Row, Key> map;
-  for (const Row& row : rows) map[row.*key] = &row;
+  for (const Row& row : rows) {
+    if (!map.insert_or_assign(row.*key, &row).second) WarnTwice(table, row.*key, "last");
+  }
   return map;
 }
 
 template <class Row>
-GlobalData::RowMap<Row> IndexKeepingFirst(const std::vector<Row>& rows, int Row::* key) {
+GlobalData::RowMap<Row> IndexKeepingFirst(const std::vector<Row>& rows, int Row::* key, std::string_view table) {
   GlobalData::RowMap<Row> map;
-  for (const Row& row : rows) map.try_emplace(row.*key, &row);
+  for (const Row& row : rows) {
+    if (!map.try_emplace(row.*key, &row).second) WarnTwice(table, row.*key, "first");
+  }
   return map;
 }
 
@@ -44,34 +54,40 @@ void GlobalData::InitVariable(GlobalData& to, DesignTables from) {
   std::ranges::sort(from.achievementsAttributes, {}, &QuestAttribute::sort);
   static_cast<DesignTables&>(to) = std::move(from);
 
-  to.monsterAttributeMap = Index(to.monsterAttributes, &MonsterAttribute::id);
-  to.itemAttributeMap = Index(to.itemAttributes, &ItemAttribute::id);
-  to.priceAttributeMap = Index(to.priceAttributes, &PriceAttribute::lv);
-  to.stageAttributeMap = Index(to.stageAttributes, &StageAttribute::id);
-  to.guildDungeonAttributeMap = Index(to.guildDungeonAttributes, &GuildDungeonAttribute::id);
-  to.raidAttributeMap = Index(to.raidAttributes, &RaidAttribute::raidID);
-  to.accountLevelAttributeMap = Index(to.accountLevelAttributes, &AccountLevelAttribute::lv);
-  to.heroLevelAttributeMap = Index(to.heroLevelAttributes, &HeroLevelAttribute::lv);
-  to.monsterStatAttributeMap = Index(to.monsterStatAttributes, &MonsterStatAttribute::lv);
-  to.tutorialAttributeMap = Index(to.tutorialAttributes, &TutorialAttribute::index);
-  to.stiffResistanceAttributeMap = Index(to.stiffResistanceAttributes, &StiffResistanceAttribute::levelDeviation);
-  to.flagAttributeMap = Index(to.flagAttributes, &FlagAttribute::id);
-  to.luckyBoxAttributeMap = Index(to.luckyBoxAttributes, &LuckyBoxAttribute::id);
-  to.cashAttributeMap = Index(to.cashAttributes, &CashAttribute::id);
-  to.dayQuestAttributesMap = Index(to.dayQuestAttributes, &QuestAttribute::id);
-  to.achievementsAttributesMap = Index(to.achievementsAttributes, &QuestAttribute::id);
-  to.arenaGradeAttributeMap = Index(to.arenaGradeAttributes, &ArenaGradeAttribute::grade);
-  to.defendingChampionAttributeMap = Index(to.defendingChampionAttributes, &DefendingChampionAttribute::dayOfWeek);
-  to.defenderAttributeMap = Index(to.defenderAttributes, &DefenderAttribute::stageID);
-  to.itemGroupAttributeMap = Index(to.itemGroupAttributes, &ItemGroupAttribute::id);
-  to.mineAttributeMap = IndexKeepingFirst(to.mineAttributes, &MineAttribute::id);
-  to.vipAttributeMap = IndexKeepingFirst(to.vipAttributes, &VIPAttribute::level);
-  to.runeAttributeMap = IndexKeepingFirst(to.runeAttributes, &RuneAttribute::id);
-  to.runeLevelAttributeMap = IndexKeepingFirst(to.runeLevelAttributes, &RuneLevelAttribute::lv);
-  to.guildWarTileAttributeMap = IndexKeepingFirst(to.guildWarTileAttributes, &GuildWarTileAttribute::id);
+  to.monsterAttributeMap = Index(to.monsterAttributes, &MonsterAttribute::id, "monsterAttributes");
+  to.itemAttributeMap = Index(to.itemAttributes, &ItemAttribute::id, "itemAttributes");
+  to.priceAttributeMap = Index(to.priceAttributes, &PriceAttribute::lv, "priceAttributes");
+  to.stageAttributeMap = Index(to.stageAttributes, &StageAttribute::id, "stageAttributes");
+  to.guildDungeonAttributeMap = Index(to.guildDungeonAttributes, &GuildDungeonAttribute::id, "guildDungeonAttributes");
+  to.raidAttributeMap = Index(to.raidAttributes, &RaidAttribute::raidID, "raidAttributes");
+  to.accountLevelAttributeMap = Index(to.accountLevelAttributes, &AccountLevelAttribute::lv, "accountLevelAttributes");
+  to.heroLevelAttributeMap = Index(to.heroLevelAttributes, &HeroLevelAttribute::lv, "heroLevelAttributes");
+  to.monsterStatAttributeMap = Index(to.monsterStatAttributes, &MonsterStatAttribute::lv, "monsterStatAttributes");
+  to.tutorialAttributeMap = Index(to.tutorialAttributes, &TutorialAttribute::index, "tutorialAttributes");
+  to.stiffResistanceAttributeMap =
+      Index(to.stiffResistanceAttributes, &StiffResistanceAttribute::levelDeviation, "stiffResistanceAttributes");
+  to.flagAttributeMap = Index(to.flagAttributes, &FlagAttribute::id, "flagAttributes");
+  to.luckyBoxAttributeMap = Index(to.luckyBoxAttributes, &LuckyBoxAttribute::id, "luckyBoxAttributes");
+  to.cashAttributeMap = Index(to.cashAttributes, &CashAttribute::id, "cashAttributes");
+  to.dayQuestAttributesMap = Index(to.dayQuestAttributes, &QuestAttribute::id, "dayQuestAttributes");
+  to.achievementsAttributesMap = Index(to.achievementsAttributes, &QuestAttribute::id, "achievementsAttributes");
+  to.arenaGradeAttributeMap = Index(to.arenaGradeAttributes, &ArenaGradeAttribute::grade, "arenaGradeAttributes");
+  to.defendingChampionAttributeMap =
+      Index(to.defendingChampionAttributes, &DefendingChampionAttribute::dayOfWeek, "defendingChampionAttributes");
+  to.defenderAttributeMap = Index(to.defenderAttributes, &DefenderAttribute::stageID, "defenderAttributes");
+  to.itemGroupAttributeMap = Index(to.itemGroupAttributes, &ItemGroupAttribute::id, "itemGroupAttributes");
+  to.mineAttributeMap = IndexKeepingFirst(to.mineAttributes, &MineAttribute::id, "mineAttributes");
+  to.vipAttributeMap = IndexKeepingFirst(to.vipAttributes, &VIPAttribute::level, "vipAttributes");
+  to.runeAttributeMap = IndexKeepingFirst(to.runeAttributes, &RuneAttribute::id, "runeAttributes");
+  to.runeLevelAttributeMap = IndexKeepingFirst(to.runeLevelAttributes, &RuneLevelAttribute::lv, "runeLevelAttributes");
+  to.guildWarTileAttributeMap =
+      IndexKeepingFirst(to.guildWarTileAttributes, &GuildWarTileAttribute::id, "guildWarTileAttributes");
 
   to.configAttributeMap.clear();
-  for (const auto& row : to.configAttributes) to.configAttributeMap[std::string(Trim(row.keyString))] = &row;
+  for (const auto& row : to.configAttributes) {
+    const std::string key(Trim(row.keyString));
+    if (!to.configAttributeMap.insert_or_assign(key, &row).second) WarnTwice("configAttributes", key, "last");
+  }
 }
 
 const MonsterAttribute& GlobalData::MonsterAttributeMap(int monsterId) const {

@@ -15,6 +15,8 @@ constexpr int deepestPart = 40;
 // Far beyond any asset, and small enough to refuse at once a loop that would run for ever.
 constexpr int mostRepeats = 10'000;
 constexpr size_t mostElements = 200'000;
+// Values of constants and parameters that use each other twice over grow twofold at every step.
+constexpr size_t longestValue = 1 << 20;
 
 using Elements = std::vector<Element>;
 
@@ -111,9 +113,8 @@ class Expander {
   std::string Value(const std::string& text, const Origin& origin, const Scope& scope,
                     Origin* written = nullptr) const {
     if (text.find('$') == std::string::npos) return text;
-    std::string constant;
     try {
-      return Substitute(text, [&](std::string_view name) -> const std::string* {
+      std::string value = Substitute(text, [&](std::string_view name) -> const std::string* {
         for (const ScopeValue& known : scope.values | std::views::reverse) {
           if (known.name != name) continue;
           if (written && known.origin.file) {
@@ -124,8 +125,14 @@ class Expander {
         }
         const auto found = vocabulary.constants.find(name);
         if (found == vocabulary.constants.end()) return nullptr;
-        return &(constant = Value(found->second, origin, Deeper(scope, origin)));
+        if (const auto known = constantValues.find(name); known != constantValues.end()) return &known->second;
+        std::string value = Value(found->second, origin, Deeper(scope, origin));
+        return &constantValues.emplace(name, std::move(value)).first->second;
       });
+      if (value.size() > longestValue) {
+        throw ContentError(origin, fmt::format("the value comes out longer than {} bytes", longestValue));
+      }
+      return value;
     } catch (const std::invalid_argument& problem) {
       throw ContentError(origin, problem.what());
     }
@@ -194,7 +201,7 @@ class Expander {
     scope.values.push_back({head.Get("as", "i")});
     for (int i = 0; i < *count; ++i) {
       CheckSize(head);
-      scope.values.back().value = std::to_string(*first + i);
+      scope.values.back().value = std::to_string(int64_t{*first} + i);  // past the top of an int, too
       ExpandChildren(element, scope, out);
     }
   }
@@ -231,6 +238,10 @@ class Expander {
   }
 
   Elements Use(const Element& part, Element use, const Scope& outside) const {
+    // Parts that use each other twice over multiply without a loop.
+    if (made > mostElements) {
+      throw ContentError(use.origin, fmt::format("the part makes more than {} elements", mostElements));
+    }
     Scope scope = Deeper(outside, use.origin);
     const auto* useName = use.Find("name");
     scope.values.push_back({"name", use.Get("name"), useName ? useName->origin : Origin()});
@@ -271,6 +282,9 @@ class Expander {
 
   const Vocabulary& vocabulary;
   mutable size_t made = 0;  // elements expanded so far
+  // A constant's value depends on no scope, and constants that use each other twice over would take twice as long at
+  // every step.
+  mutable std::map<std::string, std::string, std::less<>> constantValues;
 };
 
 }  // namespace

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr int fastestDeflate = 1;
-constexpr time_t fixedEntryTime = 946728000;  // any will do, as long as it is always the same
+constexpr std::string_view xmlEnding = ".xml", bytesEnding = ".bin";  // of the same length
+constexpr time_t fixedEntryTime = 946728000;                          // any will do, as long as it is always the same
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
@@ -81,8 +82,8 @@ std::string Bundle::Write(const std::vector<Item>& items) {
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenArchive(target, ZIP_TRUNCATE), zip_discard);
   for (const Item& item : items) {
     const std::string stem = FolderOf(item.kind) + '/' + EntryName(item.name);
-    if (!item.xml.empty()) AddEntry(archive.get(), stem + ".xml", item.xml);
-    if (item.xml.empty() || !item.bytes.empty()) AddEntry(archive.get(), stem + ".bin", item.bytes);
+    if (!item.xml.empty()) AddEntry(archive.get(), stem + std::string(xmlEnding), item.xml);
+    if (item.xml.empty() || !item.bytes.empty()) AddEntry(archive.get(), stem + std::string(bytesEnding), item.bytes);
   }
   if (zip_close(archive.get()) != 0) throw BundleError(zip_strerror(archive.get()));
   std::ignore = archive.release();
@@ -103,13 +104,23 @@ std::string Bundle::WhyNotPlain(std::string_view name) {
   return {};
 }
 
+std::string Bundle::WhyNotAssetName(std::string_view assetName) {
+  // The reader checks the entry's file name, ending included.
+  const std::string entry = EntryName(assetName);
+  const size_t longest = longestName - xmlEnding.size();
+  if (entry.size() > longest) return fmt::format("a name cannot be longer than {} bytes", longest);
+  if (std::string problem = WhyNotPlain(entry); !problem.empty()) return problem;
+  if (entry.ends_with('.')) return "a name cannot end with \".\"";
+  return {};
+}
+
 std::string Bundle::EntryName(std::string_view assetName) { return ReplaceAll(assetName, "/", "%2F"); }
 
 void Bundle::Index(const std::string& path) {
   const auto parts = Split(path, '/');
   const auto kind = KindOfFolder(parts.front());
-  const bool isXml = path.ends_with(".xml");
-  if (parts.size() != 2 || !kind || !IsPlainName(parts[1]) || !(isXml || path.ends_with(".bin"))) {
+  const bool isXml = path.ends_with(xmlEnding);
+  if (parts.size() != 2 || !kind || !IsPlainName(parts[1]) || !(isXml || path.ends_with(bytesEnding))) {
     throw BundleError("the archive holds an entry that is no asset");
   }
   Entry& entry = entries[{*kind, ToLower(parts[1].substr(0, parts[1].rfind('.')))}];

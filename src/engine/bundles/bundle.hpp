@@ -44,6 +44,8 @@ class Bundle : public AssetSource {
   static bool IsPlainName(std::string_view name);
   // Why the name is not plain, or empty when it is.
   static std::string WhyNotPlain(std::string_view name);
+  // Why an asset of this name could not be read back from a bundle, or empty when it can.
+  static std::string WhyNotAssetName(std::string_view assetName);
   // The name of an asset may hold slashes, but that of its entry does not.
   static std::string EntryName(std::string_view assetName);
   // Clips and shapes are only reached through the templates that use them.
