@@ -79,12 +79,14 @@ Routine VyrTutorial::UntilInBattle(std::function<bool()> condition) {
 }
 
 Routine VyrTutorial::Stage1Load() {
-  ServerMessage::RequestEnterStage(Definition::TUTORIAL_STAGE1_ID);
+  ServerMessage::RequestEnterTutorialStage();
   co_return;
 }
 
 Routine VyrTutorial::Stage1Ready() {
-  co_await Until([] { return static_cast<bool>(PlayTimeGroup::instance); });
+  // A refused entry leads to the lobby, where the battle can never begin.
+  co_await Until([] { return PlayTimeGroup::instance || IsIn(Mode::MainScene); });
+  if (!PlayTimeGroup::instance) co_return EndTutorial();
   // A control that this battle lacks must not keep the row from completing.
   if (ControlManager::instance) ControlManager::instance->SetIsAutoSkill(false);
   if (UJoystick::instance) UJoystick::instance->Show(false);
