@@ -76,10 +76,9 @@ RESULT_CHANGE_EMBLEM ChangeEmblem(Player& player, const REQUEST_CHANGE_EMBLEM& r
   return {.changedEmblem = request.changeEmblem};
 }
 
-// The tutorial is offered once: a player who leaves it midway comes back to the lobby.
+// The tutorial is offered until its battle is entered (stages.cpp), so a start whose answer is lost is offered again.
 RESULT_TUTORIAL_START StartTutorial(Player& player, const REQUEST_TUTORIAL_START&) {
-  player.clientInfo.tutorialStep = std::max(player.clientInfo.tutorialStep, 1);
-  return {.proceedToturialStep = player.clientInfo.tutorialStep};
+  return {.proceedToturialStep = std::max(player.clientInfo.tutorialStep, 1)};
 }
 
 void NotePlayTime(Player& player, const REQUEST_SEND_PLAY_TIME&) {

@@ -66,6 +66,8 @@ RESULT_ENTER_STAGE EnterStage(Player& player, const REQUEST_ENTER_STAGE& request
   const StageInfo& record = PayForPlays(player, stage, 1);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, stage.entryCondition);
   player.BeginRun(Mode::Stage, stage.id);
+  // Once in its battle, a player who leaves the tutorial midway comes back to the lobby.
+  if (stage.id == TUTORIAL_STAGE1_ID) player.clientInfo.tutorialStep = std::max(player.clientInfo.tutorialStep, 1);
   const MonsterStatAttribute& strength = player.tables.MonsterStatAttributeMap(stage.monsterLevel);
   return {.enterStageID = stage.id,
           .attWeight = strength.addAtk,

@@ -58,7 +58,10 @@ void ConnectionHub::CloseOverlayWhenDone() {
 }
 
 // The overlay stays up for its watchdog, which reconnects.
-void ConnectionHub::OnAnswersLost() { ownShow.reset(); }
+void ConnectionHub::OnAnswersLost() {
+  ownShow.reset();
+  ServerMessage::answersLost.Raise();
+}
 
 void ConnectionHub::OnMessageArrived() {
   if (ServerMessage::instance) ServerMessage::instance->successOnMessageTime = Time::Now();

@@ -13,6 +13,8 @@ void StaticOnMessage(Nexo::buffer message);
 
 // The answer that will not come, for whoever has acted ahead of it. The refusal shows its own dialog.
 inline Signal<Definition::Protocol> answerRefused;
+// A connection ended with answers still due on it; the requests are gone, and the connection is made again.
+inline Signal<> answersLost;
 
 // Sets the receiver of an id for the rest of the process. This is how the battle gets its relayed actions.
 void RegisterReceiver(Definition::Protocol protocol, std::function<void(Nexo::buffer&)> receiver);

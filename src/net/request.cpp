@@ -4,6 +4,7 @@
 
 #include "base/log.hpp"
 #include "net/connections.hpp"
+#include "net/pushes.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/localization.hpp"
 
@@ -12,6 +13,29 @@ namespace ServerMessage {
 void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
          Overlay overlay) {
   GameSocket::instance().Send(std::move(request), answer, std::move(callBack), overlay == Overlay::Dark);
+}
+
+void AskUntilAnswered(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
+                      Overlay overlay) {
+  // The watch ends with the answer or a refusal; the first loss that leaves the request unheld asks again.
+  struct Watch {
+    Subscription lost, refused;
+  };
+  const auto watch = std::make_shared<Watch>();
+  const auto end = [watch] { *watch = {}; };
+  const auto answered = [callBack, end](Nexo::buffer& frame) {
+    end();
+    callBack(frame);
+  };
+  GameSocket::instance().Send(request, answer, answered, overlay == Overlay::Dark);
+  watch->refused = answerRefused.Connect([answer, end](Definition::Protocol refused) {
+    if (refused == answer) end();
+  });
+  watch->lost = answersLost.Connect([request, answer, callBack, overlay, end] {
+    if (GameSocket::instance().Awaits(answer)) return;
+    end();
+    AskUntilAnswered(request, answer, callBack, overlay);
+  });
 }
 
 void RefuseAnswer(Definition::Protocol answer, std::string_view term, std::string_view detail) {

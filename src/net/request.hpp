@@ -44,6 +44,16 @@ void AskOnce(AnyMessage request, void (*handler)(const Answer&), Overlay overlay
   if (!IsAwaited(Answer::protocol)) Ask<Answer>(std::move(request), std::function(handler), overlay);
 }
 
+// As `Ask`, for a request that the server may carry out twice: one whose answer the connection loses is asked again,
+// and goes out after the next sign-in.
+void AskUntilAnswered(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
+                      Overlay overlay);
+
+template <class Answer>
+void AskUntilAnswered(AnyMessage request, void (*handler)(const Answer&), Overlay overlay = Overlay::Clear) {
+  AskUntilAnswered(std::move(request), Answer::protocol, Reading<Answer>(std::function(handler)), overlay);
+}
+
 // For an answer that the player state cannot take at all, found out before anything has changed: says why in the
 // log and in the error dialog, whose text is the term.
 void RefuseAnswer(Definition::Protocol answer, std::string_view term, std::string_view detail);

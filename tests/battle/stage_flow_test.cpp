@@ -18,6 +18,7 @@
 #include "tests/support/stage_test.hpp"
 #include "ui/dialogs/continue_window.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
+#include "ui/tutorial_runner.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/battle_relay.hpp"
 #include "wire/messages/error.hpp"
@@ -193,6 +194,24 @@ TEST_F(StageFlow, ThePauseMenuStandsInFrontOfTheTitleCard) {
   EXPECT_TRUE(inFront(ConfirmBox::instance->node(), Hud("StageInitDirection")));
   ConfirmBox::instance->MessageNo();
   EXPECT_TRUE(inFront(Hud("StageInitDirection"), Hud("MenuWindow"))) << "and over the battle again once it goes on";
+}
+
+// A tutorial that runs on past the battle whose loss it counts as a win leaves every other battle's loss a loss.
+TEST_F(StageFlow, ALossOutsideTheTutorialsOwnBattlesIsALoss) {
+  struct Runner : TutorialRunner {
+    bool IsDodge(int64_t, float) const override { return false; }
+    bool IsActiveDialogWindow() const override { return false; }
+    void MessageReadDialogue() override {}
+    bool IsInOwnBattle() const override { return false; }
+    bool HoldsTheScreen() const override { return false; }
+  };
+  const Ref<Node> tutorial = Node::Create("Tutorial");
+  TutorialRunner::instance = tutorial->Add<Runner>();
+  TutorialRunner::instance->currentIndex = 1410;
+  Begin();
+  IngameUI::instance->EndGame(false);
+  EXPECT_FALSE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess);
+  tutorial->Destroy();
 }
 
 TEST_F(StageFlow, GivingUpEndsOnceAndKeepsItsReason) {

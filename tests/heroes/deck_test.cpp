@@ -7,6 +7,7 @@
 #include "tests/support/lobby_test.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/decks.hpp"
+#include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
 
 using namespace MsgStruct;
@@ -135,7 +136,8 @@ TEST_F(Deck, HeroesUsedTodayRestUntilTomorrow) {
   EXPECT_THAT(Assigned(), ElementsAre(leon, ellin, sope));
 }
 
-TEST_F(Deck, SurvivalTakesOneHeroWhomAnotherReplaces) {
+// The run sends its one hero, and the stage party stays whole, whether the run is started or left.
+TEST_F(Deck, SurvivalTakesOneHeroWhomAnotherReplacesAndLeavesTheStageDeck) {
   Open(Mode::Survival, EntryCondition::LimitWizard);
   EXPECT_THAT(Assigned(), ElementsAre(leon));
   EXPECT_FALSE(IsShown("DeckPos2"));
@@ -143,7 +145,14 @@ TEST_F(Deck, SurvivalTakesOneHeroWhomAnotherReplaces) {
   Tap("ItemListEllin");
   Tap("ItemListSope");
   Tap("BtnStart");
-  EXPECT_THAT(player().stageHeroUIDs, ElementsAre(ellin, 0, 0));
+  ASSERT_EQ(Requests<REQUEST_ENTER_SURVIVAL>().size(), 1u);
+  EXPECT_EQ(Requests<REQUEST_ENTER_SURVIVAL>().front().enterHeroUID, ellin);
+
+  Open(Mode::Survival);
+  Tap("ItemListSope");
+  Tap("SelectHeroWindow/BtnClose");
+  EXPECT_THAT(Requests<REQUEST_SAVE_DECK>(), IsEmpty());
+  EXPECT_THAT(player().stageHeroUIDs, ElementsAre(leon, ellin, sope));
 }
 
 TEST_F(Deck, NothingIsSentForAnUnchangedOrEmptiedDeckOrWithoutStamina) {

@@ -271,4 +271,15 @@ TEST_F(QuestsTest, TheTutorialSparesWeakHeroesOnlyInItsBattles) {
   EXPECT_FALSE(runner->IsDodge(99, 0.1f));
   runner->currentIndex = 1451;
   EXPECT_FALSE(runner->IsDodge(leon, 0.1f));
+
+  // Of the stages, only its own: one that a player reaches with the tutorial still running is fought as always.
+  runner->currentIndex = 1000;
+  context().mode = Definition::Mode::Stage;
+  for (const auto& [stage, isSpared] : {std::pair{Definition::TUTORIAL_STAGE1_ID, true}, {31001, false}}) {
+    context().stageId = stage;
+    EXPECT_EQ(runner->IsDodge(leon, 0.1f), isSpared) << stage;
+    EXPECT_EQ(runner->IsInOwnBattle(), isSpared) << stage;
+  }
+  context().mode = Definition::Mode::Arena;
+  EXPECT_FALSE(runner->IsDodge(leon, 0.1f));
 }

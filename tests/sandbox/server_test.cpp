@@ -149,11 +149,22 @@ TEST_F(Servers, RefusesStallsAndLosesAnswersOnDemand) {
   client.Receive<RESULT_RECOMMEND_INFO>();
   EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_STAGE{.enterStageID = 31001}), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 
-  sandbox.LoseNextAnswer(Protocol::REQUEST_TUTORIAL_START);
-  client.Send(REQUEST_TUTORIAL_START{});
+  sandbox.SetFeature("EnableStage", true);
+  client.Receive<REFRESH_ENABLE_CONTENTS>();
+  sandbox.LoseNextAnswer(Protocol::REQUEST_ENTER_STAGE);
+  client.Send(REQUEST_ENTER_STAGE{.enterStageID = TUTORIAL_STAGE1_ID});
   EXPECT_EQ(client.ReadToEnd(), "");
   sandbox.Restart();
   EXPECT_EQ(TestClient().SignIn().clientInfo.tutorialStep, 1);
+}
+
+// A start whose answer never arrives must be offered again: only entering the tutorial's battle spends it.
+TEST_F(Servers, TheTutorialIsSpentByEnteringItsBattle) {
+  EXPECT_EQ(client.Ask<RESULT_TUTORIAL_START>(REQUEST_TUTORIAL_START{}).proceedToturialStep, 1);
+  EXPECT_EQ(client.SignIn().clientInfo.tutorialStep, 0);
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = TUTORIAL_STAGE1_ID});
+  EXPECT_EQ(client.SignIn().clientInfo.tutorialStep, 1);
+  EXPECT_EQ(client.Ask<RESULT_TUTORIAL_START>(REQUEST_TUTORIAL_START{}).proceedToturialStep, 1);
 }
 
 // A line names its writer, who must be signed in where it comes from. It is one row, and of a type that players write

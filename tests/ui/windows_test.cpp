@@ -83,19 +83,47 @@ TEST_F(Windows, WithNothingToCloseOnlyBattlesOpenTheirMenu) {
   EXPECT_THAT(opened, ElementsAre(Mode::Stage, Mode::GuildWar));
 }
 
-TEST_F(Windows, TheTutorialTakesTheBackKey) {
+// The tutorial reads its lines with the back key and keeps the screen that it points at; its battles close what is
+// open but offer no menu; anywhere else the key does what it always does.
+TEST_F(Windows, TheTutorialTakesTheBackKeyOnlyWhereItMust) {
   struct Talker : TutorialRunner {
     bool IsDodge(int64_t, float) const override { return false; }
-    bool IsActiveDialogWindow() const override { return currentIndex == 0; }
+    bool IsActiveDialogWindow() const override { return talks; }
     void MessageReadDialogue() override { ++currentIndex; }
+    bool IsInOwnBattle() const override { return ownBattle; }
+    bool HoldsTheScreen() const override { return holds; }
+    bool talks = false, ownBattle = false, holds = false;
   };
-  TutorialRunner::instance = Node::Create("Tutorial")->Add<Talker>();
-  const Ref<Node> window = Open("Mail");
-
-  Back();
-  Back();
-  EXPECT_EQ(TutorialRunner::instance->currentIndex, 1);
-  EXPECT_TRUE(window->IsShown());
+  struct Case {
+    bool talks, ownBattle, holds;
+    int reads;
+    bool windowCloses;
+    int menus;  // asked for by a second press, with the window closed or not
+  };
+  const Case cases[] = {
+      {true, true, false, 2, false, 0},  {false, true, true, 0, false, 0},  {false, true, false, 0, true, 0},
+      {true, false, false, 2, false, 0}, {false, false, true, 0, false, 0}, {false, false, false, 0, true, 1},
+  };
+  int menus = 0;
+  const Subscription menu = GlobalMethod::ingameMenuWanted.Connect([&] { ++menus; });
+  context().mode = Mode::Stage;
+  for (const Case& test : cases) {
+    const auto talker = Node::Create("Tutorial")->Add<Talker>();
+    talker->talks = test.talks;
+    talker->ownBattle = test.ownBattle;
+    talker->holds = test.holds;
+    TutorialRunner::instance = talker;
+    const Ref<Node> window = Open("Mail");
+    menus = 0;
+    Back();
+    Back();
+    EXPECT_EQ(talker->currentIndex, test.reads);
+    EXPECT_EQ(window->IsShown(), !test.windowCloses);
+    EXPECT_EQ(menus, test.menus);
+    window->Hide();
+    talker->node().Destroy();
+    RunFrames(1);
+  }
 }
 
 TEST_F(Windows, TheActiveTabStandsJustAboveItsList) {

@@ -115,8 +115,10 @@ void SelectHeroWindow::InitDecks(Mode mode) {
     assignedHeroUIDs.push_back(uid);
     CreatHeroDeck(uid);
   }
-  isChangedDeck =
-      std::ranges::any_of(player.stageHeroUIDs, [this](int64_t uid) { return uid != 0 && !heroDeckMap.contains(uid); });
+  // A one-hero run picks from the stage deck, and leaves it as it was.
+  isChangedDeck = !TakesOneHero() && std::ranges::any_of(player.stageHeroUIDs, [this](int64_t uid) {
+    return uid != 0 && !heroDeckMap.contains(uid);
+  });
 }
 
 void SelectHeroWindow::CheckDeck() { GlobalMethod::EnableButton(*startButton, !assignedHeroUIDs.empty(), true); }
@@ -208,7 +210,7 @@ void SelectHeroWindow::StartBattle() const {
 }
 
 void SelectHeroWindow::SaveDeck(const HeroUIDs& heroUIDs) const {
-  if (!isChangedDeck) return;
+  if (!isChangedDeck || TakesOneHero()) return;
   HeroUIDs deck = heroUIDs;
   deck.resize(Definition::MAX_HERO_DEPLOY_COUNT);
   ServerMessage::instance->stageHeroUIDs = deck;
@@ -227,7 +229,8 @@ void SelectHeroWindow::SaveEliteArenaDefenceDeck(const HeroUIDs& arenaDefenceDec
 
 void SelectHeroWindow::MessageClose() {
   const Deck deck = DeckOf(selectMode);
-  if (isChangedDeck && !assignedHeroUIDs.empty() && (deck == Deck::Stage || deck == Deck::ArenaAttack)) {
+  if (isChangedDeck && !TakesOneHero() && !assignedHeroUIDs.empty() &&
+      (deck == Deck::Stage || deck == Deck::ArenaAttack)) {
     SaveDeck(assignedHeroUIDs);
     // The two are one deck, so the lobby's stands show either.
     MainScene::instance->LoadHero(ServerMessage::instance->stageHeroUIDs);

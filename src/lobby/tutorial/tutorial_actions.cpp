@@ -33,8 +33,18 @@ bool VyrTutorial::IsDodge(int64_t heroUID, float hpRatio) const {
   constexpr int lastProtectedIndex = 1450;
   constexpr float lowestHpRatio = 0.2f;
   const auto& deployed = ServerMessage::instance->clientInfo.deployHeroUIDs;
-  return currentIndex <= lastProtectedIndex && (IsIn(Mode::Stage) || IsIn(Mode::Survival)) &&
+  return currentIndex <= lastProtectedIndex && IsInOwnBattle() &&
          std::ranges::find(deployed, heroUID) != deployed.end() && hpRatio < lowestHpRatio;
+}
+
+// The first stage, and the survival run that the lobby's rows lead to.
+bool VyrTutorial::IsInOwnBattle() const {
+  const bool isInFirstStage = IsIn(Mode::Stage) && GlobalPropertie::instance->stageId == Definition::TUTORIAL_STAGE1_ID;
+  return isInFirstStage || IsIn(Mode::Survival);
+}
+
+bool VyrTutorial::HoldsTheScreen() const {
+  return tempBgBlack || copyBrightObject || tapArea->IsShown() || isAwaitingTap;
 }
 
 // A routine does nothing until it is started.
@@ -79,12 +89,14 @@ Routine VyrTutorial::UntilInBattle(std::function<bool()> condition) {
 }
 
 Routine VyrTutorial::Stage1Load() {
-  ServerMessage::RequestEnterStage(Definition::TUTORIAL_STAGE1_ID);
+  ServerMessage::RequestEnterTutorialStage();
   co_return;
 }
 
 Routine VyrTutorial::Stage1Ready() {
-  co_await Until([] { return static_cast<bool>(PlayTimeGroup::instance); });
+  // A refused entry leads to the lobby, where the battle can never begin.
+  co_await Until([] { return PlayTimeGroup::instance || IsIn(Mode::MainScene); });
+  if (!PlayTimeGroup::instance) co_return EndTutorial();
   // A control that this battle lacks must not keep the row from completing.
   if (ControlManager::instance) ControlManager::instance->SetIsAutoSkill(false);
   if (UJoystick::instance) UJoystick::instance->Show(false);

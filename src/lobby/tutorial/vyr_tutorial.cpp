@@ -10,10 +10,15 @@
 #include "engine/services/preferences.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect.hpp"
+#include "net/connections.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/quests.hpp"
 #include "social/chat/chatting_window.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/text/localization.hpp"
+
+using Definition::Protocol;
 
 namespace {
 
@@ -23,6 +28,17 @@ const TutorialAttribute& Row(int index) { return GlobalData::instance->TutorialA
 
 void SetBattleSpeed(float timeScale) {
   if (StagePropertie::instance) StagePropertie::instance->SetTimeScale(timeScale);
+}
+
+bool IsAwaited(Protocol answer) { return GameSocket::instance().Awaits(answer); }
+
+// What is awaited now and was not before, one for each request.
+std::vector<Protocol> NewlyAwaited(const std::vector<Protocol>& before) {
+  std::vector<Protocol> now = GameSocket::instance().AwaitedAnswers();
+  for (const Protocol answer : before) {
+    if (const auto same = std::ranges::find(now, answer); same != now.end()) now.erase(same);
+  }
+  return now;
 }
 
 bool Acts(const Ref<Component>& component) {
@@ -210,18 +226,48 @@ Routine VyrTutorial::ExcuteTargetClick() {
   copyHandIcon->SetPosition(Vec3(center, 0));
 
   // A copy that goes with its scene, before the tap, could never be tapped again.
-  const int index = currentIndex;
+  isTapped = false;
   co_await Until([this] { return !copyBrightObject; });
-  if (currentIndex == index) EndTutorial();
+  if (!isTapped) EndTutorial();
 }
 
 void VyrTutorial::CompleteTargetClick() {
+  isTapped = true;
   std::exchange(copyBrightObject, {})->Get<TutorialButton>()->EndObject();
   std::exchange(copyHandIcon, {})->Destroy();
   if (!IsNext(Type::TargetClick)) Undim();
   const TutorialAttribute& row = *currentTutorialAttribute;
+  std::vector<Protocol> asked = GameSocket::instance().AwaitedAnswers();
   if (const Ref<Node> listener = World::Find(row.listnerObject)) listener->Send(row.sendMessage);
-  CompleteTutorial();
+  asked = NewlyAwaited(asked);
+  if (asked.empty()) return CompleteTutorial();
+  Start(CompleteWithAnswerCo(std::move(asked)));
+}
+
+// The next rows count on what the tap asked for, such as a battle. A lost answer points at the control again once the
+// sign-in has brought what the server did, so that a tap asks again; a refusal, which a second tap would meet too,
+// leaves the screen to the player.
+Routine VyrTutorial::CompleteWithAnswerCo(std::vector<Protocol> asked) {
+  const auto isAwaited = [&] { return std::ranges::any_of(asked, IsAwaited); };
+  bool isRefused = false, isLost = false, isSignedIn = false;
+  const Subscription refusals = ServerMessage::answerRefused.Connect(
+      [&](Protocol answer) { isRefused = isRefused || std::ranges::find(asked, answer) != asked.end(); });
+  const Subscription losses = ServerMessage::answersLost.Connect([&] {
+    isLost = isLost || !isAwaited();
+    isSignedIn = false;
+  });
+  const Subscription signIns = ServerMessage::signedIn.Connect([&] { isSignedIn = true; });
+  isAwaitingTap = true;
+  co_await Until([&] { return isRefused || !isAwaited(); });
+  if (isLost) co_await Until([&] { return isSignedIn; });
+  isAwaitingTap = false;
+  if (isRefused) {
+    EndTutorial();
+  } else if (isLost) {
+    ExcuteTutorial(*currentTutorialAttribute);
+  } else {
+    CompleteTutorial();
+  }
 }
 
 Routine VyrTutorial::ExcuteHight() {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "ui/tutorial_runner.hpp"
+#include "wire/definition/protocol.hpp"
 
 class VyrTutorial : public TutorialRunner {
  public:
@@ -23,6 +24,8 @@ class VyrTutorial : public TutorialRunner {
   void MessageReadDialogue() override;
   void CompleteTargetClick();
   bool IsDodge(int64_t heroUID, float hpRatio) const override;
+  bool IsInOwnBattle() const override;
+  bool HoldsTheScreen() const override;
   // Whether a `Custom` row of this name does anything.
   bool KnowsAction(std::string_view customType);
 
@@ -53,6 +56,7 @@ class VyrTutorial : public TutorialRunner {
   void Dim(Node& canvas);
   void Undim();
   void CopyTarget(Node& target);
+  Routine CompleteWithAnswerCo(std::vector<Definition::Protocol> asked);
 
   // tutorial_actions.cpp: the scripted rows.
   void ExcuteCustom();
@@ -92,6 +96,8 @@ class VyrTutorial : public TutorialRunner {
   Ref<Node> tempBgBlack;
   Ref<Node> copyHandIcon;
   RoutineHandle arming;
+  bool isTapped = false;       // the pointed control was tapped, and its copy went for that
+  bool isAwaitingTap = false;  // what the tap asked of the server is on its way
 };
 
 // On the copy of a control that the player must tap.

@@ -102,7 +102,7 @@ void RequestQuestGetReward(QuestType questType, int32_t questID) {
 }
 
 void RequestTutorialStart(int32_t completeTutorialStep) {
-  Ask(REQUEST_TUTORIAL_START{.completeTutorialStep = completeTutorialStep}, ResultTutorialStart);
+  AskUntilAnswered(REQUEST_TUTORIAL_START{.completeTutorialStep = completeTutorialStep}, ResultTutorialStart);
 }
 
 }  // namespace ServerMessage

@@ -16,6 +16,7 @@ void RequestQuestGetReward(Definition::QuestType questType, int32_t questID);
 // The quest is marked as rewarded, but not yet paid; the quest window shows the tab of this type.
 inline Signal<Definition::QuestType> questRewardTaken;
 
+// Asked again when its answer is lost: only entering the tutorial's battle spends the tutorial.
 void RequestTutorialStart(int32_t completeTutorialStep);
 // A fresh copy of the template "VyrTutorial", and the step at which the runner on it is to begin.
 inline Signal<Node&, int32_t> tutorialStarted;

@@ -69,6 +69,11 @@ void RequestEnterStage(int32_t StageId) {
   Ask(REQUEST_ENTER_STAGE{.enterStageID = StageId}, ResultEnterStage, Overlay::Dark);
 }
 
+void RequestEnterTutorialStage() {
+  AskUntilAnswered(REQUEST_ENTER_STAGE{.enterStageID = Definition::TUTORIAL_STAGE1_ID}, ResultEnterStage,
+                   Overlay::Dark);
+}
+
 void RequestEndStage(int32_t stageID, bool isSuccess, const std::vector<bool>& isCompleteQuests, int mapNumber) {
   GlobalMethod::NoteStageOutcome(isSuccess);
   Ask(REQUEST_STAGE_RESULT{.stageID = stageID,

@@ -8,6 +8,8 @@ namespace ServerMessage {
 
 // The answers to the two enter requests load the battle.
 void RequestEnterStage(int32_t StageId);
+// It costs nothing, so an entry whose answer is lost is asked again.
+void RequestEnterTutorialStage();
 // `mapNumber` is that of the fight area in which the run ended, from 1.
 void RequestEndStage(int32_t stageID, bool isSuccess, const std::vector<bool>& isCompleteQuests, int mapNumber);
 // The result window shows the rewards, and applies them to the player state.

@@ -105,6 +105,18 @@ bool SocketClient::Awaits(Protocol resultProtocol) const {
          std::ranges::any_of(ResendPacketList, expects);
 }
 
+std::vector<Definition::Protocol> SocketClient::AwaitedAnswers() const {
+  std::vector<Protocol> answers;
+  answers.reserve(ResultPacketList.size() + SendPacketList.size() + ResendPacketList.size());
+  for (const ResultPacket& sent : ResultPacketList) answers.push_back(sent.ResultProtocol);
+  for (const auto* list : {&SendPacketList, &ResendPacketList}) {
+    for (const SendPacket& packet : *list) {
+      if (packet.ResultCallBack) answers.push_back(packet.ResultProtocol);
+    }
+  }
+  return answers;
+}
+
 bool SocketClient::HoldsRequest(const std::function<bool(const AnyMessage&)>& matches) const {
   const auto isSent = [&](const ResultPacket& awaited) { return awaited.request && matches(*awaited.request); };
   const auto isWaiting = [&](const SendPacket& packet) { return matches(packet.SendMsgPacket); };

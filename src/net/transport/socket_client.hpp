@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/log.hpp"
 #include "base/signal.hpp"
@@ -76,6 +77,8 @@ class SocketClient : public SimpleSocket {
   bool AwaitsAnswer() const;
   // Whether a request that expects this answer is parked, queued or sent and not yet answered.
   bool Awaits(Protocol resultProtocol) const;
+  // The answers that the requests parked, queued or sent still expect, one for each request.
+  std::vector<Protocol> AwaitedAnswers() const;
   // Whether a request that `matches` is parked, queued or sent and not yet answered.
   bool HoldsRequest(const std::function<bool(const AnyMessage&)>& matches) const;
 

@@ -124,8 +124,10 @@ void BlackBgMove(Node& window, bool isOn) {
 
 void MoveBack() {
   if (const Ref<TutorialRunner> tutorial = TutorialRunner::instance) {
-    if (tutorial->IsActiveDialogWindow()) tutorial->MessageReadDialogue();
-    return;
+    if (tutorial->IsActiveDialogWindow()) return tutorial->MessageReadDialogue();
+    if (tutorial->HoldsTheScreen()) return;
+    // Its battles close what is open, such as the chat, but offer no menu that would leave the lesson.
+    if (tutorial->IsInOwnBattle()) return void(instance->uICloserStack.Pop());
   }
   if (instance->uICloserStack.Pop()) return;
 

@@ -110,7 +110,8 @@ void IngameUI::EndGame(bool isSuccess) {
   }
 
   const Ref<TutorialRunner> tutorial = TutorialRunner::instance;
-  const bool isWon = isSuccess || (tutorial && tutorial->currentIndex > lastLosableTutorialIndex);
+  const bool isWon =
+      isSuccess || (tutorial && tutorial->IsInOwnBattle() && tutorial->currentIndex > lastLosableTutorialIndex);
   if (!isWon && SoundManager::instance) SoundManager::instance->Defeat();
   stage.isSendEndBattle = true;
   WithdrawContinueOffer();

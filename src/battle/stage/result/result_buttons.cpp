@@ -83,6 +83,12 @@ void StageResult::MessageHome() {
   if (!std::exchange(isPressMessageHome, true)) Start(HomeCo());
 }
 
+// Also where no answer came: the lobby opens as the home button opens it, which is where the tutorial goes on.
+void StageResult::LeaveForHome() {
+  if (node().IsShown()) return MessageHome();
+  GlobalPropertie::instance->LoadScene(Mode::MainScene, MenuAfter(GlobalPropertie::CurrentMode()));
+}
+
 Routine StageResult::HomeCo() {
   if (TutorialRunner::instance) co_await AwaitDownloadsCo();
   GlobalPropertie::instance->LoadScene(Mode::MainScene, MenuAfter(GlobalPropertie::CurrentMode()));

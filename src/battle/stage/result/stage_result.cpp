@@ -194,7 +194,7 @@ Routine StageResult::OfferWayHomeCo(Ref<StageResult> result, int end) {
     if (!result || !std::exchange(result->isOfferingWayHome, false)) return;
     if (answer != QueryType::Yes) return void(GlobalMethod::instance->Start(OfferWayHomeCo(result, end)));
     result->isAwaitingAnswer = false;
-    GlobalPropertie::instance->LoadScene(Mode::MainScene);
+    result->LeaveForHome();
   });
 }
 
@@ -210,5 +210,5 @@ void StageResult::LeaveIfAnswerIsLost() {
   };
   if (!isAwaitingAnswer || std::ranges::any_of(GameSocket::instance().SendPacketList, isEndRequest)) return;
   StopAwaitingAnswer();
-  GlobalPropertie::instance->LoadScene(Mode::MainScene);
+  LeaveForHome();
 }

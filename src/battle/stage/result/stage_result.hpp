@@ -69,6 +69,7 @@ class StageResult : public Component {
   void StopAwaitingAnswer();
   static Routine OfferWayHomeCo(Ref<StageResult> result, int end);
   void LeaveIfAnswerIsLost();
+  void LeaveForHome();
 
   void ShowDefeat(int tipCount);
   static std::string RandomTip(int tipCount);
