@@ -47,15 +47,12 @@ Json WholeLines(const std::string& text) {
   return kept;
 }
 
-// A link fails where the name is taken, so no earlier copy is ever written over.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+// A link fails where the name is taken, so no earlier copy is ever written over. The damaged file keeps its own name
+// too until a sound one is renamed over it: a save that fails leaves it where the next start reads it again.
+std::optional<std::filesystem::path> LinkAside(const std::filesystem::path& file) {
   for (int copy = 0; copy < kMostDamagedCopies; ++copy) {
     const std::filesystem::path aside = file.string() + (copy == 0 ? ".damaged" : fmt::format(".damaged-{}", copy));
-    if (link(file.c_str(), aside.c_str()) == 0) {
-      if (unlink(file.c_str()) == 0) return aside;
-      unlink(aside.c_str());
-      return std::nullopt;
-    }
+    if (link(file.c_str(), aside.c_str()) == 0) return aside;
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;
@@ -73,7 +70,7 @@ void Forget() {
 bool SetAside() {
   std::error_code unknown;
   if (!std::filesystem::exists(openFile, unknown) && !unknown) return mayWrite = true;
-  const std::optional<std::filesystem::path> aside = MoveAside(openFile);
+  const std::optional<std::filesystem::path> aside = LinkAside(openFile);
   if (aside) damagedFile = aside;
   mayWrite = aside.has_value();
   return mayWrite;
