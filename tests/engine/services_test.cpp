@@ -89,6 +89,14 @@ TEST_F(ServicesTest, ADamagedFileKeepsItsWholeLinesAndIsMovedAsideNeverOver) {
   EXPECT_EQ(ReadFile(home / "preferences.json"), std::get<1>(damages[1]));
 }
 
+// A file written by hand holds its settings on one line, so that line is all there is to read the id from.
+TEST_F(ServicesTest, AOneLineFileOfTheIdCutShortKeepsTheId) {
+  ReplaceFile(home / "preferences.json", R"({"DeviceIdentifier": "0123abcd")");
+  Services::Open(home.path);
+  EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+  EXPECT_EQ(Preferences::DamagedFile(), home / "preferences.json.damaged");
+}
+
 // The sound file is written on a full disk only once it can be: until then the damaged one must stay where the next
 // start reads the id from it, and not only aside under a name that no start reads.
 TEST_F(ServicesTest, ADamagedFileOnAFullDiskStillGivesTheIdToTheNextStart) {

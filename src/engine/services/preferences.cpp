@@ -35,13 +35,21 @@ const Json& ValueIn(const Json& object, const std::string& key) {
 
 const Json& Value(const std::string& key) { return ValueIn(values, key); }
 
-// Our file has one setting a line, so every line that is still whole reads on its own.
+Json ParseSettings(std::string_view line) {
+  if (line.ends_with(',')) line.remove_suffix(1);
+  return Json::parse("{" + std::string(line) + "}", nullptr, /*allow_exceptions=*/false);
+}
+
+// Our file has one setting a line, so every line that is still whole reads on its own. A file of one line, as written
+// by hand, has its braces on that line.
 Json WholeLines(const std::string& text) {
   Json kept = Json::object();
   for (std::string_view line : Split(text, '\n')) {
     line = Trim(line);
-    if (line.ends_with(',')) line.remove_suffix(1);
-    const Json pair = Json::parse("{" + std::string(line) + "}", nullptr, /*allow_exceptions=*/false);
+    Json pair = ParseSettings(line);
+    if (!pair.is_object() && line.starts_with('{')) line.remove_prefix(1);
+    if (!pair.is_object() && line.ends_with('}')) line.remove_suffix(1);
+    if (!pair.is_object()) pair = ParseSettings(line);
     if (pair.is_object()) kept.update(pair);
   }
   return kept;
