@@ -89,6 +89,38 @@ TEST_F(ServicesTest, ADamagedFileKeepsItsWholeLinesAndIsMovedAsideNeverOver) {
   EXPECT_EQ(ReadFile(home / "preferences.json"), std::get<1>(damages[1]));
 }
 
+// A file written by hand holds its settings on one line, so that line is all there is to read the id from.
+TEST_F(ServicesTest, AOneLineFileOfTheIdCutShortKeepsTheId) {
+  ReplaceFile(home / "preferences.json", R"({"DeviceIdentifier": "0123abcd")");
+  Services::Open(home.path);
+  EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+  EXPECT_EQ(Preferences::DamagedFile(), home / "preferences.json.damaged");
+}
+
+// The sound file is written on a full disk only once it can be: until then the damaged one must stay where the next
+// start reads the id from it, and not only aside under a name that no start reads.
+TEST_F(ServicesTest, ADamagedFileOnAFullDiskStillGivesTheIdToTheNextStart) {
+  const std::string damaged = "{\n  \"DeviceIdentifier\": \"0123abcd\",\n  \"volume\": 0,5\n}\n";
+  ReplaceFile(home / "preferences.json", damaged);
+  const int answer = RunInChild({.largestFile = 16}, [&] {
+    Preferences::Open(home / "preferences.json");
+    if (Device::IsIdentifierStored()) return 1;
+    Preferences::Close();
+    return 0;
+  });
+  ASSERT_EQ(answer, 0) << "1: an id that the full disk did not take counted as stored";
+  EXPECT_EQ(ReadFile(home / "preferences.json.damaged"), damaged);
+
+  Services::Open(home.path);
+  EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+  EXPECT_TRUE(Device::IsIdentifierStored());
+  EXPECT_EQ(Preferences::DamagedFile(), home / "preferences.json.damaged-1");
+  Services::Close();
+  Services::Open(home.path);
+  EXPECT_EQ(Preferences::DamagedFile(), std::nullopt) << "the sound file took its place";
+  EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+}
+
 // Root reads every file, so the file is made unreadable to another user, who then runs the game.
 TEST_F(ServicesTest, AFileThatIsThereButCannotBeReadStopsTheStartAndStaysAsItIs) {
   const auto file = home / "preferences.json";
@@ -158,6 +190,28 @@ TEST_F(ServicesTest, ASecondGameOnOneHomeSaysThatTheFirstRunsThereAndTouchesNoth
 
   Services::Close();
   EXPECT_EQ(RunInChild({}, secondGame), 1) << "once the first has closed, the home is free";
+}
+
+// A home that takes no new file still holds the id that both games would sign in with.
+TEST_F(ServicesTest, ASecondGameOnAReadOnlyHomeEndsToo) {
+  ReplaceFile(home / "preferences.json", R"({"DeviceIdentifier": "0123abcd"})");
+  permissions(home / "preferences.json", std::filesystem::perms::all);
+  using enum std::filesystem::perms;
+  permissions(home.path, owner_read | owner_exec | others_read | others_exec);
+  const int answer = RunInChild({.asAnotherUser = true}, [&] {
+    Services::Open(home.path);
+    if (Device::UniqueIdentifier() != "0123abcd" || !Device::IsIdentifierStored()) return 1;
+    return RunInChild({}, [&] {
+      try {
+        Services::Open(home.path);
+        return 2;
+      } catch (const std::runtime_error& failure) {
+        return std::string_view(failure.what()).find("already runs") == std::string_view::npos ? 3 : 0;
+      }
+    });
+  });
+  permissions(home.path, owner_all);
+  EXPECT_EQ(answer, 0) << "1: the first did not sign in with the stored id, 2: the second ran, 3: it did not say why";
 }
 
 TEST_F(ServicesTest, OnlyWebAndMailAddressesAreOpened) {

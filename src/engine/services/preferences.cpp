@@ -35,27 +35,32 @@ const Json& ValueIn(const Json& object, const std::string& key) {
 
 const Json& Value(const std::string& key) { return ValueIn(values, key); }
 
-// Our file has one setting a line, so every line that is still whole reads on its own.
+Json ParseSettings(std::string_view line) {
+  if (line.ends_with(',')) line.remove_suffix(1);
+  return Json::parse("{" + std::string(line) + "}", nullptr, /*allow_exceptions=*/false);
+}
+
+// Our file has one setting a line, so every line that is still whole reads on its own. A file of one line, as written
+// by hand, has its braces on that line.
 Json WholeLines(const std::string& text) {
   Json kept = Json::object();
   for (std::string_view line : Split(text, '\n')) {
     line = Trim(line);
-    if (line.ends_with(',')) line.remove_suffix(1);
-    const Json pair = Json::parse("{" + std::string(line) + "}", nullptr, /*allow_exceptions=*/false);
+    Json pair = ParseSettings(line);
+    if (!pair.is_object() && line.starts_with('{')) line.remove_prefix(1);
+    if (!pair.is_object() && line.ends_with('}')) line.remove_suffix(1);
+    if (!pair.is_object()) pair = ParseSettings(line);
     if (pair.is_object()) kept.update(pair);
   }
   return kept;
 }
 
-// A link fails where the name is taken, so no earlier copy is ever written over.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+// A link fails where the name is taken, so no earlier copy is ever written over. The damaged file keeps its own name
+// too until a sound one is renamed over it: a save that fails leaves it where the next start reads it again.
+std::optional<std::filesystem::path> LinkAside(const std::filesystem::path& file) {
   for (int copy = 0; copy < kMostDamagedCopies; ++copy) {
     const std::filesystem::path aside = file.string() + (copy == 0 ? ".damaged" : fmt::format(".damaged-{}", copy));
-    if (link(file.c_str(), aside.c_str()) == 0) {
-      if (unlink(file.c_str()) == 0) return aside;
-      unlink(aside.c_str());
-      return std::nullopt;
-    }
+    if (link(file.c_str(), aside.c_str()) == 0) return aside;
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;
@@ -73,7 +78,7 @@ void Forget() {
 bool SetAside() {
   std::error_code unknown;
   if (!std::filesystem::exists(openFile, unknown) && !unknown) return mayWrite = true;
-  const std::optional<std::filesystem::path> aside = MoveAside(openFile);
+  const std::optional<std::filesystem::path> aside = LinkAside(openFile);
   if (aside) damagedFile = aside;
   mayWrite = aside.has_value();
   return mayWrite;

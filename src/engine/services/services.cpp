@@ -37,14 +37,16 @@ void Unlock() {
 }
 
 // Two games on one home would sign into one account, and the last to close would write over the other's files. A
-// folder where no lock can be made takes no files either, which the title then says.
+// read-only home still holds an id to sign in with, so where no lock file can be made, the folder itself is locked.
 void Lock(const std::filesystem::path& folder) {
   Unlock();
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::filesystem::path file = folder / "lock";
   homeLock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (homeLock < 0) return Log::Warning("cannot lock {}: {}", file.string(), std::strerror(errno));
+  if (homeLock < 0) homeLock = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (homeLock < 0) homeLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (homeLock < 0) return Log::Warning("cannot lock {}: {}", folder.string(), std::strerror(errno));
   if (flock(homeLock, LOCK_EX | LOCK_NB) == 0) return;
   Unlock();
   throw std::runtime_error(fmt::format("the game already runs with its files in {}", folder.string()));

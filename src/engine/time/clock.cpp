@@ -1,8 +1,8 @@
 #include "engine/time/clock.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace Time {
 namespace {
@@ -40,12 +40,18 @@ namespace {
 std::function<DateTime()> source;
 std::function<DateTime()> steadySource;
 
+// The time since the machine started, its sleep included: a clock that stood still while a laptop slept would put the
+// server's day and the stamina behind by as long.
+int64_t TicksSinceBoot() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return int64_t{now.tv_sec} * TimeSpan::TicksPerSecond + now.tv_nsec / (1'000'000'000 / TimeSpan::TicksPerSecond);
+}
+
 DateTime MachineSteadyNow() {
-  using Steady = std::chrono::steady_clock;
-  using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
-  static const Steady::time_point start = Steady::now();
+  static const int64_t start = TicksSinceBoot();
   static const DateTime startTime = DateTime::SystemNow();
-  return startTime + TimeSpan(std::chrono::duration_cast<Ticks>(Steady::now() - start).count());
+  return startTime + TimeSpan(TicksSinceBoot() - start);
 }
 
 TimeSpan ZoneOffset() {
