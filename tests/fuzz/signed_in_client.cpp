@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/strings.hpp"
+#include "content/bundles/asset_bundle_loader.hpp"
 #include "content/global_propertie.hpp"
 #include "content/loading_window.hpp"
 #include "content/sound/sound_manager.hpp"
@@ -20,13 +21,20 @@
 #include "engine/time/scheduler.hpp"
 #include "engine/time/tween.hpp"
 #include "engine/ui/rect.hpp"
+#include "heroes/roster/hero_window.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/map/hunt_window.hpp"
+#include "lobby/modes/boss_raid.hpp"
+#include "lobby/modes/mine_entry.hpp"
 #include "lobby/scene/main_scene.hpp"
 #include "lobby/stages/stage_base_info_window.hpp"
+#include "lobby/stages/stage_info_window.hpp"
 #include "net/connection_hub.hpp"
 #include "net/transport/resolver.hpp"
+#include "shop/cash/iap_manager.hpp"
+#include "shop/items/lucky_box_window.hpp"
 #include "social/chat/chatting_window.hpp"
+#include "social/war/guild_war_window.hpp"
 #include "tests/fuzz/fuzz_records.hpp"
 #include "wire/codec.hpp"
 #include "wire/definition/modes.hpp"
@@ -124,7 +132,7 @@ using MethodFields =
     FieldCopy<Method, &Method::uICloserStack, &Method::openWindowList, &Method::soulStoneIDList, &Method::isStageWon,
               &Method::stamina, &Method::arenaStamina, &Method::defenderStamina, &Method::lastStaminaChargeTime,
               &Method::lastArenaStaminaChargeTime, &Method::lastDefenderStaminaChargeTime, &Method::reConnectCount,
-              &Method::isConnecting, &Method::loginFailedCount>;
+              &Method::isConnecting, &Method::loginFailedCount, &Method::signInsClosed>;
 using Context = GlobalPropertie;
 using ContextFields =
     FieldCopy<Context, &Context::mode, &Context::initMenuOnLoadMainScene, &Context::initStageIDOnLoadMainScene,
@@ -136,9 +144,52 @@ using ContextFields =
               &Context::survivalHeroUID, &Context::survivalMonsterSetID, &Context::stageAttWeight,
               &Context::stageDefWeight, &Context::stageHpWeight, &Context::monsterStatLv, &Context::difficulty,
               &Context::lastStageID, &Context::newStageID>;
-// What the map keeps of the entry window that was opened last.
-using HuntFields = FieldCopy<HuntWindow, &HuntWindow::enableStageNumber, &HuntWindow::mode, &HuntWindow::difficulty,
-                             &HuntWindow::chapter>;
+
+// The fields of a component that lives as long as the lobby, found through its instance, that answers and taps write
+// beside what its template authored.
+template <auto instance, auto... fields>
+class InstanceFields {
+ public:
+  using Owner = std::remove_pointer_t<decltype(instance->get())>;
+
+  void Take() {
+    if (*instance) copy.emplace().Take(**instance);
+  }
+  void Give() const {
+    if (copy && *instance) copy->Give(**instance);
+  }
+  static void Describe(std::vector<std::string>& lines) {
+    if (*instance) FieldCopy<Owner, fields...>::Describe(**instance, lines, Title(**instance));
+  }
+
+ private:
+  std::optional<FieldCopy<Owner, fields...>> copy;
+};
+
+using EntryWindow = StageBaseInfoWindow;
+using WindowFields = std::tuple<
+    // What the map keeps of the entry window that was opened last.
+    InstanceFields<&HuntWindow::instance, &HuntWindow::enableStageNumber, &HuntWindow::mode, &HuntWindow::difficulty,
+                   &HuntWindow::chapter>,
+    InstanceFields<&StageInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
+                   &EntryWindow::maxPlayCount, &StageInfoWindow::stageAttribute, &StageInfoWindow::stageInfo,
+                   &StageInfoWindow::needRaidTicket, &StageInfoWindow::raidTicketCount>,
+    InstanceFields<&BossRaidInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
+                   &EntryWindow::maxPlayCount>,
+    InstanceFields<&MineInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
+                   &EntryWindow::maxPlayCount>,
+    InstanceFields<&MainSceneUI::instance, &MainSceneUI::isWindowOn>,
+    InstanceFields<&LoadingWindow::instance, &LoadingWindow::isInit, &LoadingWindow::isSceneLoading>,
+    InstanceFields<&SoundManager::instance, &SoundManager::backGroundVolume, &SoundManager::effectVolume>,
+    InstanceFields<&AssetBundleLoader::instance, &AssetBundleLoader::isAllBundleLoad,
+                   &AssetBundleLoader::tempBundleList>,
+    InstanceFields<&LuckyBoxWindow::instance, &LuckyBoxWindow::shopType, &LuckyBoxWindow::itemShopItemMap,
+                   &LuckyBoxWindow::arenaShopProductMap, &LuckyBoxWindow::lastOpenBoxID>,
+    InstanceFields<&IAPManager::instance, &IAPManager::tempTransactionID>,
+    InstanceFields<&HeroWindow::instance, &HeroWindow::mode, &HeroWindow::isEquipableItem>,
+    InstanceFields<&ChattingWindow::instance, &ChattingWindow::curChatType, &ChattingWindow::chatMsgInfoList>,
+    InstanceFields<&GuildWarWindow::instance, &GuildWarWindow::showFlagToggle, &GuildWarWindow::showRewardToggle,
+                   &GuildWarWindow::guildWarTileDetailInfoList>>;
 
 // The globals and statics that answers and windows write, beside the instances above.
 struct Globals {
@@ -308,9 +359,8 @@ struct SignedInClient::Saved {
   std::vector<bool> clocks;    // which of them run
   std::string preferences;
   Globals globals;
-  std::optional<HuntFields> hunt;
+  WindowFields windows;
   float timeScale = 1;
-  std::vector<MsgStruct::ChatMsgInfo> chatLines;
 };
 
 SignedInClient& SignedInClient::Shared() {
@@ -335,9 +385,8 @@ SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()), battles(std
   Preferences::SetString(deviceKey, "fuzzed-client");  // else made on first use, from the machine's randomness
   saved->preferences = Preferences::Export();
   saved->globals = Globals::Now();
-  if (HuntWindow::instance) saved->hunt.emplace().Take(*HuntWindow::instance);
+  std::apply([](auto&... window) { (window.Take(), ...); }, saved->windows);
   saved->timeScale = Time::Scale();
-  if (ChattingWindow::instance) saved->chatLines = ChattingWindow::instance->chatMsgInfoList;
 }
 
 SignedInClient::~SignedInClient() { TakeErrors(); }
@@ -374,10 +423,9 @@ void SignedInClient::Restore() {
   RestorePlaces();
   RestoreFields();
   RestartClocks();
-  if (ChattingWindow::instance) ChattingWindow::instance->chatMsgInfoList = saved->chatLines;
   if (Preferences::Export() != saved->preferences) Preferences::Import(saved->preferences);
   saved->globals.Give();
-  if (saved->hunt && HuntWindow::instance) saved->hunt->Give(*HuntWindow::instance);
+  std::apply([](const auto&... window) { (window.Give(), ...); }, saved->windows);
 
   ResetConnections();
   Random::Seed(1);
@@ -733,8 +781,7 @@ std::vector<std::string> SignedInClient::Digest() const {
   }
   lines.push_back("preferences " + Preferences::Export());
   Globals::Now().Describe(lines);
-  if (HuntWindow::instance) HuntFields::Describe(*HuntWindow::instance, lines, "hunt");
-  if (ChattingWindow::instance) lines.push_back("chat lines " + DigestOf(ChattingWindow::instance->chatMsgInfoList));
+  std::apply([&lines](const auto&... window) { (window.Describe(lines), ...); }, WindowFields());
   lines.push_back(fmt::format("scene {} time scale {}", World::SceneName(), Time::Scale()));
 
   // The heroes on the stands and the figures of the backdrop go on with their idling, which is no state of the lobby:
