@@ -22,6 +22,8 @@
 #include "engine/time/tween.hpp"
 #include "engine/ui/rect.hpp"
 #include "heroes/roster/hero_window.hpp"
+#include "lobby/arena/arena_info_window.hpp"
+#include "lobby/arena/elite_arena_info_window.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/map/hunt_window.hpp"
 #include "lobby/modes/boss_raid.hpp"
@@ -34,6 +36,8 @@
 #include "shop/cash/iap_manager.hpp"
 #include "shop/items/lucky_box_window.hpp"
 #include "social/chat/chatting_window.hpp"
+#include "social/dungeon/guild_dungeon_window.hpp"
+#include "social/guild/guild_info_window.hpp"
 #include "social/war/guild_war_window.hpp"
 #include "tests/fuzz/fuzz_records.hpp"
 #include "wire/codec.hpp"
@@ -175,9 +179,17 @@ using WindowFields = std::tuple<
                    &EntryWindow::maxPlayCount, &StageInfoWindow::stageAttribute, &StageInfoWindow::stageInfo,
                    &StageInfoWindow::needRaidTicket, &StageInfoWindow::raidTicketCount>,
     InstanceFields<&BossRaidInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
-                   &EntryWindow::maxPlayCount>,
+                   &EntryWindow::maxPlayCount, &BossRaidInfoWindow::raidAttribute>,
     InstanceFields<&MineInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
-                   &EntryWindow::maxPlayCount>,
+                   &EntryWindow::maxPlayCount, &MineInfoWindow::mineAttribute>,
+    InstanceFields<&ArenaInfoWindow::instance, &LadderWindow::myRank, &LadderWindow::endTime,
+                   &ArenaInfoWindow::arenaUserList, &ArenaInfoWindow::arenaUserInfo,
+                   &ArenaInfoWindow::arenaSumChargePrice>,
+    InstanceFields<&EliteArenaInfoWindow::instance, &LadderWindow::myRank, &LadderWindow::endTime,
+                   &EliteArenaInfoWindow::eliteArenaUserInfo>,
+    InstanceFields<&GuildInfoWindow::instance, &GuildInfoWindow::lastSelectedMemberBox, &GuildInfoWindow::guildInfo>,
+    InstanceFields<&GuildDungeonWindow::instance, &GuildDungeonWindow::guildDungeonInfo,
+                   &GuildDungeonWindow::difficulty>,
     InstanceFields<&MainSceneUI::instance, &MainSceneUI::isWindowOn>,
     InstanceFields<&LoadingWindow::instance, &LoadingWindow::isInit, &LoadingWindow::isSceneLoading>,
     InstanceFields<&SoundManager::instance, &SoundManager::backGroundVolume, &SoundManager::effectVolume>,
