@@ -23,11 +23,14 @@
 #include "engine/ui/rect.hpp"
 #include "heroes/roster/hero_window.hpp"
 #include "lobby/arena/arena_info_window.hpp"
+#include "lobby/arena/arena_rank_window.hpp"
 #include "lobby/arena/elite_arena_info_window.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/map/hunt_window.hpp"
 #include "lobby/modes/boss_raid.hpp"
+#include "lobby/modes/day_of_week_dungeon_button.hpp"
 #include "lobby/modes/mine_entry.hpp"
+#include "lobby/modes/survival_info_window.hpp"
 #include "lobby/scene/main_scene.hpp"
 #include "lobby/stages/stage_base_info_window.hpp"
 #include "lobby/stages/stage_info_window.hpp"
@@ -35,11 +38,17 @@
 #include "net/transport/resolver.hpp"
 #include "shop/cash/iap_manager.hpp"
 #include "shop/items/lucky_box_window.hpp"
+#include "shop/one_store/one_store.hpp"
 #include "social/chat/chatting_window.hpp"
 #include "social/dungeon/guild_dungeon_window.hpp"
 #include "social/guild/guild_info_window.hpp"
+#include "social/guild/guild_list_window.hpp"
+#include "social/mail/view_mail.hpp"
+#include "social/mail/write_mail_window.hpp"
+#include "social/war/guild_war_tile_info_window.hpp"
 #include "social/war/guild_war_window.hpp"
 #include "tests/fuzz/fuzz_records.hpp"
+#include "ui/tutorial_runner.hpp"
 #include "wire/codec.hpp"
 #include "wire/definition/modes.hpp"
 #include "wire/message.hpp"
@@ -187,9 +196,19 @@ using WindowFields = std::tuple<
                    &ArenaInfoWindow::arenaSumChargePrice>,
     InstanceFields<&EliteArenaInfoWindow::instance, &LadderWindow::myRank, &LadderWindow::endTime,
                    &EliteArenaInfoWindow::eliteArenaUserInfo>,
+    InstanceFields<&ArenaRankWindow::instance, &ArenaRankWindow::mode>,
+    InstanceFields<&DayOfWeekDungeonButton::instance, &DayOfWeekDungeonButton::stageAttribute>,
+    InstanceFields<&SurvivalInfoWindow::instance, &SurvivalInfoWindow::needStamina>,
+    InstanceFields<&GuildListWindow::instance, &GuildListWindow::flagID>,
+    InstanceFields<&GuildWarTileInfoWindow::instance, &GuildWarTileInfoWindow::guildWarTileAttribute,
+                   &GuildWarTileInfoWindow::guildWarTileInfo>,
+    InstanceFields<&ViewMail::instance, &ViewMail::mailInfo>,
+    InstanceFields<&WriteMailWindow::instance, &WriteMailWindow::userInfo>,
+    InstanceFields<&TutorialRunner::instance, &TutorialRunner::step, &TutorialRunner::currentIndex>,
+    InstanceFields<&OneStore::instance, &OneStore::cashID>,
     InstanceFields<&GuildInfoWindow::instance, &GuildInfoWindow::lastSelectedMemberBox, &GuildInfoWindow::guildInfo>,
     InstanceFields<&GuildDungeonWindow::instance, &GuildDungeonWindow::guildDungeonInfo,
-                   &GuildDungeonWindow::difficulty>,
+                   &GuildDungeonWindow::guildDungeonAttribute, &GuildDungeonWindow::difficulty>,
     InstanceFields<&MainSceneUI::instance, &MainSceneUI::isWindowOn>,
     InstanceFields<&LoadingWindow::instance, &LoadingWindow::isInit, &LoadingWindow::isSceneLoading>,
     InstanceFields<&SoundManager::instance, &SoundManager::backGroundVolume, &SoundManager::effectVolume>,
