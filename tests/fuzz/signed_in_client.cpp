@@ -21,6 +21,7 @@
 #include "engine/time/scheduler.hpp"
 #include "engine/time/tween.hpp"
 #include "engine/ui/rect.hpp"
+#include "heroes/detail/hero_info_window.hpp"
 #include "heroes/roster/hero_window.hpp"
 #include "lobby/arena/arena_info_window.hpp"
 #include "lobby/arena/arena_rank_window.hpp"
@@ -218,6 +219,7 @@ using WindowFields = std::tuple<
                    &LuckyBoxWindow::arenaShopProductMap, &LuckyBoxWindow::lastOpenBoxID>,
     InstanceFields<&IAPManager::instance, &IAPManager::tempTransactionID>,
     InstanceFields<&HeroWindow::instance, &HeroWindow::mode, &HeroWindow::isEquipableItem>,
+    InstanceFields<&HeroInfoWindow::instance, &HeroInfoWindow::monsterAttribute, &HeroInfoWindow::heroUID>,
     InstanceFields<&ChattingWindow::instance, &ChattingWindow::curChatType, &ChattingWindow::chatMsgInfoList>,
     InstanceFields<&GuildWarWindow::instance, &GuildWarWindow::showFlagToggle, &GuildWarWindow::showRewardToggle,
                    &GuildWarWindow::guildWarTileDetailInfoList>>;
@@ -568,11 +570,15 @@ void SignedInClient::SaveScene() {
       type->schema.Copy(dynamic_cast<void*>(spare.get()), dynamic_cast<const void*>(component.get()), Twins());
       authored.push_back({component.get(), &type->schema, std::move(spare)});
     }
-    if (const Ref<Label> label = node.Get<Label>()) texts.emplace_back(label, label->text());
+    if (const Ref<Label> label = node.Get<Label>()) {
+      texts.push_back({label, label->text(), label->align, label->shade, label->outlined, label->outlineColor,
+                       label->outlineWidth, label->shadow});
+    }
     if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
       const Ref<Image> image = graphic.As<Image>();
       looks.push_back({graphic, image, graphic->color, image ? image->sprite() : Sprite{},
-                       image ? image->fillAmount : 1, graphic->takesPointer});
+                       image ? image->fill : Image::Fill::Right, image ? image->fillAmount : 1,
+                       image && image->keepAspect, graphic->takesPointer});
     }
   });
   models = MainScene::instance->tempHero3DMeshs;
@@ -636,8 +642,16 @@ bool SignedInClient::GatherAdded(size_t index, std::vector<Node*>& added, size_t
 // Code writes the texts of the lobby's windows and moves their nodes, also while they are hidden. The layout follows
 // the texts, and then the nodes that code moved go back.
 void SignedInClient::RestoreTexts() {
-  for (const auto& [label, text] : texts) {
-    if (label && label->text() != text) label->SetText(text);
+  for (const Text& kept : texts) {
+    Label* const label = kept.label.get();
+    if (!label) continue;
+    if (label->text() != kept.text) label->SetText(kept.text);
+    label->align = kept.align;
+    label->shade = kept.shade;
+    label->outlined = kept.outlined;
+    label->outlineColor = kept.outlineColor;
+    label->outlineWidth = kept.outlineWidth;
+    label->shadow = kept.shadow;
   }
   for (const Placement& place : placements) {
     if (place.rect && place.rect->WantedSize() != place.wantedSize) place.rect->SetSize(place.wantedSize);
@@ -648,7 +662,9 @@ void SignedInClient::RestoreTexts() {
     look.graphic->takesPointer = look.takesPointer;
     if (!look.image) continue;
     if (look.image->sprite() != look.sprite) look.image->SetSprite(look.sprite);
+    look.image->fill = look.fill;
     look.image->fillAmount = look.fillAmount;
+    look.image->keepAspect = look.keepAspect;
   }
 }
 
