@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/strings.hpp"
+#include "content/bundles/asset_bundle_loader.hpp"
 #include "content/global_propertie.hpp"
 #include "content/loading_window.hpp"
 #include "content/sound/sound_manager.hpp"
@@ -20,14 +21,35 @@
 #include "engine/time/scheduler.hpp"
 #include "engine/time/tween.hpp"
 #include "engine/ui/rect.hpp"
+#include "heroes/detail/hero_info_window.hpp"
+#include "heroes/roster/hero_window.hpp"
+#include "lobby/arena/arena_info_window.hpp"
+#include "lobby/arena/arena_rank_window.hpp"
+#include "lobby/arena/elite_arena_info_window.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/map/hunt_window.hpp"
+#include "lobby/modes/boss_raid.hpp"
+#include "lobby/modes/day_of_week_dungeon_button.hpp"
+#include "lobby/modes/mine_entry.hpp"
+#include "lobby/modes/survival_info_window.hpp"
 #include "lobby/scene/main_scene.hpp"
 #include "lobby/stages/stage_base_info_window.hpp"
+#include "lobby/stages/stage_info_window.hpp"
 #include "net/connection_hub.hpp"
 #include "net/transport/resolver.hpp"
+#include "shop/cash/iap_manager.hpp"
+#include "shop/items/lucky_box_window.hpp"
+#include "shop/one_store/one_store.hpp"
 #include "social/chat/chatting_window.hpp"
+#include "social/dungeon/guild_dungeon_window.hpp"
+#include "social/guild/guild_info_window.hpp"
+#include "social/guild/guild_list_window.hpp"
+#include "social/mail/view_mail.hpp"
+#include "social/mail/write_mail_window.hpp"
+#include "social/war/guild_war_tile_info_window.hpp"
+#include "social/war/guild_war_window.hpp"
 #include "tests/fuzz/fuzz_records.hpp"
+#include "ui/tutorial_runner.hpp"
 #include "wire/codec.hpp"
 #include "wire/definition/modes.hpp"
 #include "wire/message.hpp"
@@ -125,7 +147,7 @@ using MethodFields =
     FieldCopy<Method, &Method::uICloserStack, &Method::openWindowList, &Method::soulStoneIDList, &Method::isStageWon,
               &Method::stamina, &Method::arenaStamina, &Method::defenderStamina, &Method::lastStaminaChargeTime,
               &Method::lastArenaStaminaChargeTime, &Method::lastDefenderStaminaChargeTime, &Method::reConnectCount,
-              &Method::isConnecting, &Method::loginFailedCount>;
+              &Method::isConnecting, &Method::loginFailedCount, &Method::signInsClosed>;
 using Context = GlobalPropertie;
 using ContextFields =
     FieldCopy<Context, &Context::mode, &Context::initMenuOnLoadMainScene, &Context::initStageIDOnLoadMainScene,
@@ -137,9 +159,71 @@ using ContextFields =
               &Context::survivalHeroUID, &Context::survivalMonsterSetID, &Context::stageAttWeight,
               &Context::stageDefWeight, &Context::stageHpWeight, &Context::monsterStatLv, &Context::difficulty,
               &Context::lastStageID, &Context::newStageID>;
-// What the map keeps of the entry window that was opened last.
-using HuntFields = FieldCopy<HuntWindow, &HuntWindow::enableStageNumber, &HuntWindow::mode, &HuntWindow::difficulty,
-                             &HuntWindow::chapter>;
+
+// The fields of a component that lives as long as the lobby, found through its instance, that answers and taps write
+// beside what its template authored.
+template <auto instance, auto... fields>
+class InstanceFields {
+ public:
+  using Owner = std::remove_pointer_t<decltype(instance->get())>;
+
+  void Take() {
+    if (*instance) copy.emplace().Take(**instance);
+  }
+  void Give() const {
+    if (copy && *instance) copy->Give(**instance);
+  }
+  static void Describe(std::vector<std::string>& lines) {
+    if (*instance) FieldCopy<Owner, fields...>::Describe(**instance, lines, Title(**instance));
+  }
+
+ private:
+  std::optional<FieldCopy<Owner, fields...>> copy;
+};
+
+using EntryWindow = StageBaseInfoWindow;
+using WindowFields = std::tuple<
+    // What the map keeps of the entry window that was opened last.
+    InstanceFields<&HuntWindow::instance, &HuntWindow::enableStageNumber, &HuntWindow::mode, &HuntWindow::difficulty,
+                   &HuntWindow::chapter>,
+    InstanceFields<&StageInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
+                   &EntryWindow::maxPlayCount, &StageInfoWindow::stageAttribute, &StageInfoWindow::stageInfo,
+                   &StageInfoWindow::needRaidTicket, &StageInfoWindow::raidTicketCount>,
+    InstanceFields<&BossRaidInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
+                   &EntryWindow::maxPlayCount, &BossRaidInfoWindow::raidAttribute>,
+    InstanceFields<&MineInfoWindow::instance, &EntryWindow::stageID, &EntryWindow::todayPlayCount,
+                   &EntryWindow::maxPlayCount, &MineInfoWindow::mineAttribute>,
+    InstanceFields<&ArenaInfoWindow::instance, &LadderWindow::myRank, &LadderWindow::endTime,
+                   &ArenaInfoWindow::arenaUserList, &ArenaInfoWindow::arenaUserInfo,
+                   &ArenaInfoWindow::arenaSumChargePrice>,
+    InstanceFields<&EliteArenaInfoWindow::instance, &LadderWindow::myRank, &LadderWindow::endTime,
+                   &EliteArenaInfoWindow::eliteArenaUserInfo>,
+    InstanceFields<&ArenaRankWindow::instance, &ArenaRankWindow::mode>,
+    InstanceFields<&DayOfWeekDungeonButton::instance, &DayOfWeekDungeonButton::stageAttribute>,
+    InstanceFields<&SurvivalInfoWindow::instance, &SurvivalInfoWindow::needStamina>,
+    InstanceFields<&GuildListWindow::instance, &GuildListWindow::flagID>,
+    InstanceFields<&GuildWarTileInfoWindow::instance, &GuildWarTileInfoWindow::guildWarTileAttribute,
+                   &GuildWarTileInfoWindow::guildWarTileInfo>,
+    InstanceFields<&ViewMail::instance, &ViewMail::mailInfo>,
+    InstanceFields<&WriteMailWindow::instance, &WriteMailWindow::userInfo>,
+    InstanceFields<&TutorialRunner::instance, &TutorialRunner::step, &TutorialRunner::currentIndex>,
+    InstanceFields<&OneStore::instance, &OneStore::cashID>,
+    InstanceFields<&GuildInfoWindow::instance, &GuildInfoWindow::lastSelectedMemberBox, &GuildInfoWindow::guildInfo>,
+    InstanceFields<&GuildDungeonWindow::instance, &GuildDungeonWindow::guildDungeonInfo,
+                   &GuildDungeonWindow::guildDungeonAttribute, &GuildDungeonWindow::difficulty>,
+    InstanceFields<&MainSceneUI::instance, &MainSceneUI::isWindowOn>,
+    InstanceFields<&LoadingWindow::instance, &LoadingWindow::isInit, &LoadingWindow::isSceneLoading>,
+    InstanceFields<&SoundManager::instance, &SoundManager::backGroundVolume, &SoundManager::effectVolume>,
+    InstanceFields<&AssetBundleLoader::instance, &AssetBundleLoader::isAllBundleLoad,
+                   &AssetBundleLoader::tempBundleList>,
+    InstanceFields<&LuckyBoxWindow::instance, &LuckyBoxWindow::shopType, &LuckyBoxWindow::itemShopItemMap,
+                   &LuckyBoxWindow::arenaShopProductMap, &LuckyBoxWindow::lastOpenBoxID>,
+    InstanceFields<&IAPManager::instance, &IAPManager::tempTransactionID>,
+    InstanceFields<&HeroWindow::instance, &HeroWindow::mode, &HeroWindow::isEquipableItem>,
+    InstanceFields<&HeroInfoWindow::instance, &HeroInfoWindow::monsterAttribute, &HeroInfoWindow::heroUID>,
+    InstanceFields<&ChattingWindow::instance, &ChattingWindow::curChatType, &ChattingWindow::chatMsgInfoList>,
+    InstanceFields<&GuildWarWindow::instance, &GuildWarWindow::showFlagToggle, &GuildWarWindow::showRewardToggle,
+                   &GuildWarWindow::guildWarTileDetailInfoList>>;
 
 // The globals and statics that answers and windows write, beside the instances above.
 struct Globals {
@@ -309,9 +393,8 @@ struct SignedInClient::Saved {
   std::vector<bool> clocks;    // which of them run
   std::string preferences;
   Globals globals;
-  std::optional<HuntFields> hunt;
+  WindowFields windows;
   float timeScale = 1;
-  std::vector<MsgStruct::ChatMsgInfo> chatLines;
 };
 
 SignedInClient& SignedInClient::Shared() {
@@ -336,9 +419,8 @@ SignedInClient::SignedInClient() : saved(std::make_unique<Saved>()), battles(std
   Preferences::SetString(deviceKey, "fuzzed-client");  // else made on first use, from the machine's randomness
   saved->preferences = Preferences::Export();
   saved->globals = Globals::Now();
-  if (HuntWindow::instance) saved->hunt.emplace().Take(*HuntWindow::instance);
+  std::apply([](auto&... window) { (window.Take(), ...); }, saved->windows);
   saved->timeScale = Time::Scale();
-  if (ChattingWindow::instance) saved->chatLines = ChattingWindow::instance->chatMsgInfoList;
 }
 
 SignedInClient::~SignedInClient() { TakeErrors(); }
@@ -375,10 +457,9 @@ void SignedInClient::Restore() {
   RestorePlaces();
   RestoreFields();
   RestartClocks();
-  if (ChattingWindow::instance) ChattingWindow::instance->chatMsgInfoList = saved->chatLines;
   if (Preferences::Export() != saved->preferences) Preferences::Import(saved->preferences);
   saved->globals.Give();
-  if (saved->hunt && HuntWindow::instance) saved->hunt->Give(*HuntWindow::instance);
+  std::apply([](const auto&... window) { (window.Give(), ...); }, saved->windows);
 
   ResetConnections();
   Random::Seed(1);
@@ -490,11 +571,15 @@ void SignedInClient::SaveScene() {
       type->schema.Copy(dynamic_cast<void*>(spare.get()), dynamic_cast<const void*>(component.get()), Twins());
       authored.push_back({component.get(), &type->schema, std::move(spare)});
     }
-    if (const Ref<Label> label = node.Get<Label>()) texts.emplace_back(label, label->text());
+    if (const Ref<Label> label = node.Get<Label>()) {
+      texts.push_back({label, label->text(), label->align, label->shade, label->outlined, label->outlineColor,
+                       label->outlineWidth, label->shadow});
+    }
     if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
       const Ref<Image> image = graphic.As<Image>();
       looks.push_back({graphic, image, graphic->color, image ? image->sprite() : Sprite{},
-                       image ? image->fillAmount : 1, graphic->takesPointer});
+                       image ? image->fill : Image::Fill::Right, image ? image->fillAmount : 1,
+                       image && image->keepAspect, graphic->takesPointer});
     }
   });
   models = MainScene::instance->tempHero3DMeshs;
@@ -558,8 +643,16 @@ bool SignedInClient::GatherAdded(size_t index, std::vector<Node*>& added, size_t
 // Code writes the texts of the lobby's windows and moves their nodes, also while they are hidden. The layout follows
 // the texts, and then the nodes that code moved go back.
 void SignedInClient::RestoreTexts() {
-  for (const auto& [label, text] : texts) {
-    if (label && label->text() != text) label->SetText(text);
+  for (const Text& kept : texts) {
+    Label* const label = kept.label.get();
+    if (!label) continue;
+    if (label->text() != kept.text) label->SetText(kept.text);
+    label->align = kept.align;
+    label->shade = kept.shade;
+    label->outlined = kept.outlined;
+    label->outlineColor = kept.outlineColor;
+    label->outlineWidth = kept.outlineWidth;
+    label->shadow = kept.shadow;
   }
   for (const Placement& place : placements) {
     if (place.rect && place.rect->WantedSize() != place.wantedSize) place.rect->SetSize(place.wantedSize);
@@ -570,7 +663,9 @@ void SignedInClient::RestoreTexts() {
     look.graphic->takesPointer = look.takesPointer;
     if (!look.image) continue;
     if (look.image->sprite() != look.sprite) look.image->SetSprite(look.sprite);
+    look.image->fill = look.fill;
     look.image->fillAmount = look.fillAmount;
+    look.image->keepAspect = look.keepAspect;
   }
 }
 
@@ -734,8 +829,7 @@ std::vector<std::string> SignedInClient::Digest() const {
   }
   lines.push_back("preferences " + Preferences::Export());
   Globals::Now().Describe(lines);
-  if (HuntWindow::instance) HuntFields::Describe(*HuntWindow::instance, lines, "hunt");
-  if (ChattingWindow::instance) lines.push_back("chat lines " + DigestOf(ChattingWindow::instance->chatMsgInfoList));
+  std::apply([&lines](const auto&... window) { (window.Describe(lines), ...); }, WindowFields());
   lines.push_back(fmt::format("scene {} time scale {}", World::SceneName(), Time::Scale()));
 
   // The heroes on the stands and the figures of the backdrop go on with their idling, which is no state of the lobby:

@@ -10,6 +10,7 @@
 
 #include "engine/reflect/schema.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/rect.hpp"
 #include "tests/support/lobby_test.hpp"
 
@@ -75,15 +76,28 @@ class SignedInClient : private SignedInClientOffline, public LobbyTest {
   // one list for all, in the order of the walks, the node's own from `firstChild`.
   std::vector<Node*> children;
   std::vector<size_t> childIndices;
-  std::vector<size_t> firstChild;                         // one more than the nodes
-  std::vector<size_t> parents;                            // unsaved for the top
-  std::vector<std::pair<Ref<Label>, std::string>> texts;  // of the saved nodes' labels
+  std::vector<size_t> firstChild;  // one more than the nodes
+  std::vector<size_t> parents;     // unsaved for the top
+  // Of the saved nodes' labels: the text, and what code sets beside it, which paints the letters and lays nothing out.
+  struct Text {
+    Ref<Label> label;
+    std::string text;
+    Anchor align;
+    Color shade;
+    bool outlined;
+    Color outlineColor;
+    float outlineWidth;
+    float shadow;
+  };
+  std::vector<Text> texts;
   struct Look {
     Ref<Graphic> graphic;
     Ref<Image> image;  // the same, when it is one
     Color color;
     Sprite sprite;  // of an image
+    Image::Fill fill;
     float fillAmount;
+    bool keepAspect;
     bool takesPointer;
   };
   std::vector<Look> looks;  // of the saved nodes' graphics

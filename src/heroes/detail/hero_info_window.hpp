@@ -40,6 +40,10 @@ class HeroInfoWindow : public PopupWindow {
 
   MsgStruct::HeroInfo heroInfo() const;
 
+  // The hero shown, by its row and its uid; the record is read anew.
+  const MonsterAttribute* monsterAttribute = nullptr;
+  int64_t heroUID = 0;
+
  private:
   enum Tab { AbilityTab = 1, AwakeTab, SkillTab };
   using Slots = std::vector<Ref<EquipSlot>>;
@@ -68,9 +72,6 @@ class HeroInfoWindow : public PopupWindow {
   // A refused request gives its button back.
   void ResultRefused(Definition::Protocol answer);
   Routine RelaseHeroDirection();
-
-  const MonsterAttribute* monsterAttribute = nullptr;
-  int64_t heroUID = 0;
 
   Child<Label> heroName{this, "Title"};
   Child<> spawnPoint{this, "UI/RightTop/SpawnPoint"};
