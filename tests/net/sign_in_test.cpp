@@ -202,6 +202,21 @@ TEST_F(SignIn, ARefusedChargeBringsThePurseToWhatTheServerHolds) {
   EXPECT_EQ(GlobalMethod::Crystal(), 1);
 }
 
+// Medals are in the purse as much as crystals are, and a stale count of them refuses every later buy as well.
+TEST_F(SignIn, ARefusedMedalChargeBringsTheMedalsToWhatTheServerHolds) {
+  Connect();
+  GlobalMethod::SetMedal(1'000'000);
+  int32_t product = 0;
+  const auto listed = arenaShopListReceived.Connect([&](const auto& products) { product = products.begin()->first; });
+  RequestArenaShopList();
+  Settle();
+  ASSERT_NE(product, 0);
+  sandbox.EditPlayer([](Sandbox::Player& player) { player.clientInfo.arenaMedal = 0; });
+  RequestArenaShopBuy(product);
+  Settle();
+  EXPECT_EQ(GlobalMethod::Medal(), 0);
+}
+
 // Chat keeps the client from ever looking idle, which must not keep it from mending its connection.
 TEST_F(SignIn, AnAnswerLostWithItsConnectionSignsInAgainWhileChatIsLively) {
   Connect();
