@@ -15,6 +15,7 @@
 #include "tests/net/client_test.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
+#include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
 
 namespace {
@@ -215,6 +216,18 @@ TEST_F(SignIn, ARefusedMedalChargeBringsTheMedalsToWhatTheServerHolds) {
   RequestArenaShopBuy(product);
   Settle();
   EXPECT_EQ(GlobalMethod::Medal(), 0);
+}
+
+// An answer that no request awaits, as the repeat of one, is no action of the player's, and counts for no quest.
+TEST_F(SignIn, AnAnswerThatComesTwiceCountsItsQuestOnce) {
+  Connect();
+  sandbox.EditPlayer([](Sandbox::Player& player) { player.clientInfo.accountLevel = 10; });
+  RequestAccountLogin();
+  Settle();
+  ASSERT_EQ(sandbox.CountRequests(Protocol::REQUEST_QUEST_UPDATE), 0);
+  for (int repeat = 0; repeat < 2; ++repeat) sandbox.Push(RESULT_END_ARENA{});
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_QUEST_UPDATE), 0);
 }
 
 // Chat keeps the client from ever looking idle, which must not keep it from mending its connection.
