@@ -78,6 +78,11 @@ TEST_F(ItemWindows, ARuneComesOffForCrystalsBeforeAnotherGoesOn) {
   Tap("ItemInfoSlot1/BtnUnequip");
   ConfirmBox::instance->MessageYes();
   EXPECT_EQ(Requests<REQUEST_HERO_UNEQUIP_RUNE>().at(0).runeUID, worn.uid);
+
+  // The rune is worn until the answer comes: a second tap must not pay again, nor be refused.
+  Tap("ItemInfoSlot1/BtnUnequip");
+  if (ConfirmBox::instance->IsActive()) ConfirmBox::instance->MessageYes();
+  EXPECT_EQ(Requests<REQUEST_HERO_UNEQUIP_RUNE>().size(), 1u);
 }
 
 TEST_F(ItemWindows, APanelOutlastsItsTabButNotTheRunes) {
