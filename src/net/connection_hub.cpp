@@ -71,6 +71,7 @@ void ConnectionHub::OnPush(Nexo::buffer message) {
   if (ServerMessage::instance) ServerMessage::StaticOnMessage(std::move(message));
 }
 
-void ConnectionHub::OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message) {
-  if (GlobalMethod::instance) GlobalMethod::QuestUpdateByProtocol(protocol, message);
+// Only an answer to a request counts as the player's action: a repeat of one, which nothing awaits, counts nothing.
+void ConnectionHub::OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message, bool wasAwaited) {
+  if (wasAwaited && GlobalMethod::instance) GlobalMethod::QuestUpdateByProtocol(protocol, message);
 }

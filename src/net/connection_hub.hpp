@@ -25,7 +25,7 @@ class ConnectionHub final : public ConnectionOwner {
   void OnAnswersLost() override;
   void OnMessageArrived() override;
   void OnPush(Nexo::buffer message) override;
-  void OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message) override;
+  void OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message, bool wasAwaited) override;
 
   bool AwaitsAnswer() const;
   void CloseOverlayWhenDone();

@@ -67,10 +67,12 @@ void ResultErrorMsgCB(QueryType queryType) {
   if (context && context->mode != Definition::Mode::MainScene) context->LoadScene(Definition::Mode::MainScene);
 }
 
-// A charge that the client's count allowed was refused, so that count is stale. Only a sign-in tells the purse.
+// A charge that the client's count allowed was refused, so that count is stale. Only a sign-in tells the purse, whose
+// medals and stamina go stale as its gold and crystals do.
 bool SaysThePurseIsStale(Definition::ErrorCode error) {
   using enum Definition::ErrorCode;
-  return error == ACCOUNT_NOT_ENOUGH_CRYSTAL || error == ACCOUNT_NOT_ENOUGH_GOLD;
+  return error == ACCOUNT_NOT_ENOUGH_CRYSTAL || error == ACCOUNT_NOT_ENOUGH_GOLD || error == ACCOUNT_NOT_ENOUGH_MEDAL ||
+         error == ACCOUNT_NOT_ENOUGH_STAMINA;
 }
 
 // A survival continue that is refused ends the run, whose result then shows and has its own way home.

@@ -41,12 +41,22 @@ void FillUsed(OrderedMap<Key, Record>& map, const WireMap<int64_t, Record>& reco
   }
 }
 
+// Every record, blank or not, as the raids and the days of the week, whose id 0 is Sunday.
+template <class Key, class WireKey, class Record, class Id>
+void FillKeyed(OrderedMap<Key, Record>& map, const WireMap<WireKey, Record>& records, Id Record::* id,
+               std::string_view kind) {
+  map.clear();
+  for (const auto& [key, record] : records) {
+    if (IsFiledUnderItsOwn(key, record, id, kind)) map[record.*id] = record;
+  }
+}
+
 void FillMails(OrderedMap<int64_t, MailInfo>& map, const WireMap<int64_t, MailInfo>& mails) {
   map.clear();
   for (auto [key, mail] : mails) {
-    if (mail.isDelete == 1) continue;
+    if (mail.isDelete == 1 || !IsFiledUnderItsOwn(key, mail, &MailInfo::uID, "mail")) continue;
     mail.isDelete = Preferences::GetInt(ReadMarkKey(mail.uID));
-    map[key] = std::move(mail);
+    map[mail.uID] = std::move(mail);
   }
 }
 
@@ -86,8 +96,8 @@ void FillRecords(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
 void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillQuests(state.dayQuestMap, snapshot.dayQuestList);
   FillQuests(state.achievementMap, snapshot.achievementList);
-  state.bossRaidMap = snapshot.BossRaid;
-  state.defendingChampionMap = snapshot.defendingChampion;
+  FillKeyed(state.bossRaidMap, snapshot.BossRaid, &BossRaidInfo::BossRaidID, "boss raid");
+  FillKeyed(state.defendingChampionMap, snapshot.defendingChampion, &DefendingChampionInfo::dayOfWeek, "day dungeon");
   FillHeld(state.heroInfoMap, snapshot.Hero, &HeroInfo::uID, "hero");
   FillHeld(state.itemInfoMap, snapshot.Item, &ItemInfo::uID, "item");
   FillHeld(state.runeInfoMap, snapshot.Rune, &RuneInfo::uid, "rune");

@@ -78,6 +78,11 @@ TEST_F(ItemWindows, ARuneComesOffForCrystalsBeforeAnotherGoesOn) {
   Tap("ItemInfoSlot1/BtnUnequip");
   ConfirmBox::instance->MessageYes();
   EXPECT_EQ(Requests<REQUEST_HERO_UNEQUIP_RUNE>().at(0).runeUID, worn.uid);
+
+  // The rune is worn until the answer comes: a second tap must not pay again, nor be refused.
+  Tap("ItemInfoSlot1/BtnUnequip");
+  if (ConfirmBox::instance->IsActive()) ConfirmBox::instance->MessageYes();
+  EXPECT_EQ(Requests<REQUEST_HERO_UNEQUIP_RUNE>().size(), 1u);
 }
 
 TEST_F(ItemWindows, APanelOutlastsItsTabButNotTheRunes) {
@@ -161,6 +166,29 @@ TEST_F(ItemWindows, ASaleRemovesWhatWasSentWhateverIsChosenMeanwhile) {
   EXPECT_EQ(ServerMessage::ItemInfoMap(stonesUID).count, 5);
   EXPECT_EQ(ServerMessage::ItemInfoMap(keyUID).count, 1);
   EXPECT_EQ(player().clientInfo.gold, 7);
+}
+
+// The goods stay listed until the answer, so a second tap on the sale must not sell another stack of them.
+TEST_F(ItemWindows, ASaleIsAskedOnceUntilItsAnswerOrRefusal) {
+  const int64_t oreUID = AddItem(MINERAL_STONE_ID, 25).uID;
+  inventory().ShowViewMode();
+  Tap("TabUseableItem");
+  Tap("BtnSellMode");
+  Tap("EquipableItem1");
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap("BtnSell");
+    if (ConfirmBox::instance->IsActive()) ConfirmBox::instance->MessageYes();
+  }
+  EXPECT_EQ(Requests<REQUEST_SELL_ITEM>().size(), 1u);
+
+  Refuse<RESULT_SELL_ITEM>(Definition::ErrorCode::ITEM_NOT_ENOUGH_AMOUNT);
+  ConfirmBox::instance->MessageYes();
+  Tap("BtnSell");
+  ConfirmBox::instance->MessageYes();
+  ASSERT_EQ(Requests<REQUEST_SELL_ITEM>().size(), 1u);
+  Serve(RESULT_SELL_ITEM{.GetGold = 25, .CurrUserGold = 25});
+  EXPECT_EQ(ServerMessage::ItemInfoMap(oreUID).count, 0);
+  EXPECT_EQ(player().clientInfo.gold, 25);
 }
 
 TEST_F(ItemWindows, ASaleThatThePurseCannotHoldIsNotOffered) {

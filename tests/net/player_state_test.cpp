@@ -57,6 +57,17 @@ TEST_F(Snapshot, FilesEachRecordUnderItsOwnIdAndSkipsOneFiledElsewhere) {
   EXPECT_THAT(client().mineInfoMap, ElementsAre(Pair(1, Field(&MineInfo::todayPlayCount, 2))));
 }
 
+// A mail kept under another uid would stay listed after it is read, and be asked for again.
+TEST_F(Snapshot, FilesMailsRaidsAndDaysUnderTheirOwnIdsToo) {
+  SignInWith({.BossRaid = {{4, {.BossRaidID = 4, .PlayCount = 2}}, {5, {.BossRaidID = 6, .PlayCount = 1}}},
+              .defendingChampion = {{0, {.dayOfWeek = 0, .SuccessCount = 1}}, {1, {.dayOfWeek = 2}}},
+              .Mail = {{7, {.uID = 7}}, {8, {.uID = 9}}}});
+
+  EXPECT_THAT(client().bossRaidMap, ElementsAre(Pair(4, Field(&BossRaidInfo::PlayCount, 2))));
+  EXPECT_THAT(client().defendingChampionMap, ElementsAre(Pair(0, Field(&DefendingChampionInfo::SuccessCount, 1))));
+  EXPECT_THAT(client().mailInfoMap, ElementsAre(Key(7)));
+}
+
 TEST_F(Snapshot, TheGuildWarIsAskedForOnlyWhenItIsSwitchedOnAndThePlayerQualifies) {
   const auto asks = [this](int level, int64_t guildUID, WireMap<std::string, bool> features) {
     SignInWith({.clientInfo = {.accountLevel = level}, .enableContenstMap = features, .guildUserInfo = {guildUID}});

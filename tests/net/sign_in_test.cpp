@@ -15,6 +15,7 @@
 #include "tests/net/client_test.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
+#include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
 
 namespace {
@@ -200,6 +201,33 @@ TEST_F(SignIn, ARefusedChargeBringsThePurseToWhatTheServerHolds) {
   Settle();
   EXPECT_THAT(EarlyNotice(), HasSubstr("You do not have enough crystals."));
   EXPECT_EQ(GlobalMethod::Crystal(), 1);
+}
+
+// Medals are in the purse as much as crystals are, and a stale count of them refuses every later buy as well.
+TEST_F(SignIn, ARefusedMedalChargeBringsTheMedalsToWhatTheServerHolds) {
+  Connect();
+  GlobalMethod::SetMedal(1'000'000);
+  int32_t product = 0;
+  const auto listed = arenaShopListReceived.Connect([&](const auto& products) { product = products.begin()->first; });
+  RequestArenaShopList();
+  Settle();
+  ASSERT_NE(product, 0);
+  sandbox.EditPlayer([](Sandbox::Player& player) { player.clientInfo.arenaMedal = 0; });
+  RequestArenaShopBuy(product);
+  Settle();
+  EXPECT_EQ(GlobalMethod::Medal(), 0);
+}
+
+// An answer that no request awaits, as the repeat of one, is no action of the player's, and counts for no quest.
+TEST_F(SignIn, AnAnswerThatComesTwiceCountsItsQuestOnce) {
+  Connect();
+  sandbox.EditPlayer([](Sandbox::Player& player) { player.clientInfo.accountLevel = 10; });
+  RequestAccountLogin();
+  Settle();
+  ASSERT_EQ(sandbox.CountRequests(Protocol::REQUEST_QUEST_UPDATE), 0);
+  for (int repeat = 0; repeat < 2; ++repeat) sandbox.Push(RESULT_END_ARENA{});
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_QUEST_UPDATE), 0);
 }
 
 // Chat keeps the client from ever looking idle, which must not keep it from mending its connection.

@@ -129,6 +129,21 @@ TEST_F(ItemShop, RewardsAreOwnedAtOnceAndShownSmallestFirst) {
   EXPECT_TRUE(IsShown("LuckyBoxResultWindow/BtnConfirm"));
 }
 
+// The player is shown what the box held, over whatever is open by then: the shop stays closed once closed.
+TEST_F(ItemShop, ABoxBoughtAfterTheShopClosedLeavesItClosed) {
+  GlobalMethod::SetCrystal(50);
+  shop().InitSoulStoneShop();
+  Buy(0);
+  Tap("LuckyBoxWindow/BtnClose");
+  ASSERT_FALSE(shop().IsActive());
+  RESULT_BUY_LUCKY_BOX result{.luckyBoxId = 1, .remainCrystal = 0};
+  result.rewardItemInfoList.emplace_back(leonStone, 20).uID = 7;
+  Serve(result);
+  EXPECT_FALSE(shop().IsActive());
+  EXPECT_TRUE(IsShown("LuckyBoxResultWindow"));
+  EXPECT_EQ(ServerMessage::ItemInfoMap(7).count, 20);
+}
+
 // A hero of uid 0 would be read for every empty slot of a deck.
 TEST_F(ItemShop, ABoxsHeroOfUidZeroIsNotOwnedButTheRestIs) {
   RESULT_BUY_LUCKY_BOX result{.luckyBoxId = 1, .remainCrystal = 12};

@@ -19,7 +19,7 @@ struct Recorder : ConnectionOwner {
   void OnAnswersLost() override { events.push_back("lost"); }
   void OnMessageArrived() override {}
   void OnPush(Nexo::buffer) override { events.push_back("push"); }
-  void OnMessageHandled(Protocol, Nexo::buffer message) override {
+  void OnMessageHandled(Protocol, Nexo::buffer message, bool) override {
     events.push_back("handled");
     sizes.push_back(message.len());
   }

@@ -2,6 +2,7 @@
 #include "content/tables/global_data.hpp"
 #include "content/tables/growth_rules.hpp"
 #include "heroes/inventory/inventory_window.hpp"
+#include "net/request.hpp"
 #include "net/requests/equipment.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/player/wallet.hpp"
@@ -86,7 +87,7 @@ void InventoryWindow::UnequipItemSlot(const ItemListItem& row) const {
 }
 
 void InventoryWindow::UnequipRuneSlot(const ItemListItem& row) const {
-  if (!CheckUnequipableRune(row.runeInfo)) return;
+  if (!CheckUnequipableRune(row.runeInfo) || ServerMessage::IsAwaited(Definition::Protocol::RESULT_HERO_UNEQUIP_RUNE)) return;
   const int price = Rules::RuneUnequipPrice(*GlobalData::instance);
   ConfirmBox::Ask(Localization("ConfirmBox/RuneUnequip", price), [price, runeUID = row.uid()] {
     if (GlobalMethod::CrystalCheck(price)) ServerMessage::RequestHeroUnequipRune(runeUID);

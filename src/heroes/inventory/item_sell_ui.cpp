@@ -172,7 +172,9 @@ void ItemSellUI::MessageSellCancel() {
   Close();
 }
 
+// The goods stay listed until the answer, so a sale on its way is not asked for again.
 void ItemSellUI::MessageSelectSell() {
+  if (ServerMessage::IsAwaited(Protocol::RESULT_SELL_ITEM)) return;
   if (ItemSellList.empty()) return NotifyTerm("ConfirmBox/선택된_아이템이_없음");
   const bool sellsRunes = InventoryWindow::instance->SelectTapType == ItemType::Rune;
   const REQUEST_SELL_ITEM sale{.sellCountMap = sellCountMap, .itemType = sellsRunes ? ItemType::Rune : ItemType::Item};
@@ -181,6 +183,7 @@ void ItemSellUI::MessageSelectSell() {
   if (GlobalMethod::Gold() + sellTotal > std::numeric_limits<int>::max()) return NotifyTerm("ConfirmBox/PurseFull");
 
   ConfirmBox::Ask(Localization("ConfirmBox/판매하시겠습니까"), [sale] {
+    if (ServerMessage::IsAwaited(Protocol::RESULT_SELL_ITEM)) return;
     ServerMessage::Ask<RESULT_SELL_ITEM>(sale,
                                          [sale](const RESULT_SELL_ITEM& answer) { ResultSellItem(sale, answer); });
   });

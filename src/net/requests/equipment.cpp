@@ -105,8 +105,9 @@ void RequestHeroUnequipItem(int64_t itemUID) {
   Ask(REQUEST_HERO_UNEQUIP_ITEM{.itemUID = itemUID}, ResultHeroUnequipItem);
 }
 
+// It costs crystals, and the rune is worn until the answer, so it is asked once.
 void RequestHeroUnequipRune(int64_t runeUID) {
-  Ask(REQUEST_HERO_UNEQUIP_RUNE{.runeUID = runeUID}, ResultHeroUnequipRune);
+  AskOnce(REQUEST_HERO_UNEQUIP_RUNE{.runeUID = runeUID}, ResultHeroUnequipRune);
 }
 
 void RequestEnchantRune(int64_t runeUID, const std::vector<int64_t>& materialList) {

@@ -218,8 +218,9 @@ void SocketClient::OnMessageMainThread(const Nexo::buffer& message) {
   Swallowing([&] {
     owner.OnMessageArrived();
     const auto protocol = static_cast<Protocol>(message.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
-    if (!Answer(protocol, message.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition), message)) owner.OnPush(message);
-    owner.OnMessageHandled(protocol, message);
+    const bool wasAwaited = Answer(protocol, message.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition), message);
+    if (!wasAwaited) owner.OnPush(message);
+    owner.OnMessageHandled(protocol, message, wasAwaited);
   });
 }
 

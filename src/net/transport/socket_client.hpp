@@ -23,7 +23,7 @@ class ConnectionOwner {
   // The steps of every message: it arrives, is a push unless a request awaited it, and has then been handled.
   virtual void OnMessageArrived() = 0;
   virtual void OnPush(Nexo::buffer message) = 0;
-  virtual void OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message) = 0;
+  virtual void OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message, bool wasAwaited) = 0;
 
   // The messages of all connections, in order of arrival. It must not be drained once one of them is gone.
   ActionQueue MainThreadExcuteNetworkFn;

@@ -17,10 +17,17 @@ void LuckyBoxWindow::OnAttach() {
   Listen(ServerMessage::shopItemListReceived, [this](const auto& slots) { itemShopItemMap = slots; });
   Listen(ServerMessage::equipmentShopOpened, [this](DateTime updateTime) { InitEquipmentShop(updateTime); });
   Listen(ServerMessage::arenaShopListReceived, &LuckyBoxWindow::ShowArenaProductList);
+  // The result window tells what the box held; a shop that the player closed meanwhile stays closed.
   Listen(ServerMessage::luckyBoxBought, [this](int boxID) {
     lastOpenBoxID = boxID;
-    InitSoulStoneShop();
+    if (IsActive()) return InitSoulStoneShop();
+    RefreshTodoMarks();
   });
+}
+
+void LuckyBoxWindow::RefreshTodoMarks() {
+  ServerMessage::todoMarksChanged.Raise();
+  ShopListWindow::instance->RefreshTodoIcon();
 }
 
 void LuckyBoxWindow::SetInstance() {
@@ -31,8 +38,7 @@ void LuckyBoxWindow::SetInstance() {
 void LuckyBoxWindow::InitSoulStoneShop() {
   node().Show();
   MessageTabSoulStoneBox();
-  ServerMessage::todoMarksChanged.Raise();
-  ShopListWindow::instance->RefreshTodoIcon();
+  RefreshTodoMarks();
 }
 
 void LuckyBoxWindow::InitEquipmentShop(DateTime updateTime) {

@@ -46,6 +46,7 @@ class LuckyBoxWindow : public LobbyWindow {
   void CreateEquipmentItem();
   void CreateArenaShopBox();
   void CountDownTo(DateTime updateTime, ShopType tab);
+  void RefreshTodoMarks();
   Routine RemainTimeCo(DateTime updateTime, ShopType tab);
 
   RowList<LuckyBoxListItem> itemList{this, "ItemList/Content/ItemBox"};
