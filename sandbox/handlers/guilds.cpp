@@ -44,9 +44,11 @@ void RequireProper(const Realm& realm, const std::string& name, const std::strin
   Require(flagID == 0 || realm.tables.FlagAttributeMap(flagID), ErrorCode::INVALID_GUILD_INFO);
 }
 
+// As players' names are: one that reads as a taken name would pass for that guild.
 bool IsTaken(Realm& realm, const std::string& name, int64_t exceptByUID = 0) {
+  const std::string skeleton = NameSkeleton(name);
   return std::ranges::any_of(Guilds(realm), [&](const Guild* guild) {
-    return guild->info.uid != exceptByUID && ToLower(guild->info.nickname) == ToLower(name);
+    return guild->info.uid != exceptByUID && NameSkeleton(guild->info.nickname) == skeleton;
   });
 }
 
@@ -68,7 +70,8 @@ RESULT_GUILD_EDIT_INFO Edit(Player& player, const REQUEST_GUILD_EDIT_INFO& reque
   RequireProper(player.realm, name, request.introduceText, request.flagID);
   Require(request.guildJoinType >= GuildJoinType::Auto && request.guildJoinType <= GuildJoinType::Invite,
           ErrorCode::INVALID_GUILD_INFO);
-  if (IsTaken(player.realm, name, info.uid)) return {.result = editedNameIsTaken};
+  // A name stored before look-alikes were taken stays its guild's, however another reads.
+  if (name != info.nickname && IsTaken(player.realm, name, info.uid)) return {.result = editedNameIsTaken};
 
   info.nickname = name;
   info.introduce = request.introduceText;
