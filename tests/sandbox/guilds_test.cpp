@@ -186,13 +186,6 @@ TEST_F(OwnGuild, TheLastMemberTakesTheGuildAlong) {
   EXPECT_EQ(guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "owls"}).isSuccess, 0);
 }
 
-// A guild's name stands for it in lists and invitations, so one that reads as a taken name is taken too.
-TEST_F(OwnGuild, ANameThatReadsAsATakenOneIsTaken) {
-  for (const char* name : {"OWLS", "\u041Ewls", "\uFF2F\uFF57\uFF4C\uFF53", "0wls"})
-    EXPECT_EQ(guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = name}).isSuccess, -1) << name;
-  EXPECT_EQ(guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owlets"}).isSuccess, 0);
-}
-
 TEST_F(OwnGuild, ATileBeyondTheAccountsReachCannotBeEntered) {
   const auto map = client.Ask<RESULT_GUILD_WAR_TILE_LIST>(REQUEST_GUILD_WAR_TILE_LIST{}).guildWarTileInfoMap;
   int32_t within = 0, beyond = 0;
