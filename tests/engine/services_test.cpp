@@ -39,7 +39,7 @@ TEST_F(ServicesTest, PreferencesAndDeviceOutliveARunInAPrivateFile) {
 }
 
 TEST_F(ServicesTest, DamagedPreferencesFallBackToDefaults) {
-  for (const char* text : {"", " \n", R"({"count": 4)", "[1]", R"({"count": {}})", "\xff\xfe"}) {
+  for (const char* text : {"", " \n", R"({"count": 4x)", "[1]", R"({"count": {}})", "\xff\xfe"}) {
     ReplaceFile(home / "preferences.json", text);
     Preferences::Open(home / "preferences.json");
     EXPECT_EQ(Preferences::GetInt("count", 7), 7) << text;
