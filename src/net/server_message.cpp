@@ -33,7 +33,8 @@ void Driver::OnCreate() {
   Listen(Application::focusChanged, &Driver::OnApplicationFocus);
 }
 
-void Driver::OnFrame() { connections->Pump(Time::Delta()); }
+// In real time: a pause or a continue's offer stops the game's clock, and a lost connection must still come back.
+void Driver::OnFrame() { connections->Pump(Time::realDelta); }
 
 // The logout is dropped with the lists, so the server only sees the connection close.
 void Driver::OnHide() {

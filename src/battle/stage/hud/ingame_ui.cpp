@@ -20,6 +20,8 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "net/connections.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -50,6 +52,7 @@ void IngameUI::OnCreate() {
   if (const auto banner = node().Find<BossAppearance>("BossAppearance")) banner->SetInstance();
   Listen(GlobalMethod::ingameMenuWanted, &IngameUI::MessageMenuWindowOpen);
   Listen(ServerMessage::answerRefused, &IngameUI::ContinueRefused);
+  Listen(ServerMessage::signedIn, &IngameUI::EndIfContinueIsLost);
   Listen(Application::focusChanged, &IngameUI::OnApplicationFocus);
   Listen(Application::closeRequested, &IngameUI::OnCloseRequested);
 }
@@ -161,6 +164,17 @@ void IngameUI::ContinueCB(QueryType queryType) {
 void IngameUI::ContinueRefused(Definition::Protocol answer) {
   const StagePropertie& stage = *StagePropertie::instance;
   if (answer != Definition::Protocol::RESULT_CONTINUE_SURVIVAL || stage.isSendEndBattle || !stage.isEndOnHold) return;
+  ContinueCB(QueryType::No);
+}
+
+// A continue that went down with the connection is not asked again, since the server may have taken its crystals: the
+// run ends as a refused one does, and the sign-in has brought the crystals as the server counts them.
+void IngameUI::EndIfContinueIsLost() {
+  const Ref<StagePropertie> stage = StagePropertie::instance;
+  if (!stage || !stage->isEndOnHold || stage->isSendEndBattle || continueOffer) return;
+  if (ContinueWindow::instance && ContinueWindow::instance->node().IsShown()) return;
+  if (GameSocket::instance().Awaits(Definition::Protocol::RESULT_CONTINUE_SURVIVAL)) return;
+  ConfirmBox::Notify(Localization("ConfirmBox/ContinueAnswerLost"));
   ContinueCB(QueryType::No);
 }
 

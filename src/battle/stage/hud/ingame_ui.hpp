@@ -43,6 +43,7 @@ class IngameUI : public Component {
   void OnCloseRequested();
   Routine OfferContinueCo();
   void ContinueRefused(Definition::Protocol answer);
+  void EndIfContinueIsLost();
   Routine ChangeScreenEffectCo();
 
   Child<Label> logLabel{this, "LogLabel"};
