@@ -33,6 +33,16 @@ icu::UnicodeString FromUtf8(std::string_view text) {
   return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
+// What is left of a text once the characters that draw as nothing are gone.
+icu::UnicodeString WithoutIgnorables(const icu::UnicodeString& text) {
+  icu::UnicodeString seen;
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 code = text.char32At(at);
+    if (!IsDefaultIgnorable(static_cast<char32_t>(code))) seen.append(code);
+  }
+  return seen;
+}
+
 }  // namespace
 
 bool IsDefaultIgnorable(char32_t code) {
@@ -41,11 +51,11 @@ bool IsDefaultIgnorable(char32_t code) {
 
 std::string NameSkeleton(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
-  // Full-width and other compatibility forms first become the letters that they show.
+  // Full-width and other compatibility forms first become the letters that they show, and what draws as nothing goes.
   const icu::UnicodeString compatible = icu::Normalizer2::getNFKCInstance(status)->normalize(FromUtf8(name), status);
   Check(status);
   icu::UnicodeString skeleton;
-  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, compatible, skeleton, &status);
+  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, WithoutIgnorables(compatible), skeleton, &status);
   Check(status);
   // After the skeleton, since it maps look-alikes to letters of either case.
   std::string folded;

@@ -7,7 +7,8 @@
 // Soft hyphens, joiners, direction marks, variation selectors, tags, the Hangul fillers and the like.
 bool IsDefaultIgnorable(char32_t code);
 
-// A name as it reads: names that draw alike, or differ only in case or width, give the same text.
+// A name as it reads: names that draw alike, or differ only in case, width or marks that draw as nothing, give the
+// same text.
 std::string NameSkeleton(std::string_view name);
 // Whether two names read alike, as written or in one case: a capital I draws as a small l, yet is also an i, so one
 // skeleton alone would tell "Iris" from "iris".

@@ -74,9 +74,10 @@ TEST_F(OwnGuild, AnInvitationLapsesOnceItsGuestIsInOrTurnedAway) {
 
 TEST_F(OwnGuild, ANameThatReadsAsATakenOneIsTaken) {
   const int64_t gold = guest.SignIn("tablet").clientInfo.gold;
-  // Case, width and letters of other scripts that draw alike, against a bot's guild and against this one.
+  // Case, width, letters of other scripts that draw alike and marks that draw as nothing, against a bot's guild and
+  // against this one.
   for (const char* lookAlike : {"LIONHEART", "Lionhe\u0430rt", "\uFF2C\uFF49\uFF4F\uFF4E\uFF48\uFF45\uFF41\uFF52\uFF54",
-                                "0wls", "\u041Ewls", "Oak and Ernber"}) {
+                                "0wls", "\u041Ewls", "Oak and Ernber", "Lion\u200Bheart", "Ow\u00ADls"}) {
     SCOPED_TRACE(lookAlike);
     const auto founded = guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = lookAlike});
     EXPECT_EQ(founded.isSuccess, -1);
