@@ -13,9 +13,10 @@ inline bool IsPlainText(std::string_view text) {
   return text.find_first_of("~!@#$%^&*()=+|\\/:;?\"<>'") == std::string_view::npos;
 }
 
-// A name that carried a lone surrogate is malformed, not another way to write U+FFFD.
+// A name that carried a lone surrogate is malformed, not another way to write U+FFFD. A control code draws as nothing,
+// so a name that held one would look like the name without it.
 inline bool IsPlainName(std::string_view name) {
-  return IsPlainText(name) && name.find_first_of("\t\r\n") == std::string_view::npos && IsWellFormed(name);
+  return IsPlainText(name) && IsWellFormed(name) && !HoldsControlCharacter(name);
 }
 
 // Any part of a name finds it, as it reads.

@@ -83,6 +83,9 @@ TEST_F(OwnGuild, ANameThatReadsAsATakenOneIsTaken) {
     EXPECT_EQ(founded.isSuccess, -1);
     EXPECT_EQ(founded.remainGold, gold);
   }
+  // A control code draws as nothing as well, and has no place in a name.
+  for (const char* hidden : {"Ow\x01ls", "Owls\u0085", "Ow\vls"})
+    EXPECT_EQ(guest.RefusalOf(REQUEST_GUILD_CREATE{.guildName = hidden}), ErrorCode::INVALID_GUILD_NAME_TEXT) << hidden;
   const auto rename = [&](const char* name) {
     return client.Ask<RESULT_GUILD_EDIT_INFO>(REQUEST_GUILD_EDIT_INFO{.nameText = name}).result;
   };
