@@ -3,6 +3,7 @@
 
 #include "engine/services/preferences.hpp"
 #include "net/lobby_signals.hpp"
+#include "net/request.hpp"
 #include "net/requests/arena.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
@@ -532,6 +533,20 @@ TEST_F(Requests, OnlyASuccessfulFoundingMakesAGuildMaster) {
     EXPECT_EQ(IsGuildMember(), result == 0);
   }
   EXPECT_EQ(client().guildUserInfo.guildMemberPermission, GuildMemberPermission::GuildMaster);
+}
+
+// Their windows stay open and live until the answer, so a second tap must not join, expel or write twice.
+TEST_F(Requests, AJoinARankAndALetterAreAskedOnceUntilTheirAnswer) {
+  const std::pair<std::function<void()>, Definition::Protocol> taps[] = {
+      {[] { RequestGuildJoin({.uid = 5}, false); }, Definition::Protocol::RESULT_GUILD_JOIN},
+      {[] { RequestGuildPermission(9, "Nine", ChangePermissionType::KickOff, GuildMemberPermission::UnJoin); },
+       Definition::Protocol::RESULT_GUILD_PERMISSION},
+      {[] { RequestSendMailUser(9, "Hello"); }, Definition::Protocol::RESULT_SEND_MAIL_USER}};
+  for (const auto& [tap, answer] : taps) {
+    tap();
+    tap();
+    EXPECT_EQ(CountAwaited(answer), 1) << EnumName(answer);
+  }
 }
 
 TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {

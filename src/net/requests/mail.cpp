@@ -55,7 +55,7 @@ bool IsBeingRead(int64_t mailUID) {
 }
 
 void RequestSendMailUser(int64_t receiverUserUID, const std::string& contents) {
-  Ask(REQUEST_SEND_MAIL_USER{.receiverUserUID = receiverUserUID, .contents = contents}, ResultSendMailUser);
+  AskOnce(REQUEST_SEND_MAIL_USER{.receiverUserUID = receiverUserUID, .contents = contents}, ResultSendMailUser);
 }
 
 void SearchUser(const std::string& nickName) { Ask(REQUEST_SEARCH_USER{.nickName = nickName}, ResultSearchUser); }
