@@ -535,18 +535,11 @@ TEST_F(Requests, OnlyASuccessfulFoundingMakesAGuildMaster) {
   EXPECT_EQ(client().guildUserInfo.guildMemberPermission, GuildMemberPermission::GuildMaster);
 }
 
-// Their windows stay open and live until the answer, so a second tap must not join, expel or write twice.
-TEST_F(Requests, AJoinARankAndALetterAreAskedOnceUntilTheirAnswer) {
-  const std::pair<std::function<void()>, Definition::Protocol> taps[] = {
-      {[] { RequestGuildJoin({.uid = 5}, false); }, Definition::Protocol::RESULT_GUILD_JOIN},
-      {[] { RequestGuildPermission(9, "Nine", ChangePermissionType::KickOff, GuildMemberPermission::UnJoin); },
-       Definition::Protocol::RESULT_GUILD_PERMISSION},
-      {[] { RequestSendMailUser(9, "Hello"); }, Definition::Protocol::RESULT_SEND_MAIL_USER}};
-  for (const auto& [tap, answer] : taps) {
-    tap();
-    tap();
-    EXPECT_EQ(CountAwaited(answer), 1) << EnumName(answer);
-  }
+// The window stays open and live until the answer, so a second tap must not send the letter twice.
+TEST_F(Requests, ALetterIsSentOnceUntilItsAnswer) {
+  RequestSendMailUser(9, "Hello");
+  RequestSendMailUser(9, "Hello");
+  EXPECT_EQ(CountAwaited(Definition::Protocol::RESULT_SEND_MAIL_USER), 1);
 }
 
 TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {

@@ -157,14 +157,13 @@ void SearchGuildUser(const std::string& nameOrID) {
   Ask(REQUEST_GUILD_SEARCH_USER2{.userUID = AsID(nameOrID), .userNickName = nameOrID}, ResultGuildSearchUser);
 }
 
-// A player joins one guild, and a member's rank changes once a tap: neither is asked again before its answer.
 void RequestGuildJoin(const GuildInfo& guildInfo, bool isInvited) {
-  AskOnce(REQUEST_GUILD_JOIN{.guildInfo = guildInfo, .isInvited = isInvited}, ResultGuildJoin);
+  Ask(REQUEST_GUILD_JOIN{.guildInfo = guildInfo, .isInvited = isInvited}, ResultGuildJoin);
 }
 
 void RequestGuildPermission(int64_t targetUserUID, const std::string& targetUserNickname,
                             ChangePermissionType changePermissionType, GuildMemberPermission targetPermission) {
-  AskOnce(REQUEST_GUILD_PERMISSION{.changePermissionType = changePermissionType,
+  Ask(REQUEST_GUILD_PERMISSION{.changePermissionType = changePermissionType,
                                .targetGuildUID = instance->guildUserInfo.guildUID,
                                .targetUserUID = targetUserUID,
                                .targetUserNickname = targetUserNickname,
