@@ -4,6 +4,7 @@
 #include "heroes/detail/hero_info_window.hpp"
 #include "heroes/enchant/enchant_rune_window.hpp"
 #include "lobby/arena/arena_info_window.hpp"
+#include "lobby/arena/elite_arena_info_window.hpp"
 #include "lobby/stages/stage_info_window.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
@@ -12,6 +13,7 @@
 #include "tests/support/lobby_test.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "wire/messages/arena.hpp"
+#include "wire/messages/elite_arena.hpp"
 #include "wire/messages/heroes.hpp"
 #include "wire/messages/shops.hpp"
 #include "wire/messages/stages.hpp"
@@ -139,7 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                        .arenaUserList = std::vector{Opponent()}});
                test.Pass(3.1f);
              },
-             "OpponentBox/Button", Protocol::REQUEST_ENTER_ARENA, Protocol::RESULT_ENTER_ARENA}),
+             "OpponentBox/Button", Protocol::REQUEST_ENTER_ARENA, Protocol::RESULT_ENTER_ARENA},
+        Case{"EliteArenaFight",
+             [](SpendingButtons&) {
+               EliteArenaInfoWindow::instance->Init();
+               ServerMessage::eliteArenaInfoReceived.Raise(
+                   {.eliteArenaInfo = {.Grade = 1, .Stamina = 5}, .endTime = ServerMessage::Now().AddHours(27)});
+             },
+             "ArenaInfoUI/BtnStart", Protocol::REQUEST_ENTER_ELITE_ARENA, Protocol::RESULT_ENTER_ELITE_ARENA}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
