@@ -542,6 +542,25 @@ TEST_F(Requests, ALetterIsSentOnceUntilItsAnswer) {
   EXPECT_EQ(CountAwaited(Definition::Protocol::RESULT_SEND_MAIL_USER), 1);
 }
 
+// Several applicants may be let in at once, but a second tap on one of them before the answer must not ask again.
+TEST_F(Requests, AMembersRankIsAskedOnceUntilItsAnswer) {
+  constexpr auto permission = Definition::Protocol::RESULT_GUILD_PERMISSION;
+  const auto allow = [](int64_t member) {
+    RequestGuildPermission(member, "M", ChangePermissionType::AllowJoin, GuildMemberPermission::Normal);
+  };
+  allow(9);
+  allow(9);
+  allow(10);
+  EXPECT_EQ(CountAwaited(permission), 2);
+  const RESULT_GUILD_PERMISSION allowed{.changePermissionType = ChangePermissionType::AllowJoin,
+                                        .targetPermission = GuildMemberPermission::Normal};
+  EXPECT_EQ(Serve<REQUEST_GUILD_PERMISSION>(allowed).targetUserUID, 9);
+  allow(9);
+  EXPECT_EQ(CountAwaited(permission), 2);
+  EXPECT_EQ(Serve<REQUEST_GUILD_PERMISSION>(allowed).targetUserUID, 10);
+  EXPECT_EQ(Serve<REQUEST_GUILD_PERMISSION>(allowed).targetUserUID, 9);
+}
+
 TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {
   constexpr int64_t kGuildUID = (int64_t{1} << 32) + 5;
   ScriptedServer chatServer([] { Pump(); });
