@@ -561,6 +561,13 @@ TEST_F(Requests, AMembersRankIsAskedOnceUntilItsAnswer) {
   EXPECT_EQ(Serve<REQUEST_GUILD_PERMISSION>(allowed).targetUserUID, 9);
 }
 
+TEST_F(Requests, AGuildIsJoinedOnceUntilItsAnswerWhileOthersAreAppliedTo) {
+  RequestGuildJoin({.uid = 5}, false);
+  RequestGuildJoin({.uid = 5}, false);
+  RequestGuildJoin({.uid = 6}, false);
+  EXPECT_EQ(CountAwaited(Definition::Protocol::RESULT_GUILD_JOIN), 2);
+}
+
 TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {
   constexpr int64_t kGuildUID = (int64_t{1} << 32) + 5;
   ScriptedServer chatServer([] { Pump(); });

@@ -157,7 +157,11 @@ void SearchGuildUser(const std::string& nameOrID) {
   Ask(REQUEST_GUILD_SEARCH_USER2{.userUID = AsID(nameOrID), .userNickName = nameOrID}, ResultGuildSearchUser);
 }
 
+// A player may apply to several guilds at once, to each once: a second tap before the answer asks nothing.
 void RequestGuildJoin(const GuildInfo& guildInfo, bool isInvited) {
+  static std::vector<int64_t> joining;  // the guilds asked, oldest first
+  if (IsAwaitedFor(joining, RESULT_GUILD_JOIN::protocol, guildInfo.uid)) return;
+  joining.push_back(guildInfo.uid);
   Ask(REQUEST_GUILD_JOIN{.guildInfo = guildInfo, .isInvited = isInvited}, ResultGuildJoin);
 }
 
