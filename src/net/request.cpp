@@ -51,6 +51,12 @@ int CountAwaited(Definition::Protocol answer) {
                           std::ranges::count_if(socket.ResendPacketList, closedByIt));
 }
 
+bool IsAwaitedFor(std::vector<int64_t>& asked, Definition::Protocol answer, int64_t key) {
+  const auto awaited = static_cast<size_t>(CountAwaited(answer));
+  if (awaited < asked.size()) asked.erase(asked.begin(), asked.end() - static_cast<std::ptrdiff_t>(awaited));
+  return std::ranges::find(asked, key) != asked.end();
+}
+
 void Tell(AnyMessage request) { GameSocket::instance().Send(std::move(request)); }
 
 }  // namespace ServerMessage

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "net/transport/socket_message.hpp"
 
@@ -15,6 +16,11 @@ enum class Overlay { Clear, Dark };
 // request spends or collects asks only while there is none, so that a repeated tap asks once.
 int CountAwaited(Definition::Protocol answer);
 inline bool IsAwaited(Definition::Protocol answer) { return CountAwaited(answer) > 0; }
+
+// Whether a request about this key, one of `asked` (oldest first), still awaits the answer; those no longer awaited
+// leave the list. Answers and refusals come in the order of the requests, and a lost connection loses them all, so the
+// requests still awaited are the latest.
+bool IsAwaitedFor(std::vector<int64_t>& asked, Definition::Protocol answer, int64_t key);
 
 // Makes a callback for a frame out of a handler for the message in it.
 template <class Message>

@@ -181,6 +181,7 @@ class HomeDuringTheEnd : public StageTest, public testing::WithParamInterface<En
 TEST_P(HomeDuringTheEnd, IsReportedOnceAndItsAnswerCounts) {
   context().SetMineID(1);
   context().SetGuildWarTileID(10);
+  context().survivalHeroUID = 1;
   Begin(GetParam().mode, openField);
   IngameUI::instance->EndGame(true);
   RunFrames(5);
@@ -211,7 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EndOnTheWayHome{Definition::Mode::Stage, Definition::Protocol::REQUEST_STAGE_RESULT},
                     EndOnTheWayHome{Definition::Mode::Raid, Definition::Protocol::REQUEST_END_RAID_GAME},
                     EndOnTheWayHome{Definition::Mode::Mine, Definition::Protocol::REQUEST_MINE_END},
-                    EndOnTheWayHome{Definition::Mode::GuildWar, Definition::Protocol::REQUEST_END_GUILD_WAR}),
+                    EndOnTheWayHome{Definition::Mode::GuildWar, Definition::Protocol::REQUEST_END_GUILD_WAR},
+                    EndOnTheWayHome{Definition::Mode::Survival, Definition::Protocol::REQUEST_END_SURVIVAL},
+                    EndOnTheWayHome{Definition::Mode::Defender, Definition::Protocol::REQUEST_END_DEFENDER},
+                    EndOnTheWayHome{Definition::Mode::DefendingChanmpion,
+                                    Definition::Protocol::REQUEST_END_DEFENDING_CHAMPION},
+                    EndOnTheWayHome{Definition::Mode::Arena, Definition::Protocol::REQUEST_END_ARENA}),
     [](const auto& info) { return EnumName(info.param.mode); });
 
 }  // namespace

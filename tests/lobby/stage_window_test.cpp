@@ -213,6 +213,23 @@ TEST_F(StageWindow, ASweepIsAppliedAndReplacesTheLastOnesBoxes) {
   EXPECT_TRUE(boxes[1]->node().Find("SoulStoneOutLine")->IsShown());
 }
 
+// The result shows whatever the player has done meanwhile, but a stage window that was closed stays closed.
+TEST_F(StageWindow, ASweepAnsweredAfterItsWindowClosedLeavesItClosed) {
+  Played(hardStage, 0);
+  OwnItem(1, RAID_TICKET_ID, 5);
+  Open(hardStage);
+  Tap("BtnRaidOne");
+  PressKey(Key::Escape);
+  RunSeconds(1);
+  ASSERT_FALSE(window().IsActive());
+  RESULT_USE_RAID_TICKET answer{.accountLevel = 1, .getGold = 70, .remainStamina = 50};
+  answer.stageInfo = ServerMessage::StageInfoMap(hardStage);
+  Serve(answer);
+  EXPECT_TRUE(IsShown("RaidTicketResultWindow"));
+  EXPECT_FALSE(window().IsActive());
+  EXPECT_EQ(GlobalMethod::Gold(), 70);
+}
+
 TEST_F(StageWindow, ASweepsGoldStopsAtTheEndsOfThePurse) {
   using Limits = std::numeric_limits<int>;
   Played(hardStage, 0);

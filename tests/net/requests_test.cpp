@@ -3,6 +3,7 @@
 
 #include "engine/services/preferences.hpp"
 #include "net/lobby_signals.hpp"
+#include "net/request.hpp"
 #include "net/requests/arena.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/equipment.hpp"
@@ -532,6 +533,39 @@ TEST_F(Requests, OnlyASuccessfulFoundingMakesAGuildMaster) {
     EXPECT_EQ(IsGuildMember(), result == 0);
   }
   EXPECT_EQ(client().guildUserInfo.guildMemberPermission, GuildMemberPermission::GuildMaster);
+}
+
+// The window stays open and live until the answer, so a second tap must not send the letter twice.
+TEST_F(Requests, ALetterIsSentOnceUntilItsAnswer) {
+  RequestSendMailUser(9, "Hello");
+  RequestSendMailUser(9, "Hello");
+  EXPECT_EQ(CountAwaited(Definition::Protocol::RESULT_SEND_MAIL_USER), 1);
+}
+
+// Several applicants may be let in at once, but a second tap on one of them before the answer must not ask again.
+TEST_F(Requests, AMembersRankIsAskedOnceUntilItsAnswer) {
+  constexpr auto permission = Definition::Protocol::RESULT_GUILD_PERMISSION;
+  const auto allow = [](int64_t member) {
+    RequestGuildPermission(member, "M", ChangePermissionType::AllowJoin, GuildMemberPermission::Normal);
+  };
+  allow(9);
+  allow(9);
+  allow(10);
+  EXPECT_EQ(CountAwaited(permission), 2);
+  const RESULT_GUILD_PERMISSION allowed{.changePermissionType = ChangePermissionType::AllowJoin,
+                                        .targetPermission = GuildMemberPermission::Normal};
+  EXPECT_EQ(Serve<REQUEST_GUILD_PERMISSION>(allowed).targetUserUID, 9);
+  allow(9);
+  EXPECT_EQ(CountAwaited(permission), 2);
+  EXPECT_EQ(Serve<REQUEST_GUILD_PERMISSION>(allowed).targetUserUID, 10);
+  EXPECT_EQ(Serve<REQUEST_GUILD_PERMISSION>(allowed).targetUserUID, 9);
+}
+
+TEST_F(Requests, AGuildIsJoinedOnceUntilItsAnswerWhileOthersAreAppliedTo) {
+  RequestGuildJoin({.uid = 5}, false);
+  RequestGuildJoin({.uid = 5}, false);
+  RequestGuildJoin({.uid = 6}, false);
+  EXPECT_EQ(CountAwaited(Definition::Protocol::RESULT_GUILD_JOIN), 2);
 }
 
 TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {

@@ -77,8 +77,8 @@ TEST_F(Guilds, ARowAsksOrExplainsByTheJoinRule) {
   const std::pair<GuildInfo, const char*> cases[] = {
       {{.joinType = Auto, .memberCount = 10}, "no room"},
       {{.joinType = TeamLevel, .joinValue = 21}, "level 21"},
-      {{.joinType = TeamLevel, .joinValue = 20}, "want to join"},
-      {{.joinType = Admission}, "want to apply"},
+      {{.uid = 3, .joinType = TeamLevel, .joinValue = 20}, "want to join"},
+      {{.uid = 4, .joinType = Admission}, "want to apply"},
       {{.joinType = Invite}, "invitation only"},
   };
   for (const auto& [guild, words] : cases) {

@@ -4,6 +4,7 @@
 #include "heroes/awake/hero_awake_window.hpp"
 #include "heroes/inventory/faces.hpp"
 #include "heroes/window_parts.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/heroes.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/look_ups.hpp"
@@ -18,6 +19,8 @@ constexpr float pieceScale = 0.4f;
 void HeroAwakeBuyWindow::OnAttach() {
   SetInstance();
   Listen(ServerMessage::awakePieceReleased, &HeroAwakeBuyWindow::ServerResultReleaseAwakePiece);
+  ServerMessage::GiveBackUnanswered(*this, {Definition::Protocol::RESULT_AWAKE_PIECE_RELEASE},
+                                    [this] { GlobalMethod::EnableButton(*btnYes, true, true); });
 }
 
 void HeroAwakeBuyWindow::OnHide() {

@@ -8,6 +8,7 @@
 #include "engine/ui/label.hpp"
 #include "heroes/deck/select_hero_item.hpp"
 #include "lobby/scene/main_scene.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/arena.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/heroes.hpp"
@@ -58,6 +59,10 @@ Ref<SelectHeroWindow> SelectHeroWindow::instance() {
 
 void SelectHeroWindow::OnAttach() {
   SetInstance();
+  using enum Definition::Protocol;
+  ServerMessage::GiveBackUnanswered(
+      *this, {RESULT_ENTER_STAGE, RESULT_ENTER_BOSS_RAID, RESULT_ENTER_MINE, RESULT_ENTER_SURVIVAL, RESULT_ENTER_GUILD_WAR},
+      [this] { CheckDeck(); });
   for (int slot = 0; slot < CountOf(heroDeckPos); ++slot) {
     heroDeckPos[slot] = node().Find(Format("Deck/DeckPos{0}", slot + 1));
   }

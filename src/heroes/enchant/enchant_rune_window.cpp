@@ -6,6 +6,7 @@
 #include "heroes/holdings.hpp"
 #include "heroes/inventory/faces.hpp"
 #include "heroes/inventory/inventory_window.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/equipment.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/wallet.hpp"
@@ -40,6 +41,9 @@ void EnchantRuneListItem::SelectItem() { EnchantRuneWindow::instance->ShowRuneIn
 void EnchantRuneWindow::OnAttach() {
   SetInstance();
   Listen(ServerMessage::runeEnchanted, &EnchantRuneWindow::ResutEnchantRune);
+  ServerMessage::GiveBackUnanswered(*this, {Definition::Protocol::RESULT_ENCHANT_RUNE}, [this] {
+    GlobalMethod::EnableButton(*btnEnchant, !selectedBoxList.empty(), true);
+  });
 }
 
 void EnchantRuneWindow::Init(const RuneInfo& runeInfo, bool isAni) {

@@ -4,6 +4,7 @@
 
 #include "lobby/arena/find_battle_user.hpp"
 #include "lobby/arena/ladder.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/arena.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -25,6 +26,11 @@ std::string TimeLeftText(TimeSpan left) {
 }
 
 }  // namespace
+
+void ArenaOpponentBox::OnAttach() {
+  ServerMessage::GiveBackUnanswered(*this, {Protocol::RESULT_ENTER_ARENA},
+                                    [this] { GlobalMethod::EnableButton(*btnStart, true, true); });
+}
 
 void ArenaOpponentBox::Init(Mode ladderMode, const MsgStruct::ArenaUserInfo& opponent) {
   mode = ladderMode;

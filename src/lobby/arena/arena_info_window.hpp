@@ -13,6 +13,7 @@ class ArenaOpponentBox : public Component {
  public:
   VYR_COMPONENT(ArenaOpponentBox, Component, MessageFight);
 
+  void OnAttach() override;
   void Init(Definition::Mode ladderMode, const MsgStruct::ArenaUserInfo& opponent);
   void Init(const MsgStruct::EliteArenaUserInfo& eliteArenaUserInfo);
   void MessageFight();

@@ -1,6 +1,7 @@
 #include "lobby/arena/elite_arena_info_window.hpp"
 
 #include "lobby/arena/find_battle_user.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/arena.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/quests.hpp"
@@ -22,6 +23,10 @@ void EliteArenaInfoWindow::OnAttach() {
   Listen(GlobalMethod::eliteArenaWindowWanted, &EliteArenaInfoWindow::Init);
   Listen(ServerMessage::eliteArenaDeckChanged, &EliteArenaInfoWindow::Init);
   Listen(ServerMessage::eliteArenaInfoReceived, &EliteArenaInfoWindow::ResultEliteArenaInfo);
+  // Unless the pause between fights holds the button back.
+  ServerMessage::GiveBackUnanswered(*this, {Definition::Protocol::RESULT_ENTER_ELITE_ARENA}, [this] {
+    if (!nextBattleGo->IsSelfShown()) GlobalMethod::EnableButton(*btnStart, true, true);
+  });
   Listen(ServerMessage::eliteOpponentPicked, [this](const auto& opponent) { eliteArenaUserInfo = opponent; });
   Listen(ServerMessage::eliteArenaEntered,
          [](const auto& answer) { FindBattleUser::instance()->ResultEliteArenaBattleStart(answer); });

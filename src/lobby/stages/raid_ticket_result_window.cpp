@@ -45,8 +45,8 @@ void RaidTicketResultWindow::OnHide() {
 void RaidTicketResultWindow::Init(const MsgStruct::RESULT_USE_RAID_TICKET& resultUseRaidTicket) {
   const auto& sweep = resultUseRaidTicket;
   Apply(sweep);
-  // First, so that the dimmer ends up between the two windows.
-  StageInfoWindow::instance->Init(sweep.stageInfo.stageID, false);
+  // First, so that the dimmer ends up between the two windows. One that the player has closed meanwhile stays closed.
+  if (StageInfoWindow::instance->IsActive()) StageInfoWindow::instance->Init(sweep.stageInfo.stageID, false);
 
   node().Show();
   GlobalMethod::OpenFunc(node());

@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "lobby/map/map_markers.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -46,6 +47,8 @@ StageInfoWindow::StageInfoWindow()
 void StageInfoWindow::OnAttach() {
   instance = this;
   Listen(ServerMessage::stageReset, &StageInfoWindow::ResultResetStage);
+  ServerMessage::GiveBackUnanswered(*this, {Definition::Protocol::RESULT_USE_RAID_TICKET},
+                                    [this] { EnableRaidButton(true); });
   Listen(GlobalMethod::dayTurned, [this] {
     if (node().IsShown()) ResultResetStage();
   });

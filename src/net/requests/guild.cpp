@@ -157,12 +157,20 @@ void SearchGuildUser(const std::string& nameOrID) {
   Ask(REQUEST_GUILD_SEARCH_USER2{.userUID = AsID(nameOrID), .userNickName = nameOrID}, ResultGuildSearchUser);
 }
 
+// A player may apply to several guilds at once, to each once: a second tap before the answer asks nothing.
 void RequestGuildJoin(const GuildInfo& guildInfo, bool isInvited) {
+  static std::vector<int64_t> joining;  // the guilds asked, oldest first
+  if (IsAwaitedFor(joining, RESULT_GUILD_JOIN::protocol, guildInfo.uid)) return;
+  joining.push_back(guildInfo.uid);
   Ask(REQUEST_GUILD_JOIN{.guildInfo = guildInfo, .isInvited = isInvited}, ResultGuildJoin);
 }
 
+// Several members may be changed at once, each once: a second tap on a member's button before the answer asks nothing.
 void RequestGuildPermission(int64_t targetUserUID, const std::string& targetUserNickname,
                             ChangePermissionType changePermissionType, GuildMemberPermission targetPermission) {
+  static std::vector<int64_t> changing;  // the members whose change is asked for, oldest first
+  if (IsAwaitedFor(changing, RESULT_GUILD_PERMISSION::protocol, targetUserUID)) return;
+  changing.push_back(targetUserUID);
   Ask(REQUEST_GUILD_PERMISSION{.changePermissionType = changePermissionType,
                                .targetGuildUID = instance->guildUserInfo.guildUID,
                                .targetUserUID = targetUserUID,

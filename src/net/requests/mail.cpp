@@ -45,17 +45,10 @@ void ReadMail(int64_t mailUID) {
   Ask(REQUEST_READ_MAIL{.mailUID = mailUID}, ResultReadMail);
 }
 
-bool IsBeingRead(int64_t mailUID) {
-  // Answers and refusals come in the order of the requests, and a lost connection loses them all, so the reads still
-  // awaited are the latest.
-  std::vector<int64_t>& reads = instance->mailsBeingRead;
-  const int awaited = CountAwaited(RESULT_READ_MAIL::protocol);
-  if (awaited < CountOf(reads)) reads.erase(reads.begin(), reads.end() - awaited);
-  return std::ranges::find(reads, mailUID) != reads.end();
-}
+bool IsBeingRead(int64_t mailUID) { return IsAwaitedFor(instance->mailsBeingRead, RESULT_READ_MAIL::protocol, mailUID); }
 
 void RequestSendMailUser(int64_t receiverUserUID, const std::string& contents) {
-  Ask(REQUEST_SEND_MAIL_USER{.receiverUserUID = receiverUserUID, .contents = contents}, ResultSendMailUser);
+  AskOnce(REQUEST_SEND_MAIL_USER{.receiverUserUID = receiverUserUID, .contents = contents}, ResultSendMailUser);
 }
 
 void SearchUser(const std::string& nickName) { Ask(REQUEST_SEARCH_USER{.nickName = nickName}, ResultSearchUser); }

@@ -2,6 +2,7 @@
 
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/tables/global_data.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/shops.hpp"
 #include "net/server_message.hpp"
 #include "shop/items/lucky_box_window.hpp"
@@ -47,6 +48,9 @@ void LuckyBoxExplain::OnAttach() {
     UpdateInfo();
     SetBuyButton(true);
   });
+  using enum Definition::Protocol;
+  ServerMessage::GiveBackUnanswered(*this, {RESULT_BUY_LUCKY_BOX, RESULT_USERSHOP_BUY, RESULT_ARENA_SHOP_BUY},
+                                    [this] { SetBuyButton(true); });
 }
 
 void LuckyBoxExplain::SetSelectedItem(Ref<LuckyBoxListItem> row) {
