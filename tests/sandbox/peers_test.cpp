@@ -16,6 +16,7 @@
 #include "tests/sandbox/sandbox_process.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "wire/messages/chat.hpp"
 #include "wire/messages/session.hpp"
 
 namespace Sandbox {
@@ -146,36 +147,60 @@ TEST_F(SlowPeers, AConnectionThatNeverSignsInEndsAfterAWhile) {
   TestClient player;
   player.SignIn();
   const Peer game(static_cast<int>(Service::Game)), host(static_cast<int>(Service::Host));
+  // A room is no sign-in where nobody plays; where someone does, even from after the entry, the connection stays.
+  const REQUEST_CHATTING_ROOM_ENTER enter{.RoomNumber = 5};
+  const Peer chat(static_cast<int>(Service::Chat), Device(0));
+  chat.Send(BytesOf(enter.ToByte()));
+  TestClient earlyChat(Service::Chat, Device(1));
+  earlyChat.Ask<RESULT_CHATTING_ROOM_ENTER>(enter);
+  TestClient(Service::Game, Device(1)).SignIn("tablet");
   EXPECT_TRUE(game.IsClosedWithin(patience));
   EXPECT_TRUE(host.IsClosedWithin(patience));
+  EXPECT_TRUE(chat.IsClosedWithin(patience));
   EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in stays";
+  std::this_thread::sleep_for(seconds(1));
+  EXPECT_EQ(earlyChat.Ask<RESULT_CHATTING_ROOM_ENTER>(enter).RoomNumber, 5u) << "past its probation";
 }
 
+// Connections that say nothing, and chat connections that enter a public room from devices where nobody plays.
 TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
-  const ScratchFolder data;
-  const SandboxProcess sandbox(data.path, 128);
-  TestClient player;
-  player.SignIn();
+  struct Hoard {
+    const char* name;
+    Service service;
+    std::optional<Bytes> frame;
+  };
+  for (const auto& [name, service, frame] :
+       {Hoard{"idle connections", Service::Game, std::nullopt},
+        Hoard{"chat connections in a room", Service::Chat, BytesOf(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5}.ToByte())}}) {
+    SCOPED_TRACE(name);
+    const ScratchFolder data;
+    const SandboxProcess sandbox(data.path, 128);
+    TestClient player;
+    player.SignIn();
 
-  std::vector<std::unique_ptr<Peer>> hoard;
-  hoard.reserve(240);
-  for (int index = 0; index < 240; ++index)
-    hoard.push_back(std::make_unique<Peer>(static_cast<int>(Service::Game), Device(index / 40)));
-  std::this_thread::sleep_for(seconds(1));
-  const double cpuBefore = sandbox.CpuSeconds();
-  const auto quiet = Clock::now();
-  std::this_thread::sleep_for(seconds(2));
-  const double cores = (sandbox.CpuSeconds() - cpuBefore) / SecondsSince(quiet);
-  EXPECT_LT(cores, 0.5);
+    std::vector<std::unique_ptr<Peer>> hoard;
+    hoard.reserve(240);
+    for (int index = 0; index < 240; ++index) {
+      hoard.push_back(std::make_unique<Peer>(static_cast<int>(service), Device(index / 40)));
+      if (frame) hoard.back()->Send(*frame);
+    }
+    std::this_thread::sleep_for(seconds(1));
+    const double cpuBefore = sandbox.CpuSeconds();
+    const auto quiet = Clock::now();
+    std::this_thread::sleep_for(seconds(2));
+    const double cores = (sandbox.CpuSeconds() - cpuBefore) / SecondsSince(quiet);
+    EXPECT_LT(cores, 0.5);
 
-  const auto start = Clock::now();
-  const auto hello =
-      TestClient(Service::Host).Ask<RESULT_HELLO_SERVER_HOST>(REQUEST_HELLO_SERVER_HOST{.nClientVersion = 11});
-  const double waited = SecondsSince(start);
-  EXPECT_LT(waited, patience.count());
-  EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in is served on";
-  std::printf("past the file limit, behind 240 idle connections: a hello in %.0f ms; the sandbox used %.2f of a core\n",
-              waited * 1000, cores);
+    const auto start = Clock::now();
+    const auto hello =
+        TestClient(Service::Host).Ask<RESULT_HELLO_SERVER_HOST>(REQUEST_HELLO_SERVER_HOST{.nClientVersion = 11});
+    const double waited = SecondsSince(start);
+    EXPECT_LT(waited, patience.count());
+    EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in is served on";
+    std::printf(
+        "past the file limit, behind 240 %s: a hello in %.0f ms; the sandbox used %.2f of a core\n", name,
+        waited * 1000, cores);
+  }
 }
 
 TEST(HostilePeers, APeerThatNeverReadsGrowsTheSandboxLittle) {
