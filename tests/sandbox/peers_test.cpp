@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "base/files.hpp"
@@ -203,22 +204,37 @@ TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
   }
 }
 
-TEST(HostilePeers, APeerThatNeverReadsGrowsTheSandboxLittle) {
-  const ScratchFolder data;
-  const SandboxProcess sandbox(data.path);
-  TestClient().SignIn("silent");
-  const double before = sandbox.ResidentMegabytes();
+// One peer, and a dozen from one address at once, that send sign-ins and read nothing.
+TEST(HostilePeers, PeersThatNeverReadGrowTheSandboxLittle) {
+  for (const auto& [count, signInsEach] : {std::pair(1, 30'000), std::pair(12, 2'000)}) {
+    SCOPED_TRACE(count);
+    const ScratchFolder data;
+    const SandboxProcess sandbox(data.path);
+    TestClient().SignIn("phone");
+    const double before = sandbox.ResidentMegabytes();
 
-  const Peer silent(static_cast<int>(Service::Game), "", 4096);
-  const auto signIn = REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "silent"}.ToByte();
-  int sent = 0;
-  while (sent < 30'000 && silent.Send(signIn.data())) ++sent;
-  // The sandbox works through the sign-ins at its own pace, which a busy machine slows.
-  EXPECT_TRUE(silent.IsResetWithin(seconds(60)));
-  const double growth = sandbox.ResidentMegabytes("VmHWM:") - before;
-  EXPECT_LT(growth, 100);
-  EXPECT_EQ(TestClient().SignIn("phone").eResult, eOBJECT_RESULT::SUCCESS);
-  std::printf("a peer that sent %d sign-ins and read nothing grew the sandbox by %.0f MB\n", sent, growth);
+    std::vector<std::unique_ptr<Peer>> silent;
+    std::vector<int> sent(count);
+    {
+      std::vector<std::jthread> senders;
+      for (int index = 0; index < count; ++index) {
+        silent.push_back(std::make_unique<Peer>(static_cast<int>(Service::Game), Device(50), 4096));
+        senders.emplace_back([&, index, &peer = *silent.back()] {
+          const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID,
+                                             .DeviceID = fmt::format("silent{}", index)};
+          const auto frame = signIn.ToByte();
+          while (sent[index] < signInsEach && peer.Send(frame.data())) ++sent[index];
+        });
+      }
+    }
+    // The sandbox works through the sign-ins at its own pace, which a busy machine slows.
+    for (const auto& peer : silent) EXPECT_TRUE(peer->IsResetWithin(seconds(60)));
+    const double growth = sandbox.ResidentMegabytes("VmHWM:") - before;
+    EXPECT_LT(growth, 100);
+    EXPECT_EQ(TestClient().SignIn("phone").eResult, eOBJECT_RESULT::SUCCESS);
+    std::printf("%d peers at one address that sent %d sign-ins and read nothing grew the sandbox by %.0f MB\n", count,
+                std::accumulate(sent.begin(), sent.end(), 0), growth);
+  }
 }
 
 }  // namespace
