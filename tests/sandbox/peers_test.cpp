@@ -170,9 +170,9 @@ TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
     Service service;
     std::optional<Bytes> frame;
   };
-  for (const auto& [name, service, frame] :
-       {Hoard{"idle connections", Service::Game, std::nullopt},
-        Hoard{"chat connections in a room", Service::Chat, BytesOf(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5}.ToByte())}}) {
+  for (const auto& [name, service, frame] : {Hoard{"idle connections", Service::Game, std::nullopt},
+                                             Hoard{"chat connections in a room", Service::Chat,
+                                                   BytesOf(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5}.ToByte())}}) {
     SCOPED_TRACE(name);
     const ScratchFolder data;
     const SandboxProcess sandbox(data.path, 128);
@@ -198,9 +198,8 @@ TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
     const double waited = SecondsSince(start);
     EXPECT_LT(waited, patience.count());
     EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in is served on";
-    std::printf(
-        "past the file limit, behind 240 %s: a hello in %.0f ms; the sandbox used %.2f of a core\n", name,
-        waited * 1000, cores);
+    std::printf("past the file limit, behind 240 %s: a hello in %.0f ms; the sandbox used %.2f of a core\n", name,
+                waited * 1000, cores);
   }
 }
 

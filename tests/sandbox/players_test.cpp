@@ -83,7 +83,8 @@ TEST_F(Players, TwoRacingForAGuildsLastPlaceAgreeWithItOnTen) {
   second.game.Send(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}});
   const int firstResult = first.game.Receive<RESULT_GUILD_JOIN>().result;
   const int secondResult = second.game.Receive<RESULT_GUILD_JOIN>().result;
-  EXPECT_THAT((std::vector{firstResult, secondResult}), UnorderedElementsAre(1, 3)) << "one joins, one is told it is full";
+  EXPECT_THAT((std::vector{firstResult, secondResult}), UnorderedElementsAre(1, 3))
+      << "one joins, one is told it is full";
   Someone& in = firstResult == 1 ? first : second;
   Someone& out = firstResult == 1 ? second : first;
 
@@ -109,8 +110,8 @@ TEST_F(Players, AnHeirAdmitsTheApplicantThatWasWaiting) {
   client.Ask<RESULT_GUILD_PERMISSION>(REQUEST_GUILD_PERMISSION{.changePermissionType = Change::UnJoin});
   EXPECT_EQ(heir.game.Receive<SEND_GUILD_PERMISSION>().guildUserInfo.guildMemberPermission, Rank::GuildMaster);
   heir.game.Receive<SEND_MAIL>();
-  EXPECT_THAT(Roster(guildUID), ElementsAre(std::pair(heir.uid(), Rank::GuildMaster),
-                                            std::pair(applicant.uid(), Rank::WatingForJoin)))
+  EXPECT_THAT(Roster(guildUID),
+              ElementsAre(std::pair(heir.uid(), Rank::GuildMaster), std::pair(applicant.uid(), Rank::WatingForJoin)))
       << "the application waits for the heir";
 
   heir.game.Ask<RESULT_GUILD_PERMISSION>(
@@ -177,7 +178,8 @@ TEST_F(Players, ADefenceThatHoldsIsBookedOnBothSidesWithItsMail) {
   EXPECT_EQ(attackersLog[0].fightDate, defendersLog[0].fightDate);
   EXPECT_EQ(Record(defender.uid(), [](Player& player) { return player.arenaInfo.Defense; }), 1);
   EXPECT_EQ(Record(start.clientInfo.uID, [](Player& player) { return player.arenaInfo.LoseCount; }), 1);
-  EXPECT_EQ(Record(defender.uid(), [](Player& player) { return player.mails.size(); }), defender.account.Mail.size() + 1);
+  EXPECT_EQ(Record(defender.uid(), [](Player& player) { return player.mails.size(); }),
+            defender.account.Mail.size() + 1);
 }
 
 // Others see a new name at once wherever they see its player, letters find him by his account, and the old name is
@@ -196,9 +198,9 @@ TEST_F(Players, ARenameShowsAtOnceAndLeavesTheOldNameFree) {
   const MailInfo letter = client.Receive<SEND_MAIL>().mailInfo;
   EXPECT_EQ(letter.titleText, oldName);
 
-  EXPECT_EQ(renamed.game.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"})
-                .changedNickname,
-            "Nightjar");
+  EXPECT_EQ(
+      renamed.game.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"}).changedNickname,
+      "Nightjar");
   const auto rows = client.Ask<RESULT_GUILD_MEMBER_LIST2>(REQUEST_GUILD_MEMBER_LIST2{}).guildUserDetailInfoList;
   EXPECT_THAT(rows, testing::Contains(testing::AllOf(Field(&GuildUserDetailInfo2::userUID, renamed.uid()),
                                                      Field(&GuildUserDetailInfo2::nickName, "Nightjar"))));
@@ -215,8 +217,7 @@ TEST_F(Players, ARenameShowsAtOnceAndLeavesTheOldNameFree) {
   EXPECT_EQ(claimed.existNickName, 0);
   EXPECT_EQ(claimed.changedNickname, oldName);
   EXPECT_EQ(Record(third.uid(), [](Player& player) { return std::string(player.clientInfo.nickName); }), oldName);
-  EXPECT_EQ(Record(renamed.uid(), [](Player& player) { return std::string(player.clientInfo.nickName); }),
-            "Nightjar");
+  EXPECT_EQ(Record(renamed.uid(), [](Player& player) { return std::string(player.clientInfo.nickName); }), "Nightjar");
 }
 
 TEST_F(Players, ANameClaimedByTwoAtOnceGoesToOneAndTheOtherPaysNothing) {
@@ -252,8 +253,9 @@ TEST_F(Players, CrossingLettersAllArriveAndAMailboxsLastPlaceTakesOneOfTwo) {
     std::vector<std::string> arrived;
     for (int frame = 0; frame < 2; ++frame) {
       Nexo::buffer next = player.NextFrame();
-      arrived.push_back(ProtocolOf(next) == Protocol::SEND_MAIL ? std::string(next.extract<SEND_MAIL>().mailInfo.contentsText)
-                                                                 : "answered");
+      arrived.push_back(ProtocolOf(next) == Protocol::SEND_MAIL
+                            ? std::string(next.extract<SEND_MAIL>().mailInfo.contentsText)
+                            : "answered");
     }
     return arrived;
   };
@@ -268,7 +270,8 @@ TEST_F(Players, CrossingLettersAllArriveAndAMailboxsLastPlaceTakesOneOfTwo) {
   constexpr size_t mailboxSize = 100;
   sandbox.Edit([&](Realm& realm) {
     Player& away = *realm.FindPlayer(fullUID);
-    while (away.mails.size() < mailboxSize - 1) away.ReceiveMail({.mailType = MailType::Operator, .titleText = "filler"});
+    while (away.mails.size() < mailboxSize - 1)
+      away.ReceiveMail({.mailType = MailType::Operator, .titleText = "filler"});
   });
   first.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "one"});
   second.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "two"});

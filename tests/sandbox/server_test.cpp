@@ -287,8 +287,8 @@ TEST(ChatWriters, AGuildsLineCostsTheSameHoweverManyPlayBesideItsListeners) {
     Session& listener = open(Service::Chat, peer);
     handle(listener, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = room});
     const int64_t before = universe.store.CountReads();
-    const auto heard = handle(speaker, SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat,
-                                                             .sendMsg = "[" + name + "] : to " + peer});
+    const auto heard = handle(
+        speaker, SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "[" + name + "] : to " + peer});
     const int64_t reads = universe.store.CountReads() - before;
     EXPECT_EQ(std::ranges::count(heard, listener.id, &Realm::Delivery::connection), 1);
     // So that the next line has one listener too.
