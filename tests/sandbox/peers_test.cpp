@@ -198,8 +198,15 @@ TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
     const double waited = SecondsSince(start);
     EXPECT_LT(waited, patience.count());
     EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in is served on";
-    std::printf("past the file limit, behind 240 %s: a hello in %.0f ms; the sandbox used %.2f of a core\n", name,
-                waited * 1000, cores);
+    // And then the download of the manifest that the hello leads to.
+    const auto downloadStart = Clock::now();
+    EXPECT_THAT(Download("android"), testing::StartsWith("HTTP/1.1 200 OK"));
+    const double downloadWaited = SecondsSince(downloadStart);
+    EXPECT_LT(downloadWaited, patience.count());
+    std::printf(
+        "past the file limit, behind 240 %s: a hello in %.0f ms, a download in %.0f ms; the sandbox used %.2f of a "
+        "core\n",
+        name, waited * 1000, downloadWaited * 1000, cores);
   }
 }
 
