@@ -183,7 +183,9 @@ class Network::Loop {
   void Unsend(const Link& link, size_t count) {
     link->unsentBytes -= count;
     const auto atAddress = unsentAt.find(link->peer);
-    if (atAddress != unsentAt.end() && (atAddress->second -= count) == 0) unsentAt.erase(atAddress);
+    if (atAddress == unsentAt.end()) return;
+    atAddress->second -= count;
+    if (atAddress->second == 0) unsentAt.erase(atAddress);
   }
 
   void Cut(const Link& link) {
