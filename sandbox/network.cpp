@@ -40,6 +40,7 @@ struct Connection {
   // The first is being written.
   std::deque<std::vector<uint8_t>> outbox;
   size_t unsentBytes = 0;
+  bool isWriting = false;
   bool isClosing = false;
 };
 
@@ -60,14 +61,18 @@ class Network::Loop {
 
   void Send(ConnectionID id, std::vector<uint8_t> bytes) {
     Post(id, [this, bytes = std::move(bytes)](const Link& link) mutable {
-      link->unsentBytes += bytes.size();
-      link->outbox.push_back(std::move(bytes));
-      if (link->unsentBytes > limits.maxUnsentBytes) {
-        Log::Warning("sandbox: cut connection {} from {}, which has {} bytes unsent", link->id, link->peer,
-                     link->unsentBytes);
+      const auto known = unsentAt.find(link->peer);
+      const size_t atAddress = known == unsentAt.end() ? 0 : known->second;
+      if (link->unsentBytes + bytes.size() > limits.maxUnsentBytes ||
+          atAddress + bytes.size() > limits.maxUnsentBytesPerAddress) {
+        Log::Warning("sandbox: cut connection {} from {}, which has {} bytes unsent, and its address {}", link->id,
+                     link->peer, link->unsentBytes + bytes.size(), atAddress + bytes.size());
         return Cut(link);
       }
-      if (link->outbox.size() == 1) WriteNext(link);
+      link->unsentBytes += bytes.size();
+      unsentAt[link->peer] += bytes.size();
+      link->outbox.push_back(std::move(bytes));
+      if (!link->isWriting) WriteNext(link);
     });
   }
 
@@ -165,12 +170,22 @@ class Network::Loop {
   }
 
   void WriteNext(const Link& link) {
+    link->isWriting = true;
     asio::async_write(link->socket, asio::buffer(link->outbox.front()), [this, link](Failure failure, size_t) {
-      link->unsentBytes -= link->outbox.front().size();
+      link->isWriting = false;
+      Unsend(link, link->outbox.front().size());
       link->outbox.pop_front();
       if (!failure && !link->outbox.empty()) return WriteNext(link);
       if (failure || link->isClosing) Cut(link);
     });
+  }
+
+  void Unsend(const Link& link, size_t count) {
+    link->unsentBytes -= count;
+    const auto atAddress = unsentAt.find(link->peer);
+    if (atAddress == unsentAt.end()) return;
+    atAddress->second -= count;
+    if (atAddress->second == 0) unsentAt.erase(atAddress);
   }
 
   void Cut(const Link& link) {
@@ -178,6 +193,11 @@ class Network::Loop {
     (void)link->socket.close(ignored);
     link->probation.cancel();
     if (!links.erase(link->id)) return;
+    // What waits behind a write in flight is never sent; that write ends, aborted, by itself.
+    while (link->outbox.size() > (link->isWriting ? 1 : 0)) {
+      Unsend(link, link->outbox.back().size());
+      link->outbox.pop_back();
+    }
     peers.Leave(link->peer);
     events.closed(link->id);
   }
@@ -195,6 +215,8 @@ class Network::Loop {
   asio::io_context context;
   std::deque<tcp::acceptor> acceptors;
   std::map<ConnectionID, Link> links;
+  // What waits to be sent to each address's connections together.
+  std::map<std::string, size_t> unsentAt;
   ConnectionID lastID = 0;
   std::chrono::steady_clock::time_point lastShedding;
   std::thread thread;

@@ -16,6 +16,9 @@ using ConnectionID = int64_t;
 struct PeerLimits {
   // Past this much waiting to be sent to it, a peer that reads too slowly, or not at all, is cut.
   size_t maxUnsentBytes = size_t{8} << 20;
+  // The same for all of one address's connections together, so that a peer with many cannot take that many times as
+  // much; the connection that would pass it is cut.
+  size_t maxUnsentBytesPerAddress = size_t{32} << 20;
   // Of all servers together; 0 takes half of the descriptors that the process may open.
   int maxConnectionsPerAddress = 0;
   // A game or chat connection that has not signed in by then, or any host connection, is cut.

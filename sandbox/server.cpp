@@ -82,16 +82,31 @@ struct Server::Parts {
     if (lostAnswers.erase(protocol) || outcome.closesConnection) {
       Drop(session.id);
     } else if (!session.isAdmitted && HasSignedIn(session)) {
-      session.isAdmitted = true;
-      network->Admit(session.id);
+      Admit(session);
+      // Chat connections from there that entered a room before may stay now too.
+      if (session.service == Service::Game) {
+        for (auto& [id, chat] : universe.sessions) {
+          if (!chat.isAdmitted && HasSignedIn(chat)) Admit(chat);
+        }
+      }
     }
     Deliver(std::move(outcome.deliveries));
   }
 
-  // A chat connection names its player in its lines alone, so it has signed in once it is in a room.
-  static bool HasSignedIn(const Session& session) {
-    if (session.service == Service::Chat) return session.chatRoom.has_value();
-    return session.service == Service::Game && session.accountUID != 0;
+  void Admit(Session& session) {
+    session.isAdmitted = true;
+    network->Admit(session.id);
+  }
+
+  // A chat connection names its player in its lines alone, so it has signed in once it is in a room and an account
+  // plays at its address; a room alone would let any peer stay for good.
+  bool HasSignedIn(const Session& session) const {
+    if (session.service == Service::Game) return session.accountUID != 0;
+    if (session.service != Service::Chat || !session.chatRoom) return false;
+    return std::ranges::any_of(universe.sessions, [&](const auto& entry) {
+      const Session& game = entry.second;
+      return game.service == Service::Game && game.accountUID != 0 && game.peer == session.peer;
+    });
   }
 
   void Deliver(std::vector<Realm::Delivery> deliveries) {

@@ -6,6 +6,7 @@
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
 #include "base/utf16.hpp"
+#include "sandbox/guild.hpp"
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/routes.hpp"
 
@@ -91,9 +92,15 @@ const Player* WriterAt(Realm& realm, const Session& chat, const SEND_NEW_CHATTIN
   return nullptr;
 }
 
-// Whether the room's lines may go to that connection. A guild's room is for its members.
-bool MayHear(Realm& realm, const Session& chat, uint32_t room) {
-  return !IsGuildRoom(room) || IsMemberAt(realm, chat, room);
+// Whether one of the guild's members plays at the connection's address. Only the accounts on the guild's roster are
+// read, however many others play there.
+bool HasMemberAt(Realm& realm, const Guild& guild, const Session& chat, uint32_t room) {
+  return std::ranges::any_of(realm.universe.sessions, [&](const auto& entry) {
+    const Session& session = entry.second;
+    if (!PlaysAt(session, chat) || std::ranges::count(guild.rosterUIDs, session.accountUID) == 0) return false;
+    const Player* player = realm.FindPlayer(session.accountUID);
+    return player && IsMember(*player, room);
+  });
 }
 
 // A client may enter its guild's room before its game connection has signed in, so that entry is only refused where
@@ -118,8 +125,12 @@ void Relay(Call& call, const SEND_NEW_CHATTING_MSG& line) {
   if (!room || !IsPlayerLine(line.chatType, line.sendMsg) || !FitsRoom(line.chatType, *room)) return;
   const Player* writer = WriterAt(call.realm, call.session, line);
   if (!writer || (IsGuildRoom(*room) && !IsMember(*writer, *room))) return;
+  // A guild's room is for its members.
+  const Guild* guild = IsGuildRoom(*room) ? FindGuild(call.realm, writer->guildUserInfo.guildUID) : nullptr;
+  if (IsGuildRoom(*room) && !guild) return;
   for (const auto& [id, session] : call.realm.universe.sessions) {
-    if (id == call.session.id || session.chatRoom != room || !MayHear(call.realm, session, *room)) continue;
+    if (id == call.session.id || session.chatRoom != room) continue;
+    if (guild && !HasMemberAt(call.realm, *guild, session, *room)) continue;
     call.realm.Send(id, line.ToByte());
   }
 }

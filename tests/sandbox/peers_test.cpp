@@ -10,12 +10,14 @@
 
 #include <csignal>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "base/files.hpp"
 #include "tests/sandbox/sandbox_process.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "wire/messages/chat.hpp"
 #include "wire/messages/session.hpp"
 
 namespace Sandbox {
@@ -146,54 +148,99 @@ TEST_F(SlowPeers, AConnectionThatNeverSignsInEndsAfterAWhile) {
   TestClient player;
   player.SignIn();
   const Peer game(static_cast<int>(Service::Game)), host(static_cast<int>(Service::Host));
+  // A room is no sign-in where nobody plays; where someone does, even from after the entry, the connection stays.
+  const REQUEST_CHATTING_ROOM_ENTER enter{.RoomNumber = 5};
+  const Peer chat(static_cast<int>(Service::Chat), Device(0));
+  chat.Send(BytesOf(enter.ToByte()));
+  TestClient earlyChat(Service::Chat, Device(1));
+  earlyChat.Ask<RESULT_CHATTING_ROOM_ENTER>(enter);
+  TestClient(Service::Game, Device(1)).SignIn("tablet");
   EXPECT_TRUE(game.IsClosedWithin(patience));
   EXPECT_TRUE(host.IsClosedWithin(patience));
+  EXPECT_TRUE(chat.IsClosedWithin(patience));
   EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in stays";
-}
-
-TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
-  const ScratchFolder data;
-  const SandboxProcess sandbox(data.path, 128);
-  TestClient player;
-  player.SignIn();
-
-  std::vector<std::unique_ptr<Peer>> hoard;
-  hoard.reserve(240);
-  for (int index = 0; index < 240; ++index)
-    hoard.push_back(std::make_unique<Peer>(static_cast<int>(Service::Game), Device(index / 40)));
   std::this_thread::sleep_for(seconds(1));
-  const double cpuBefore = sandbox.CpuSeconds();
-  const auto quiet = Clock::now();
-  std::this_thread::sleep_for(seconds(2));
-  const double cores = (sandbox.CpuSeconds() - cpuBefore) / SecondsSince(quiet);
-  EXPECT_LT(cores, 0.5);
-
-  const auto start = Clock::now();
-  const auto hello =
-      TestClient(Service::Host).Ask<RESULT_HELLO_SERVER_HOST>(REQUEST_HELLO_SERVER_HOST{.nClientVersion = 11});
-  const double waited = SecondsSince(start);
-  EXPECT_LT(waited, patience.count());
-  EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in is served on";
-  std::printf("past the file limit, behind 240 idle connections: a hello in %.0f ms; the sandbox used %.2f of a core\n",
-              waited * 1000, cores);
+  EXPECT_EQ(earlyChat.Ask<RESULT_CHATTING_ROOM_ENTER>(enter).RoomNumber, 5u) << "past its probation";
 }
 
-TEST(HostilePeers, APeerThatNeverReadsGrowsTheSandboxLittle) {
-  const ScratchFolder data;
-  const SandboxProcess sandbox(data.path);
-  TestClient().SignIn("silent");
-  const double before = sandbox.ResidentMegabytes();
+// Connections that say nothing, and chat connections that enter a public room from devices where nobody plays.
+TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
+  struct Hoard {
+    const char* name;
+    Service service;
+    std::optional<Bytes> frame;
+  };
+  for (const auto& [name, service, frame] : {Hoard{"idle connections", Service::Game, std::nullopt},
+                                             Hoard{"chat connections in a room", Service::Chat,
+                                                   BytesOf(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5}.ToByte())}}) {
+    SCOPED_TRACE(name);
+    const ScratchFolder data;
+    const SandboxProcess sandbox(data.path, 128);
+    TestClient player;
+    player.SignIn();
 
-  const Peer silent(static_cast<int>(Service::Game), "", 4096);
-  const auto signIn = REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "silent"}.ToByte();
-  int sent = 0;
-  while (sent < 30'000 && silent.Send(signIn.data())) ++sent;
-  // The sandbox works through the sign-ins at its own pace, which a busy machine slows.
-  EXPECT_TRUE(silent.IsResetWithin(seconds(60)));
-  const double growth = sandbox.ResidentMegabytes("VmHWM:") - before;
-  EXPECT_LT(growth, 100);
-  EXPECT_EQ(TestClient().SignIn("phone").eResult, eOBJECT_RESULT::SUCCESS);
-  std::printf("a peer that sent %d sign-ins and read nothing grew the sandbox by %.0f MB\n", sent, growth);
+    std::vector<std::unique_ptr<Peer>> hoard;
+    hoard.reserve(240);
+    for (int index = 0; index < 240; ++index) {
+      hoard.push_back(std::make_unique<Peer>(static_cast<int>(service), Device(index / 40)));
+      if (frame) hoard.back()->Send(*frame);
+    }
+    std::this_thread::sleep_for(seconds(1));
+    const double cpuBefore = sandbox.CpuSeconds();
+    const auto quiet = Clock::now();
+    std::this_thread::sleep_for(seconds(2));
+    const double cores = (sandbox.CpuSeconds() - cpuBefore) / SecondsSince(quiet);
+    EXPECT_LT(cores, 0.5);
+
+    const auto start = Clock::now();
+    const auto hello =
+        TestClient(Service::Host).Ask<RESULT_HELLO_SERVER_HOST>(REQUEST_HELLO_SERVER_HOST{.nClientVersion = 11});
+    const double waited = SecondsSince(start);
+    EXPECT_LT(waited, patience.count());
+    EXPECT_EQ(player.SignIn().eResult, eOBJECT_RESULT::SUCCESS) << "one who has signed in is served on";
+    // And then the download of the manifest that the hello leads to.
+    const auto downloadStart = Clock::now();
+    EXPECT_THAT(Download("android"), testing::StartsWith("HTTP/1.1 200 OK"));
+    const double downloadWaited = SecondsSince(downloadStart);
+    EXPECT_LT(downloadWaited, patience.count());
+    std::printf(
+        "past the file limit, behind 240 %s: a hello in %.0f ms, a download in %.0f ms; the sandbox used %.2f of a "
+        "core\n",
+        name, waited * 1000, downloadWaited * 1000, cores);
+  }
+}
+
+// One peer, and a dozen from one address at once, that send sign-ins and read nothing.
+TEST(HostilePeers, PeersThatNeverReadGrowTheSandboxLittle) {
+  for (const auto& [count, signInsEach] : {std::pair(1, 30'000), std::pair(12, 2'000)}) {
+    SCOPED_TRACE(count);
+    const ScratchFolder data;
+    const SandboxProcess sandbox(data.path);
+    TestClient().SignIn("phone");
+    const double before = sandbox.ResidentMegabytes();
+
+    std::vector<std::unique_ptr<Peer>> silent;
+    std::vector<int> sent(count);
+    {
+      std::vector<std::jthread> senders;
+      for (int index = 0; index < count; ++index) {
+        silent.push_back(std::make_unique<Peer>(static_cast<int>(Service::Game), Device(50), 4096));
+        senders.emplace_back([&, index, &peer = *silent.back()] {
+          const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID,
+                                             .DeviceID = fmt::format("silent{}", index)};
+          const auto frame = signIn.ToByte();
+          while (sent[index] < signInsEach && peer.Send(frame.data())) ++sent[index];
+        });
+      }
+    }
+    // The sandbox works through the sign-ins at its own pace, which a busy machine slows.
+    for (const auto& peer : silent) EXPECT_TRUE(peer->IsResetWithin(seconds(60)));
+    const double growth = sandbox.ResidentMegabytes("VmHWM:") - before;
+    EXPECT_LT(growth, 100);
+    EXPECT_EQ(TestClient().SignIn("phone").eResult, eOBJECT_RESULT::SUCCESS);
+    std::printf("%d peers at one address that sent %d sign-ins and read nothing grew the sandbox by %.0f MB\n", count,
+                std::accumulate(sent.begin(), sent.end(), 0), growth);
+  }
 }
 
 }  // namespace

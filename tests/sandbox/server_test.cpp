@@ -5,6 +5,7 @@
 
 #include "base/files.hpp"
 #include "sandbox/dispatcher.hpp"
+#include "sandbox/guild.hpp"
 #include "sandbox/server.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/chat.hpp"
@@ -252,6 +253,51 @@ TEST(ChatWriters, CostTheSameHoweverManyPlayAtTheirAddress) {
   EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[Nightjar] : renamed"})));
 }
 
+// In a guild's room too, whoever hears a line is found by the guild's own members, however many play beside them.
+TEST(ChatWriters, AGuildsLineCostsTheSameHoweverManyPlayBesideItsListeners) {
+  Universe universe{"127.0.0.1", Profile::Veteran,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  const auto open = [&](Service service, const std::string& peer) -> Session& {
+    const ConnectionID id = universe.sessions.size() + 1;
+    return universe.sessions[id] = {.id = id, .service = service, .peer = peer};
+  };
+  const auto handle = [&](Session& session, const SMESSAGE_HEAD& message) {
+    return dispatcher.Handle(session, message.ToByte(), mondayNoon).deliveries;
+  };
+  const auto signIn = [&](Session& session, const std::string& device) {
+    const REQUEST_ACCOUNT_LOGIN request{.ConnetType = ConnectType::DeviceID, .DeviceID = device};
+    return Nexo::buffer(handle(session, request).back().frame).extract<RESPONSE_ACCOUNT_LOGIN>().clientInfo.nickName;
+  };
+  Session& master = open(Service::Game, "10.0.0.1");
+  const std::string name = signIn(master, "master");
+  const auto founded = handle(master, REQUEST_GUILD_CREATE{.guildName = "Owls"}).at(0).frame;
+  const int64_t guildUID = Nexo::buffer(founded).extract<RESULT_GUILD_CREATE>().guildUID;
+  handle(master, REQUEST_GUILD_EDIT_INFO{.nameText = "Owls", .guildJoinType = GuildJoinType::Auto});
+  const uint32_t room = 1000 + static_cast<uint32_t>(guildUID);
+  Session& speaker = open(Service::Chat, "10.0.0.1");
+  handle(speaker, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = room});
+
+  // The records read for a line to a member who plays beside so many others.
+  const auto readsOfALine = [&](const std::string& peer, int others) {
+    Session& member = open(Service::Game, peer);
+    signIn(member, peer + "member");
+    handle(member, REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}});
+    for (int count = 0; count < others; ++count) signIn(open(Service::Game, peer), peer + std::to_string(count));
+    Session& listener = open(Service::Chat, peer);
+    handle(listener, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = room});
+    const int64_t before = universe.store.CountReads();
+    const auto heard = handle(
+        speaker, SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "[" + name + "] : to " + peer});
+    const int64_t reads = universe.store.CountReads() - before;
+    EXPECT_EQ(std::ranges::count(heard, listener.id, &Realm::Delivery::connection), 1);
+    // So that the next line has one listener too.
+    handle(listener, REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+    return reads;
+  };
+  EXPECT_EQ(readsOfALine("10.0.0.2", 0), readsOfALine("10.0.0.3", 40));
+}
+
 // However many play at one address, each of their lines reaches every other member of the room once, and all hear the
 // lines in one order.
 TEST_F(Servers, ManyAtOneAddressHearEveryLineOnceInOneOrder) {
@@ -312,6 +358,9 @@ TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
 
   sandbox.EditPlayer([](Player& player) {
     player.guildUserInfo = {.guildUID = guildUID, .guildMemberPermission = GuildMemberPermission::Normal};
+    Guild& guild = player.realm.State<Guild>(guildUID);
+    guild.info.uid = guildUID;
+    guild.rosterUIDs.push_back(player.UID());
   });
   EXPECT_EQ(enter(member, guildRoom), admitted);
   EXPECT_EQ(enter(member, otherGuildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);

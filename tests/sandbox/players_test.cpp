@@ -1,0 +1,292 @@
+// Several players on one sandbox at once: what each is told agrees with what the others are told, and with the
+// sandbox's own records.
+#include "sandbox/dispatcher.hpp"
+#include "sandbox/guild.hpp"
+#include "tests/sandbox/sandbox_test.hpp"
+#include "wire/messages/arena.hpp"
+#include "wire/messages/chat.hpp"
+#include "wire/messages/error.hpp"
+#include "wire/messages/guild.hpp"
+#include "wire/messages/mail.hpp"
+#include "wire/messages/profile.hpp"
+
+namespace Sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::UnorderedElementsAre;
+using Change = ChangePermissionType;
+using Rank = GuildMemberPermission;
+
+// A player of their own, signed in from an address of their own when one is given.
+struct Someone {
+  explicit Someone(const std::string& device, const std::string& from = "")
+      : device(device), game(Service::Game, from), account(game.SignIn(device)) {}
+  int64_t uid() const { return account.clientInfo.uID; }
+  const std::string& name() const { return account.clientInfo.nickName; }
+
+  std::string device;
+  TestClient game;
+  RESPONSE_ACCOUNT_LOGIN account;
+};
+
+// The answer's protocol, or the error's code, of the next frame.
+std::variant<Protocol, ErrorCode> NextOutcome(TestClient& client) {
+  Nexo::buffer frame = client.NextFrame();
+  if (ProtocolOf(frame) == Protocol::ERROR_MSG) return frame.extract<SMESSAGE_ERROR>().errorCode;
+  return ProtocolOf(frame);
+}
+
+class Players : public SandboxTest<Profile::Veteran> {
+ protected:
+  int64_t FoundGuild(TestClient& master, GuildJoinType rule) {
+    const int64_t uid = master.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owls"}).guildUID;
+    master.Ask<RESULT_GUILD_EDIT_INFO>(REQUEST_GUILD_EDIT_INFO{.nameText = "Owls", .guildJoinType = rule});
+    return uid;
+  }
+  static int Join(TestClient& player, int64_t guildUID) {
+    return player.Ask<RESULT_GUILD_JOIN>(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}}).result;
+  }
+  static std::vector<std::pair<int64_t, Rank>> Members(TestClient& member) {
+    std::vector<std::pair<int64_t, Rank>> members;
+    for (const auto& row : member.Ask<RESULT_GUILD_MEMBER_LIST2>(REQUEST_GUILD_MEMBER_LIST2{}).guildUserDetailInfoList)
+      members.emplace_back(row.userUID, row.permission);
+    return members;
+  }
+  // As the sandbox keeps them.
+  std::vector<std::pair<int64_t, Rank>> Roster(int64_t guildUID) {
+    std::vector<std::pair<int64_t, Rank>> roster;
+    sandbox.Edit([&](Realm& realm) {
+      for (int64_t uid : FindGuild(realm, guildUID)->rosterUIDs)
+        roster.emplace_back(uid, realm.FindPlayer(uid)->guildUserInfo.guildMemberPermission);
+    });
+    return roster;
+  }
+  template <class Read>
+  auto Record(int64_t accountUID, Read read) {
+    decltype(read(std::declval<Player&>())) value{};
+    sandbox.Edit([&](Realm& realm) { value = read(*realm.FindPlayer(accountUID)); });
+    return value;
+  }
+};
+
+TEST_F(Players, TwoRacingForAGuildsLastPlaceAgreeWithItOnTen) {
+  const int64_t guildUID = FoundGuild(client, GuildJoinType::Auto);
+  std::vector<std::unique_ptr<Someone>> others;
+  for (int member = 1; member < 9; ++member) {
+    others.push_back(std::make_unique<Someone>(fmt::format("member{}", member)));
+    EXPECT_EQ(Join(others.back()->game, guildUID), 1);
+  }
+  Someone first("first"), second("second");
+  first.game.Send(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}});
+  second.game.Send(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}});
+  const int firstResult = first.game.Receive<RESULT_GUILD_JOIN>().result;
+  const int secondResult = second.game.Receive<RESULT_GUILD_JOIN>().result;
+  EXPECT_THAT((std::vector{firstResult, secondResult}), UnorderedElementsAre(1, 3))
+      << "one joins, one is told it is full";
+  Someone& in = firstResult == 1 ? first : second;
+  Someone& out = firstResult == 1 ? second : first;
+
+  const auto members = Members(client);
+  EXPECT_EQ(members.size(), 10u);
+  EXPECT_EQ(Members(in.game), members);
+  EXPECT_EQ(Roster(guildUID), members);
+  EXPECT_EQ(in.game.Ask<RESULT_GUILD_INFO>(REQUEST_GUILD_INFO{}).guildInfo.memberCount, 10);
+  const auto found = out.game.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.nickName = "Owls"}).guildInfoList;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].memberCount, 10);
+  EXPECT_EQ(Record(out.uid(), [](Player& player) { return player.guildUserInfo.guildUID; }), 0);
+}
+
+TEST_F(Players, AnHeirAdmitsTheApplicantThatWasWaiting) {
+  const int64_t guildUID = FoundGuild(client, GuildJoinType::Auto);
+  Someone heir("heir"), applicant("applicant");
+  EXPECT_EQ(Join(heir.game, guildUID), 1);
+  client.Ask<RESULT_GUILD_EDIT_INFO>(
+      REQUEST_GUILD_EDIT_INFO{.nameText = "Owls", .guildJoinType = GuildJoinType::Admission});
+  EXPECT_EQ(Join(applicant.game, guildUID), 2);
+
+  client.Ask<RESULT_GUILD_PERMISSION>(REQUEST_GUILD_PERMISSION{.changePermissionType = Change::UnJoin});
+  EXPECT_EQ(heir.game.Receive<SEND_GUILD_PERMISSION>().guildUserInfo.guildMemberPermission, Rank::GuildMaster);
+  heir.game.Receive<SEND_MAIL>();
+  EXPECT_THAT(Roster(guildUID),
+              ElementsAre(std::pair(heir.uid(), Rank::GuildMaster), std::pair(applicant.uid(), Rank::WatingForJoin)))
+      << "the application waits for the heir";
+
+  heir.game.Ask<RESULT_GUILD_PERMISSION>(
+      REQUEST_GUILD_PERMISSION{.changePermissionType = Change::AllowJoin, .targetUserUID = applicant.uid()});
+  EXPECT_EQ(applicant.game.Receive<SEND_GUILD_PERMISSION>().guildUserInfo.guildMemberPermission, Rank::Normal);
+  applicant.game.Receive<SEND_MAIL>();
+  const auto members = Members(heir.game);
+  EXPECT_THAT(members, ElementsAre(std::pair(heir.uid(), Rank::GuildMaster), std::pair(applicant.uid(), Rank::Normal)));
+  EXPECT_EQ(Members(applicant.game), members);
+  EXPECT_EQ(Roster(guildUID), members);
+  EXPECT_EQ(client.RefusalOf(REQUEST_GUILD_MEMBER_LIST2{}), ErrorCode::INVALID_GUILD_INFO);
+}
+
+// Each player on a device of his own, since a chat connection speaks for the accounts at its address.
+TEST_F(Players, AnExpelledMemberStopsHearingTheGuildsRoomAtOnce) {
+  Someone master("master", "127.0.0.4"), expelled("expelled", "127.0.0.5"), keeper("keeper", "127.0.0.6");
+  const int64_t guildUID = FoundGuild(master.game, GuildJoinType::Auto);
+  EXPECT_EQ(Join(expelled.game, guildUID), 1);
+  EXPECT_EQ(Join(keeper.game, guildUID), 1);
+  const uint32_t room = 1000 + static_cast<uint32_t>(guildUID);
+  TestClient masterChat(Service::Chat, "127.0.0.4"), expelledChat(Service::Chat, "127.0.0.5"),
+      keeperChat(Service::Chat, "127.0.0.6");
+  for (TestClient* chat : {&masterChat, &expelledChat, &keeperChat})
+    chat->Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = room});
+  const auto line = [](const Someone& writer, const std::string& text) {
+    return SEND_NEW_CHATTING_MSG{.chatType = ChatType::GuildChat, .sendMsg = "[" + writer.name() + "] : " + text};
+  };
+  masterChat.Send(line(master, "welcome"));
+  EXPECT_EQ(expelledChat.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, line(master, "welcome").sendMsg);
+  EXPECT_EQ(keeperChat.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, line(master, "welcome").sendMsg);
+
+  master.game.Ask<RESULT_GUILD_PERMISSION>(
+      REQUEST_GUILD_PERMISSION{.changePermissionType = Change::KickOff, .targetUserUID = expelled.uid()});
+  EXPECT_EQ(expelled.game.Receive<SEND_GUILD_PERMISSION>().guildUserInfo.guildMemberPermission, Rank::UnJoin);
+  EXPECT_EQ(Record(expelled.uid(), [](Player& player) { return player.guildUserInfo.guildUID; }), 0);
+  masterChat.Send(line(master, "members only"));
+  expelledChat.Send(line(expelled, "still here"));
+  EXPECT_EQ(keeperChat.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, line(master, "members only").sendMsg);
+  masterChat.Send(line(master, "last"));
+  EXPECT_EQ(keeperChat.Receive<SEND_NEW_CHATTING_MSG>().sendMsg, line(master, "last").sendMsg)
+      << "the expelled member's line did not come between";
+  // A line that had come to them would come before these answers.
+  expelledChat.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+  masterChat.Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 7});
+}
+
+TEST_F(Players, ADefenceThatHoldsIsBookedOnBothSidesWithItsMail) {
+  Someone defender("defender");
+  ArenaUserInfo opponent;
+  opponent.userUID = defender.uid();
+  client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
+  client.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = false, .defenderUid = defender.uid()});
+
+  const MailInfo mail = defender.game.Receive<SEND_MAIL>().mailInfo;
+  EXPECT_EQ(mail.titleText, "Arena/DefenceMail");
+  EXPECT_EQ(mail.contentsText, start.clientInfo.nickName);
+  const auto attackersLog = client.Ask<RESULT_ARENA_BATTLE_LOG>(REQUEST_ARENA_BATTLE_LOG{}).latestBattleInfoList;
+  const auto defendersLog = defender.game.Ask<RESULT_ARENA_BATTLE_LOG>(REQUEST_ARENA_BATTLE_LOG{}).latestBattleInfoList;
+  EXPECT_THAT(attackersLog, ElementsAre(testing::AllOf(Field(&VsUserInfo::userUID, defender.uid()),
+                                                       Field(&VsUserInfo::vsResult, VsResult::Defeat))));
+  EXPECT_THAT(defendersLog, ElementsAre(testing::AllOf(Field(&VsUserInfo::userUID, start.clientInfo.uID),
+                                                       Field(&VsUserInfo::vsResult, VsResult::Defense))));
+  ASSERT_EQ(defendersLog.size(), 1u);
+  EXPECT_EQ(attackersLog[0].fightDate, defendersLog[0].fightDate);
+  EXPECT_EQ(Record(defender.uid(), [](Player& player) { return player.arenaInfo.Defense; }), 1);
+  EXPECT_EQ(Record(start.clientInfo.uID, [](Player& player) { return player.arenaInfo.LoseCount; }), 1);
+  EXPECT_EQ(Record(defender.uid(), [](Player& player) { return player.mails.size(); }),
+            defender.account.Mail.size() + 1);
+}
+
+// Others see a new name at once wherever they see its player, letters find him by his account, and the old name is
+// free for anyone.
+TEST_F(Players, ARenameShowsAtOnceAndLeavesTheOldNameFree) {
+  const int64_t guildUID = FoundGuild(client, GuildJoinType::Auto);
+  Someone renamed("renamed"), third("third");
+  const std::string oldName = renamed.name();
+  EXPECT_EQ(Join(renamed.game, guildUID), 1);
+  ArenaUserInfo opponent;
+  opponent.userUID = start.clientInfo.uID;
+  renamed.game.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
+  renamed.game.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = true, .defenderUid = start.clientInfo.uID});
+  renamed.game.Ask<RESULT_SEND_MAIL_USER>(
+      REQUEST_SEND_MAIL_USER{.receiverUserUID = start.clientInfo.uID, .contents = "before"});
+  const MailInfo letter = client.Receive<SEND_MAIL>().mailInfo;
+  EXPECT_EQ(letter.titleText, oldName);
+
+  EXPECT_EQ(
+      renamed.game.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"}).changedNickname,
+      "Nightjar");
+  const auto rows = client.Ask<RESULT_GUILD_MEMBER_LIST2>(REQUEST_GUILD_MEMBER_LIST2{}).guildUserDetailInfoList;
+  EXPECT_THAT(rows, testing::Contains(testing::AllOf(Field(&GuildUserDetailInfo2::userUID, renamed.uid()),
+                                                     Field(&GuildUserDetailInfo2::nickName, "Nightjar"))));
+  const auto ranks = third.game.Ask<RESULT_ARENA_RANK_LIST>(REQUEST_ARENA_RANK_LIST{}).rankUserList;
+  EXPECT_THAT(ranks, testing::Contains(testing::AllOf(Field(&DataStruct::ArenaRankInfo::UserUID, renamed.uid()),
+                                                      Field(&DataStruct::ArenaRankInfo::UserName, "Nightjar"))));
+
+  client.Ask<RESULT_SEND_MAIL_USER>(REQUEST_SEND_MAIL_USER{.receiverUserUID = letter.evenID, .contents = "reply"});
+  const MailInfo reply = renamed.game.Receive<SEND_MAIL>().mailInfo;
+  EXPECT_EQ(reply.contentsText, "reply");
+  EXPECT_EQ(reply.titleText, start.clientInfo.nickName);
+
+  const auto claimed = third.game.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = oldName});
+  EXPECT_EQ(claimed.existNickName, 0);
+  EXPECT_EQ(claimed.changedNickname, oldName);
+  EXPECT_EQ(Record(third.uid(), [](Player& player) { return std::string(player.clientInfo.nickName); }), oldName);
+  EXPECT_EQ(Record(renamed.uid(), [](Player& player) { return std::string(player.clientInfo.nickName); }), "Nightjar");
+}
+
+TEST_F(Players, ANameClaimedByTwoAtOnceGoesToOneAndTheOtherPaysNothing) {
+  Someone first("first"), second("second");
+  const REQUEST_CHANGE_NICKNAME claim{.changeNickname = "Nightjar"};
+  first.game.Send(claim);
+  second.game.Send(claim);
+  const auto firstAnswer = first.game.Receive<RESULT_CHANGE_NICKNAME>();
+  const auto secondAnswer = second.game.Receive<RESULT_CHANGE_NICKNAME>();
+  ASSERT_NE(firstAnswer.existNickName == 0, secondAnswer.existNickName == 0) << "one of them has it";
+  Someone& winner = firstAnswer.existNickName == 0 ? first : second;
+  Someone& loser = firstAnswer.existNickName == 0 ? second : first;
+  const auto& lost = firstAnswer.existNickName == 0 ? secondAnswer : firstAnswer;
+  EXPECT_EQ(lost.remainCrystal, loser.account.clientInfo.crystal);
+
+  const auto held = [&](const Someone& player) {
+    return Record(player.uid(), [](Player& player) {
+      return std::pair(std::string(player.clientInfo.nickName), player.clientInfo.crystal);
+    });
+  };
+  EXPECT_EQ(held(winner).first, "Nightjar");
+  EXPECT_LT(held(winner).second, winner.account.clientInfo.crystal);
+  EXPECT_EQ(held(loser), std::pair(loser.name(), loser.account.clientInfo.crystal));
+  EXPECT_EQ(loser.game.SignIn(loser.device).clientInfo.crystal, loser.account.clientInfo.crystal);
+}
+
+TEST_F(Players, CrossingLettersAllArriveAndAMailboxsLastPlaceTakesOneOfTwo) {
+  Someone first("first"), second("second");
+  first.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = second.uid(), .contents = "to second"});
+  second.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = first.uid(), .contents = "to first"});
+  // Each gets its answer and the other's letter, in either order.
+  const auto arrivals = [](TestClient& player) {
+    std::vector<std::string> arrived;
+    for (int frame = 0; frame < 2; ++frame) {
+      Nexo::buffer next = player.NextFrame();
+      arrived.push_back(ProtocolOf(next) == Protocol::SEND_MAIL
+                            ? std::string(next.extract<SEND_MAIL>().mailInfo.contentsText)
+                            : "answered");
+    }
+    return arrived;
+  };
+  EXPECT_THAT(arrivals(first.game), UnorderedElementsAre("answered", "to first"));
+  EXPECT_THAT(arrivals(second.game), UnorderedElementsAre("answered", "to second"));
+
+  int64_t fullUID = 0;
+  {
+    Someone away("away");
+    fullUID = away.uid();
+  }
+  constexpr size_t mailboxSize = 100;
+  sandbox.Edit([&](Realm& realm) {
+    Player& away = *realm.FindPlayer(fullUID);
+    while (away.mails.size() < mailboxSize - 1)
+      away.ReceiveMail({.mailType = MailType::Operator, .titleText = "filler"});
+  });
+  first.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "one"});
+  second.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "two"});
+  const std::variant<Protocol, ErrorCode> sent = Protocol::RESULT_SEND_MAIL_USER,
+                                          refused = ErrorCode::ACCOUNT_RESTRICTED_CONTENT;
+  EXPECT_THAT((std::vector{NextOutcome(first.game), NextOutcome(second.game)}), UnorderedElementsAre(sent, refused));
+  const auto letters = Record(fullUID, [](Player& player) {
+    std::vector<std::string> letters;
+    for (const auto& [uid, mail] : player.mails)
+      if (mail.mailType == MailType::User) letters.push_back(mail.contentsText);
+    return std::pair(player.mails.size(), letters);
+  });
+  EXPECT_EQ(letters.first, mailboxSize);
+  EXPECT_THAT(letters.second, testing::ElementsAre(testing::AnyOf("one", "two")));
+}
+
+}  // namespace
+}  // namespace Sandbox
