@@ -1,5 +1,6 @@
 // The tutorial's script as shipped, and its scripted rows inside a battle.
 #include "content/tables/global_data.hpp"
+#include "engine/services/device.hpp"
 #include "lobby/components.hpp"
 #include "lobby/tutorial/vyr_tutorial.hpp"
 #include "tests/support/stage_test.hpp"
@@ -161,4 +162,15 @@ TEST_F(TutorialBattle, OnlyATapOnTheCopyIsForwardedAndACopyThatGoesEndsTheTutori
   Hud("").Destroy();
   RunFrames(2);
   EXPECT_FALSE(runner);
+}
+
+// The first battle offers no pause and costs nothing: its lesson carries on at the next start, so the window's close
+// button ends the game, as it does in the lobby, and opens no menu that would give the lesson up.
+TEST_F(TutorialBattle, TheCloseButtonInTheFirstBattleQuitsWithoutOpeningThePauseMenu) {
+  Begin();
+  Play(arrowRow);
+  Application::RequestClose();
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_FALSE(Hud("MenuWindow").IsShown());
+  EXPECT_FALSE(ConfirmBox::instance->node().IsShown());
 }

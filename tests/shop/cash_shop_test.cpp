@@ -113,11 +113,20 @@ TEST_F(SharedShops, TheListLeavesOutWhatCannotBeBought) {
   EXPECT_FALSE(IsShown("BuyConfirmWindow"));
 }
 
+// Its days run out by the hour at which it was bought, not at midnight, and the open shop follows them to its end.
 TEST_F(SharedShops, ASeasonCardThatRunsOutUnderTheOpenShopIsSoldAgain) {
+  const auto comment = [] { return Row("monthly_card")->Find<Label>("Comment")->text(); };
+  player().seasonCardInfoMap[8].endDate = ServerMessage::Now().AddDays(1).AddSeconds(10);
+  ListProducts();
+  EXPECT_EQ(comment(), "Active: 1 days left");
+  RunSeconds(11);
+  EXPECT_EQ(comment(), "Active: 0 days left");
+
   player().seasonCardInfoMap[8].endDate = ServerMessage::Now().AddSeconds(30);
   ListProducts();
-  EXPECT_EQ(Row("monthly_card")->Find<Label>("Comment")->text(), "Active: 0 days left");
-  clockStart = clockStart.AddSeconds(31);
+  EXPECT_EQ(comment(), "Active: 0 days left");
+  RunSeconds(31);
+  EXPECT_THAT(comment(), Not(HasSubstr("Active"))) << "before any tap";
   Row("monthly_card")->Send("MessageBuy");
   EXPECT_EQ(DialogText(), "");
   EXPECT_TRUE(IsShown("BuyConfirmWindow"));

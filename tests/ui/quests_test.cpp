@@ -61,8 +61,7 @@ TEST_F(Quests, TheDayTurnsByTheServersClockAndNotByTheDevices) {
     DateTime deviceUtc, server;
     bool turns;
   } cases[] = {{{2024, 3, 6, 14, 57}, {2024, 3, 7, 0, 2}, true}, {{2024, 3, 6, 15, 2}, {2024, 3, 6, 23, 57}, false}};
-  for (const auto& [deviceUtc, server, turns] : cases) {
-    clockStart = deviceUtc.AddSeconds(-Time::PreciseRealNow());
+  const auto expectTurn = [&](DateTime server, bool turns) {
     ServerMessage::SetServerTime(server.Ticks());
     player().clientInfo.lastDayQuestResetTime = DateTime(2024, 3, 6, 10, 0);
     player().dayQuestMap[1] = {.QuestID = 1, .TargetValue = 5, .IsReward = 1};
@@ -73,7 +72,15 @@ TEST_F(Quests, TheDayTurnsByTheServersClockAndNotByTheDevices) {
     ServerMessage::RefreshVIPPlayCount();
     EXPECT_EQ(Counted().size(), turns ? 1u : 0u) << "a play at " << server.ToString();
     EXPECT_EQ(player().vipInfo.buyGoldCount + player().vipInfo.buyStaminaCount, turns ? 0 : 5);
+  };
+  for (const auto& [deviceUtc, server, turns] : cases) {
+    clockStart = deviceUtc.AddSeconds(-Time::PreciseRealNow());
+    expectTurn(server, turns);
   }
+  // A device whose own clock is within a second of the server's, as one in the servers' zone is, still follows the
+  // server's: else the day would turn for the quests a moment before it does for the stages.
+  clockStart = clockStart + (DateTime(2024, 3, 7, 0, 0, 0) - WallClock::LocalNow());
+  expectTurn(DateTime(2024, 3, 6, 23, 59, 59).AddSeconds(0.5), false);
 }
 
 TEST_F(Quests, LockedCompleteAndUnrelatedQuestsAreSkipped) {

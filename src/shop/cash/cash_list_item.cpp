@@ -28,6 +28,20 @@ void CashListItem::Init(const CashAttribute& row) {
   itemIcon->SetSprite(AssetBundleLoader::LoadSprite(row.iconName));
   RefreshComment();
   priceText->SetText(IAPManager::instance->GetLocalizedPrice(IAPManager::ConvertToProductID(row)));
+  seasonCardCo.Stop();
+  if (const std::optional<DateTime> end = SeasonCardEnd(); end && IsActiveSeasonCard()) {
+    seasonCardCo = Start(FollowSeasonCardCo(*end));
+  }
+}
+
+// A card's days run out at the hour at which it was bought, and the last one ends it. A day counts until it has
+// wholly gone, so each wait ends only past its moment.
+Routine CashListItem::FollowSeasonCardCo(DateTime end) {
+  while (ServerMessage::Now() < end) {
+    const DateTime nextChange = end - TimeSpan::FromDays((end - ServerMessage::Now()).Days());
+    co_await Until([nextChange] { return ServerMessage::Now() > nextChange; });
+    RefreshComment();
+  }
 }
 
 // A card that ran out while the game was open stays listed until the next sign-in; it is on sale again. One whose end
@@ -35,15 +49,21 @@ void CashListItem::Init(const CashAttribute& row) {
 bool CashListItem::IsActiveSeasonCard() const {
   const auto& cards = ServerMessage::instance->seasonCardInfoMap;
   if (cashAttribute->paymentMethod != PaymentMethod::Season || !cards.contains(cashAttribute->id)) return false;
-  const std::optional<DateTime> end = cards.at(cashAttribute->id).endDate.ReadDateTime();
+  const std::optional<DateTime> end = SeasonCardEnd();
   return !end || *end > ServerMessage::Now();
+}
+
+std::optional<DateTime> CashListItem::SeasonCardEnd() const {
+  const auto& cards = ServerMessage::instance->seasonCardInfoMap;
+  if (!cards.contains(cashAttribute->id)) return std::nullopt;
+  return cards.at(cashAttribute->id).endDate.ReadDateTime();
 }
 
 std::string CashListItem::Comment() const {
   const CashAttribute& row = *cashAttribute;
   if (IsActiveSeasonCard()) {
     // An end that is no date promises no days, and leaves the rest of the list to be drawn.
-    const std::optional<DateTime> end = ServerMessage::instance->seasonCardInfoMap.at(row.id).endDate.ReadDateTime();
+    const std::optional<DateTime> end = SeasonCardEnd();
     const int daysLeft = end ? (*end - ServerMessage::Now()).Days() : 0;
     return Localization("Code/CashListItem_ActiveSeasonCard", daysLeft);
   }

@@ -24,7 +24,9 @@ class CashListItem : public Component {
 
  private:
   bool IsActiveSeasonCard() const;
+  std::optional<DateTime> SeasonCardEnd() const;
   std::string Comment() const;
+  Routine FollowSeasonCardCo(DateTime end);
 
   Child<Label> nameText{this, "Name"};
   Child<Label> commentText{this, "Comment"};
@@ -34,4 +36,5 @@ class CashListItem : public Component {
   const CashAttribute* cashAttribute = nullptr;
   int vipBonus = 0;
   int crystalCount = 0;
+  RoutineHandle seasonCardCo;
 };

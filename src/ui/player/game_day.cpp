@@ -18,12 +18,11 @@ DateTime DateOrZero(int year, int month, int day, int hour = 0, int minute = 0, 
 
 }  // namespace
 
-// Until the servers have said their time, the clock corrects nothing and the device's own UTC+9 stands in for it.
+// Until the servers have said their time, the device's own UTC+9 stands in for it. Once they have, theirs counts even
+// where the device's clock is a fraction of a second from it, so that every daily count turns at the same moment.
 DateTime GetNowTime() {
-  constexpr double leastCorrectionSeconds = 1;
-  const DateTime serverNow = ServerMessage::Now();
-  const bool isCorrected = std::abs((serverNow - WallClock::LocalNow()).TotalSeconds()) >= leastCorrectionSeconds;
-  return isCorrected ? serverNow : WallClock::UtcNow().AddHours(hoursAheadOfUtc);
+  const bool knowsServerTime = ServerMessage::instance && ServerMessage::instance->knowsServerTime;
+  return knowsServerTime ? ServerMessage::Now() : WallClock::UtcNow().AddHours(hoursAheadOfUtc);
 }
 
 // Also a clock set back across midnight turns the day, so that no window shows a count of another day.

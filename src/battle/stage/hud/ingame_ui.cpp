@@ -10,6 +10,7 @@
 #include "battle/stage/hud/menu_window.hpp"
 #include "battle/stage/hud/target_hp_ui.hpp"
 #include "battle/stage/modes/user_score_ui.hpp"
+#include "battle/stage/state/battle_kinds.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/battle_methods.hpp"
 #include "battle/units/surroundings.hpp"
@@ -93,10 +94,12 @@ void IngameUI::OnApplicationFocus(bool hasFocus) {
   MessageMenuWindowOpen();
 }
 
-// Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle.
+// Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle. The
+// tutorial's first battle costs nothing and has no pause to offer: its lesson carries on at the next start.
 void IngameUI::OnCloseRequested() {
   const Ref<StagePropertie> stage = StagePropertie::instance;
-  if (!stage || Surroundings::HasBattleEnded() || !ConfirmBox::instance) return Application::Quit();
+  const bool isLeftFreely = !stage || Surroundings::HasBattleEnded() || IsTutorialBattle();
+  if (isLeftFreely || !ConfirmBox::instance) return Application::Quit();
   if (stage->TimeScale() != 0) MessageMenuWindowOpen();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInBattle"));
