@@ -7,6 +7,7 @@
 #include "base/files.hpp"
 #include "base/strings.hpp"
 #include "content/tables/global_data.hpp"
+#include "wire/definition/modes.hpp"
 
 namespace {
 
@@ -84,6 +85,14 @@ constexpr IdColumn chainColumns[] = {
 // The game looks rows up by their first column, so it must tell them apart. These tables are only walked.
 constexpr std::string_view unkeyedTables[] = {"spawn_lists", "recommend_rewards"};
 
+// A table whose first row answers for the ids that it lacks, which must stay the first.
+struct FirstRow {
+  std::string_view table;
+  int id;
+};
+
+constexpr FirstRow firstRows[] = {{"stages", Definition::TUTORIAL_STAGE1_ID}};
+
 // The key as the game compares it: numbers by value, texts without the blanks around them.
 std::string KeyOf(std::string_view cell) {
   const std::string_view key = Trim(cell);
@@ -159,11 +168,19 @@ class TableChecker {
     }
   }
 
+  void CheckFirstRow(const FirstRow& rule) {
+    const CsvFile& file = Table(rule.table);
+    if (file.rows.empty() || KeyOf(file.rows.front().cells.front()) == std::to_string(rule.id)) return;
+    faults.Add({std::make_shared<const std::string>(file.name), file.rows.front().line},
+               fmt::format("the first row must be {}, which answers for the ids that the table lacks", rule.id));
+  }
+
   void Check(const IdColumn& rule) {
-    std::set<std::string_view> ids;
-    for (const CsvRow& row : Table(rule.target).rows) ids.insert(Trim(row.cells.front()));
+    std::set<std::string> ids;
+    for (const CsvRow& row : Table(rule.target).rows) ids.insert(KeyOf(row.cells.front()));
     ForEachCell(rule.table, rule.column, [&](const std::string& cell, const Origin& origin) {
-      if (!ids.contains(Trim(cell))) faults.Add(origin, fmt::format("{}.csv has no row {}", rule.target, cell));
+      const std::string id = KeyOf(cell);
+      if (id != "0" && !ids.contains(id)) faults.Add(origin, fmt::format("{}.csv has no row {}", rule.target, cell));
     });
   }
 
@@ -202,6 +219,7 @@ TableFindings CheckTables(const std::filesystem::path& folder, Faults& faults) {
   for (const AssetColumn& rule : assetColumns) faults.Try([&] { checker.Collect(rule, findings); });
   for (const IdColumn& rule : idColumns) faults.Try([&] { checker.Check(rule); });
   for (const IdColumn& rule : chainColumns) faults.Try([&] { checker.CheckChain(rule); });
+  for (const FirstRow& rule : firstRows) faults.Try([&] { checker.CheckFirstRow(rule); });
   for (const auto& file : FilesBelow(folder)) {
     const std::string table = file.stem().string();
     if (file.extension() != ".csv" || std::ranges::find(unkeyedTables, table) != std::end(unkeyedTables)) continue;
