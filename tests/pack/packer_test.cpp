@@ -127,8 +127,12 @@ TEST_F(PackerTest, ChecksTheTablesAndGivesHeroesTheirOwnBundles) {
   EXPECT_THAT(Manifest().AllBundles(), ElementsAre("common", "globaldata", "leon"));
   EXPECT_TRUE(Open("android/globaldata").Has(AssetKind::Text, "monsters.csv"));
 
+  // A fault in one table hides none in a later one.
+  const std::string items = ReadFile("assets/tables/items.csv").value();
+  Write("tables/items.csv", std::string(items).replace(items.find("itemGrade"), 9, "grade"));
   Write("tables/spawn_lists.csv", "id,monsterID,delayTime,isBoss\n1,11001,soon,false\n");
-  EXPECT_THAT(Pack(options).faults, Contains(HasSubstr("tables/spawn_lists.csv:2:3: ")));
+  EXPECT_THAT(Pack(options).faults, AllOf(Contains(HasSubstr("tables/items.csv:1:3: this column must be itemGrade")),
+                                          Contains(HasSubstr("tables/spawn_lists.csv:2:3: "))));
 }
 
 // Damage of one kind in a file of its own, and the fault that names it.

@@ -112,13 +112,11 @@ class TableChecker {
  public:
   TableChecker(const std::filesystem::path& folder, Faults& faults) : folder(folder), faults(faults) {}
 
+  // Every table is read, so that a fault in one hides none in another.
   void Import(TableFindings& findings) {
-    try {
-      for (const MonsterAttribute& row : DesignTables::Load(TablesInFolder(folder)).monsterAttributes) {
-        if (row.heroType == Definition::HeroType::Hero) findings.heroTemplates.insert(ToLower(row.prefabName));
-      }
-    } catch (const CsvError& fault) {
-      throw std::runtime_error((folder / "").string() + fault.what());
+    const auto report = [&](const CsvError& fault) { faults.Add((folder / "").string() + fault.what()); };
+    for (const MonsterAttribute& row : DesignTables::Load(TablesInFolder(folder), report).monsterAttributes) {
+      if (row.heroType == Definition::HeroType::Hero) findings.heroTemplates.insert(ToLower(row.prefabName));
     }
   }
 
