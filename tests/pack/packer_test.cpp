@@ -260,6 +260,9 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
        "day_quests.csv:2: day_quests.csv has no row 99"},
       {"flags.csv", "Lion", "L\xE9on", "flags.csv:2:2: the cell is not UTF-8"},
       {"stages.csv", "30001,", "29999,", "stages.csv:2: the first row must be 30001"},
+      {"stages.csv", ",25004,20,5001", ",25994,20,5001", "stages.csv:2: items.csv has no row 25994"},
+      {"stages.csv", ",25004,20,5001", ",25004,20,5999", "stages.csv:2: item_groups.csv has no row 5999"},
+      {"item_groups.csv", "4001,25001,", "4001,25999,", "item_groups.csv:2: items.csv has no row 25999"},
   };
   // The game reads ids as numbers, so these name the rows that they would name without the zeros.
   const TableDamage harmless[] = {

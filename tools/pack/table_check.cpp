@@ -57,6 +57,9 @@ constexpr AssetColumn assetColumns[] = {
 constexpr IdColumn idColumns[] = {
     {"stages", "monster#", "monsters"},
     {"stages", "boss", "monsters"},
+    {"stages", "firstClearDropItem", "items"},
+    {"stages", "rewardItemGroupID", "item_groups"},
+    {"item_groups", "item#ID", "items"},
     {"raids", "monster#", "monsters"},
     {"raids", "bossID", "monsters"},
     {"raids", "rewardItemGroupID", "item_groups"},
