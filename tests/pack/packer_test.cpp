@@ -263,11 +263,15 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
       {"stages.csv", ",25004,20,5001", ",25994,20,5001", "stages.csv:2: items.csv has no row 25994"},
       {"stages.csv", ",25004,20,5001", ",25004,20,5999", "stages.csv:2: item_groups.csv has no row 5999"},
       {"item_groups.csv", "4001,25001,", "4001,25999,", "item_groups.csv:2: items.csv has no row 25999"},
+      {"achievements.csv", "Crystal,0,10,Item,28013,", "Crystal,0,10,Item,28999,",
+       "achievements.csv:3: items.csv has no row 28999"},
+      {"recommend_rewards.csv", "5,Item,26002,", "5,Rune,26002,", "recommend_rewards.csv:4: runes.csv has no row 26002"},
   };
   // The game reads ids as numbers, so these name the rows that they would name without the zeros.
   const TableDamage harmless[] = {
       {"spawn_lists.csv", "1001,11001,", "1001,011001,", "spawn_lists.csv"},
       {"day_quests.csv", "1,1,1,StageClear,0,0,5,0,", "1,1,1,StageClear,0,0,5,00,", "day_quests.csv"},
+      {"recommend_rewards.csv", "5,Item,26002,", "5,Gold,26002,", "recommend_rewards.csv"},
   };
   const auto packWith = [&](const TableDamage& damage) {
     std::filesystem::remove_all(options.assets / "tables");

@@ -78,6 +78,22 @@ constexpr IdColumn idColumns[] = {
     {"tutorial", "next", "tutorial"},
 };
 
+// A reward names a row of another table only by some of its types. A '#' stands for the same number in both columns.
+struct RewardColumns {
+  std::string_view table;
+  std::string_view typeColumn;
+  std::string_view idColumn;
+};
+
+constexpr RewardColumns rewardColumns[] = {
+    {"achievements", "reward#_Type", "reward#_ID"}, {"day_quests", "reward#_Type", "reward#_ID"},
+    {"arena_grades", "rewardType", "rewardID"},     {"guild_dungeons", "rewardType", "rewardID"},
+    {"guild_war_tiles", "rewardType", "rewardID"},  {"recommend_rewards", "rewardType", "rewardID"},
+};
+
+using RewardTarget = std::pair<std::string_view, std::string_view>;  // a type, and the table that it names
+constexpr RewardTarget rewardTargets[] = {{"Item", "items"}, {"Rune", "runes"}};
+
 // Rows that lead to another row of their own table, which must not lead back.
 constexpr IdColumn chainColumns[] = {
     {"achievements", "prevQuestID", "achievements"},
@@ -109,6 +125,16 @@ bool Matches(std::string_view header, std::string_view column) {
   if (!header.starts_with(halves[0]) || !header.ends_with(halves[1])) return false;
   header.remove_prefix(halves[0].size());
   return ParseNumber<int>(header.substr(0, header.size() - halves[1].size())).has_value();
+}
+
+// The column of `twin`'s pattern with the number that `header` has in the place of `pattern`'s '#'.
+std::string TwinOf(std::string_view header, std::string_view pattern, std::string_view twin) {
+  const size_t mark = pattern.find('#');
+  std::string column(twin);
+  if (mark == pattern.npos) return column;
+  const std::string_view number = header.substr(mark, header.size() + 1 - pattern.size());
+  column.replace(column.find('#'), 1, number);
+  return column;
 }
 
 class TableChecker {
@@ -177,12 +203,28 @@ class TableChecker {
   }
 
   void Check(const IdColumn& rule) {
-    std::set<std::string> ids;
-    for (const CsvRow& row : Table(rule.target).rows) ids.insert(KeyOf(row.cells.front()));
     ForEachCell(rule.table, rule.column, [&](const std::string& cell, const Origin& origin) {
-      const std::string id = KeyOf(cell);
-      if (id != "0" && !ids.contains(id)) faults.Add(origin, fmt::format("{}.csv has no row {}", rule.target, cell));
+      CheckId(cell, rule.target, origin);
     });
+  }
+
+  void Check(const RewardColumns& rule) {
+    const CsvFile& file = Table(rule.table);
+    const auto fileName = std::make_shared<const std::string>(file.name);
+    for (size_t type = 0; type < file.header.size(); ++type) {
+      if (!Matches(file.header[type], rule.typeColumn)) continue;
+      const std::string idColumn = TwinOf(file.header[type], rule.typeColumn, rule.idColumn);
+      const auto id = std::ranges::find(file.header, idColumn);
+      if (id == file.header.end()) {
+        faults.Add({fileName, 1}, fmt::format("no column {}", idColumn));
+        continue;
+      }
+      for (const CsvRow& row : file.rows) {
+        const auto target = std::ranges::find(rewardTargets, Trim(row.cells[type]), &RewardTarget::first);
+        if (target == std::end(rewardTargets)) continue;
+        CheckId(row.cells[id - file.header.begin()], target->second, {fileName, row.line});
+      }
+    }
   }
 
  private:
@@ -190,6 +232,15 @@ class TableChecker {
     if (const auto known = tables.find(name); known != tables.end()) return known->second;
     const std::string fileName = std::string(name) + ".csv";
     return tables.emplace(name, ParseCsv((folder / fileName).string(), TablesInFolder(folder)(fileName))).first->second;
+  }
+
+  void CheckId(const std::string& cell, std::string_view target, const Origin& origin) {
+    auto& ids = idsOf[std::string(target)];
+    if (ids.empty()) {
+      for (const CsvRow& row : Table(target).rows) ids.insert(KeyOf(row.cells.front()));
+    }
+    const std::string id = KeyOf(cell);
+    if (!id.empty() && id != "0" && !ids.contains(id)) faults.Add(origin, fmt::format("{}.csv has no row {}", target, cell));
   }
 
   // An empty cell or a 0 names nothing.
@@ -209,6 +260,7 @@ class TableChecker {
   std::filesystem::path folder;
   Faults& faults;
   std::map<std::string, CsvFile, std::less<>> tables;
+  std::map<std::string, std::set<std::string>> idsOf;  // the keys of each table
 };
 
 }  // namespace
@@ -219,6 +271,7 @@ TableFindings CheckTables(const std::filesystem::path& folder, Faults& faults) {
   faults.Try([&] { checker.Import(findings); });
   for (const AssetColumn& rule : assetColumns) faults.Try([&] { checker.Collect(rule, findings); });
   for (const IdColumn& rule : idColumns) faults.Try([&] { checker.Check(rule); });
+  for (const RewardColumns& rule : rewardColumns) faults.Try([&] { checker.Check(rule); });
   for (const IdColumn& rule : chainColumns) faults.Try([&] { checker.CheckChain(rule); });
   for (const FirstRow& rule : firstRows) faults.Try([&] { checker.CheckFirstRow(rule); });
   for (const auto& file : FilesBelow(folder)) {
