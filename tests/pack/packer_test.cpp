@@ -266,6 +266,8 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
       {"achievements.csv", "Crystal,0,10,Item,28013,", "Crystal,0,10,Item,28999,",
        "achievements.csv:3: items.csv has no row 28999"},
       {"recommend_rewards.csv", "5,Item,26002,", "5,Rune,26002,", "recommend_rewards.csv:4: runes.csv has no row 26002"},
+      {"items.csv", "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10001,",
+       "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10999,", "items.csv:32: monsters.csv has no row 10999"},
   };
   // The game reads ids as numbers, so these name the rows that they would name without the zeros.
   const TableDamage harmless[] = {

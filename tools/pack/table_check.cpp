@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <span>
+
 #include "base/csv.hpp"
 #include "base/files.hpp"
 #include "base/strings.hpp"
@@ -78,21 +80,29 @@ constexpr IdColumn idColumns[] = {
     {"tutorial", "next", "tutorial"},
 };
 
-// A reward names a row of another table only by some of its types. A '#' stands for the same number in both columns.
-struct RewardColumns {
+// The type in a row's cell, and the table whose row its other cell then names.
+using TypedTarget = std::pair<std::string_view, std::string_view>;
+
+constexpr TypedTarget rewardTargets[] = {{"Item", "items"}, {"Rune", "runes"}};
+constexpr TypedTarget heroOfSoulStone[] = {{"SoulStone", "monsters"}};
+
+// A column that names a row of another table only for some types. A '#' stands for the same number in both columns.
+struct TypedIdColumns {
   std::string_view table;
   std::string_view typeColumn;
   std::string_view idColumn;
+  std::span<const TypedTarget> targets;
 };
 
-constexpr RewardColumns rewardColumns[] = {
-    {"achievements", "reward#_Type", "reward#_ID"}, {"day_quests", "reward#_Type", "reward#_ID"},
-    {"arena_grades", "rewardType", "rewardID"},     {"guild_dungeons", "rewardType", "rewardID"},
-    {"guild_war_tiles", "rewardType", "rewardID"},  {"recommend_rewards", "rewardType", "rewardID"},
+constexpr TypedIdColumns typedIdColumns[] = {
+    {"achievements", "reward#_Type", "reward#_ID", rewardTargets},
+    {"day_quests", "reward#_Type", "reward#_ID", rewardTargets},
+    {"arena_grades", "rewardType", "rewardID", rewardTargets},
+    {"guild_dungeons", "rewardType", "rewardID", rewardTargets},
+    {"guild_war_tiles", "rewardType", "rewardID", rewardTargets},
+    {"recommend_rewards", "rewardType", "rewardID", rewardTargets},
+    {"items", "itemType", "value1", heroOfSoulStone},
 };
-
-using RewardTarget = std::pair<std::string_view, std::string_view>;  // a type, and the table that it names
-constexpr RewardTarget rewardTargets[] = {{"Item", "items"}, {"Rune", "runes"}};
 
 // Rows that lead to another row of their own table, which must not lead back.
 constexpr IdColumn chainColumns[] = {
@@ -208,7 +218,7 @@ class TableChecker {
     });
   }
 
-  void Check(const RewardColumns& rule) {
+  void Check(const TypedIdColumns& rule) {
     const CsvFile& file = Table(rule.table);
     const auto fileName = std::make_shared<const std::string>(file.name);
     for (size_t type = 0; type < file.header.size(); ++type) {
@@ -220,8 +230,8 @@ class TableChecker {
         continue;
       }
       for (const CsvRow& row : file.rows) {
-        const auto target = std::ranges::find(rewardTargets, Trim(row.cells[type]), &RewardTarget::first);
-        if (target == std::end(rewardTargets)) continue;
+        const auto target = std::ranges::find(rule.targets, Trim(row.cells[type]), &TypedTarget::first);
+        if (target == rule.targets.end()) continue;
         CheckId(row.cells[id - file.header.begin()], target->second, {fileName, row.line});
       }
     }
@@ -271,7 +281,7 @@ TableFindings CheckTables(const std::filesystem::path& folder, Faults& faults) {
   faults.Try([&] { checker.Import(findings); });
   for (const AssetColumn& rule : assetColumns) faults.Try([&] { checker.Collect(rule, findings); });
   for (const IdColumn& rule : idColumns) faults.Try([&] { checker.Check(rule); });
-  for (const RewardColumns& rule : rewardColumns) faults.Try([&] { checker.Check(rule); });
+  for (const TypedIdColumns& rule : typedIdColumns) faults.Try([&] { checker.Check(rule); });
   for (const IdColumn& rule : chainColumns) faults.Try([&] { checker.CheckChain(rule); });
   for (const FirstRow& rule : firstRows) faults.Try([&] { checker.CheckFirstRow(rule); });
   for (const auto& file : FilesBelow(folder)) {
