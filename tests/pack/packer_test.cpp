@@ -268,6 +268,8 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
       {"recommend_rewards.csv", "5,Item,26002,", "5,Rune,26002,", "recommend_rewards.csv:4: runes.csv has no row 26002"},
       {"items.csv", "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10001,",
        "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10999,", "items.csv:32: monsters.csv has no row 10999"},
+      {"achievements.csv", "MonsterKill,13003,", "MonsterKill,13999,", "achievements.csv:30: monsters.csv has no row 13999"},
+      {"achievements.csv", "ArenaGradeUp,7,", "ArenaGradeUp,9,", "achievements.csv:27: arena_grades.csv has no row 9"},
   };
   // The game reads ids as numbers, so these name the rows that they would name without the zeros.
   const TableDamage harmless[] = {

@@ -85,6 +85,10 @@ using TypedTarget = std::pair<std::string_view, std::string_view>;
 
 constexpr TypedTarget rewardTargets[] = {{"Item", "items"}, {"Rune", "runes"}};
 constexpr TypedTarget heroOfSoulStone[] = {{"SoulStone", "monsters"}};
+constexpr TypedTarget questTargets[] = {{"MonsterKill", "monsters"},
+                                        {"GetHero", "monsters"},
+                                        {"ArenaGradeUp", "arena_grades"},
+                                        {"EliteArenaGradeUp", "arena_grades"}};
 
 // A column that names a row of another table only for some types. A '#' stands for the same number in both columns.
 struct TypedIdColumns {
@@ -102,6 +106,8 @@ constexpr TypedIdColumns typedIdColumns[] = {
     {"guild_war_tiles", "rewardType", "rewardID", rewardTargets},
     {"recommend_rewards", "rewardType", "rewardID", rewardTargets},
     {"items", "itemType", "value1", heroOfSoulStone},
+    {"achievements", "actionType", "targetKey1", questTargets},
+    {"day_quests", "actionType", "targetKey1", questTargets},
 };
 
 // Rows that lead to another row of their own table, which must not lead back.
