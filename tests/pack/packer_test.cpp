@@ -265,10 +265,13 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
       {"item_groups.csv", "4001,25001,", "4001,25999,", "item_groups.csv:2: items.csv has no row 25999"},
       {"achievements.csv", "Crystal,0,10,Item,28013,", "Crystal,0,10,Item,28999,",
        "achievements.csv:3: items.csv has no row 28999"},
-      {"recommend_rewards.csv", "5,Item,26002,", "5,Rune,26002,", "recommend_rewards.csv:4: runes.csv has no row 26002"},
+      {"recommend_rewards.csv", "5,Item,26002,", "5,Rune,26002,",
+       "recommend_rewards.csv:4: runes.csv has no row 26002"},
       {"items.csv", "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10001,",
-       "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10999,", "items.csv:32: monsters.csv has no row 10999"},
-      {"achievements.csv", "MonsterKill,13003,", "MonsterKill,13999,", "achievements.csv:30: monsters.csv has no row 13999"},
+       "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10999,",
+       "items.csv:32: monsters.csv has no row 10999"},
+      {"achievements.csv", "MonsterKill,13003,", "MonsterKill,13999,",
+       "achievements.csv:30: monsters.csv has no row 13999"},
       {"achievements.csv", "ArenaGradeUp,7,", "ArenaGradeUp,9,", "achievements.csv:27: arena_grades.csv has no row 9"},
   };
   // The game reads ids as numbers, so these name the rows that they would name without the zeros.
@@ -284,7 +287,8 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
     const size_t at = text.find(damage.from);
     EXPECT_NE(at, std::string::npos) << damage.from;
     if (at != std::string::npos) {
-      ReplaceFile(options.assets / "tables" / damage.file, std::string(text).replace(at, damage.from.size(), damage.to));
+      ReplaceFile(options.assets / "tables" / damage.file,
+                  std::string(text).replace(at, damage.from.size(), damage.to));
     }
     return Pack(options).faults;
   };

@@ -219,9 +219,8 @@ class TableChecker {
   }
 
   void Check(const IdColumn& rule) {
-    ForEachCell(rule.table, rule.column, [&](const std::string& cell, const Origin& origin) {
-      CheckId(cell, rule.target, origin);
-    });
+    ForEachCell(rule.table, rule.column,
+                [&](const std::string& cell, const Origin& origin) { CheckId(cell, rule.target, origin); });
   }
 
   void Check(const TypedIdColumns& rule) {
@@ -256,7 +255,8 @@ class TableChecker {
       for (const CsvRow& row : Table(target).rows) ids.insert(KeyOf(row.cells.front()));
     }
     const std::string id = KeyOf(cell);
-    if (!id.empty() && id != "0" && !ids.contains(id)) faults.Add(origin, fmt::format("{}.csv has no row {}", target, cell));
+    if (id.empty() || id == "0" || ids.contains(id)) return;
+    faults.Add(origin, fmt::format("{}.csv has no row {}", target, cell));
   }
 
   // An empty cell or a 0 names nothing.

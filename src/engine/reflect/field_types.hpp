@@ -70,7 +70,8 @@ template <class T>
   requires std::is_arithmetic_v<T>
 void Parse(T& field, std::string_view text, ReadContext&) {
   const auto number = ParseNumber<T>(text);
-  if (!number || !std::isfinite(static_cast<double>(*number))) Refuse(text, std::integral<T> ? "a whole number" : "a number");
+  if (!number || !std::isfinite(static_cast<double>(*number)))
+    Refuse(text, std::integral<T> ? "a whole number" : "a number");
   field = *number;
 }
 
