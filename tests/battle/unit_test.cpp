@@ -1,4 +1,5 @@
 #include "battle/units/monster_movement.hpp"
+#include "engine/assets/template_builder.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/render/mesh.hpp"
 #include "net/requests/chat.hpp"
@@ -101,6 +102,35 @@ TEST_F(UnitTest, AKnockBackThrowsAUnitAsFarAsItsWeightAndTheWallsAllow) {
   RunSeconds(1);
   EXPECT_EQ(light->state(), State::Idle);
   EXPECT_TRUE(light->enableControl);
+}
+
+// A weight outside its range would throw the unit towards its attacker, or further than the blow; a poison without an
+// interval would strike every frame.
+TEST_F(UnitTest, ItsTemplateGivesOnlyFieldsThatTheGameCanUse) {
+  const struct {
+    const char* fields;
+    const char* fault;  // empty when it builds
+  } cases[] = {
+      {"<MonsterFSM weight='0'/>", ""},
+      {"<MonsterFSM weight='1'/>", ""},
+      {"<MonsterFSM weight='1.5'/>", "heavy.xml:3: MonsterFSM.weight: it is from 0 to 1, not 1.5"},
+      {"<MonsterFSM weight='-0.1'/>", "heavy.xml:3: MonsterFSM.weight: "},
+      {"<MonsterFSM weight='nan'/>", "heavy.xml:3: MonsterFSM.weight: \"nan\" is not a number"},
+      {"<MonsterAttack><attackCase><attackAttributes functionType='IntoxicatePoison' functionInterval='1'/>"
+       "</attackCase></MonsterAttack>",
+       ""},
+      {"<MonsterAttack><attackCase>\n<attackAttributes functionType='IntoxicatePoison'/></attackCase></MonsterAttack>",
+       "heavy.xml:4: AttackAttribute: a poison needs a functionInterval above 0"},
+  };
+  for (const auto& [fields, fault] : cases) {
+    const std::string xml = fmt::format("<template name='Heavy'>\n<node>\n{}</node></template>", fields);
+    const auto build = [&] { TemplateBuilder::Build(ParseXml(xml, "heavy.xml")); };
+    if (*fault) {
+      EXPECT_THAT(build, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault))) << fields;
+    } else {
+      EXPECT_NO_THROW(build()) << fields;
+    }
+  }
 }
 
 TEST_F(UnitTest, AStreakOfKnockBacksBringsImmunity) {

@@ -14,19 +14,23 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 struct Signpost : Component {
-  VYR_COMPONENT(Signpost, Component, icon, chime, words, leadsTo);
+  VYR_COMPONENT(Signpost, Component, icon, chime, words, leadsTo, lean);
+  static constexpr FieldRange fieldRanges[] = {{"lean", 0, 1}};
 
   Sprite icon;
   Sound chime;
   Term words;
   Template leadsTo;
+  float lean = 0;
 };
 
 class PackerTest : public testing::Test {
@@ -123,8 +127,12 @@ TEST_F(PackerTest, ChecksTheTablesAndGivesHeroesTheirOwnBundles) {
   EXPECT_THAT(Manifest().AllBundles(), ElementsAre("common", "globaldata", "leon"));
   EXPECT_TRUE(Open("android/globaldata").Has(AssetKind::Text, "monsters.csv"));
 
+  // A fault in one table hides none in a later one.
+  const std::string items = ReadFile("assets/tables/items.csv").value();
+  Write("tables/items.csv", std::string(items).replace(items.find("itemGrade"), 9, "grade"));
   Write("tables/spawn_lists.csv", "id,monsterID,delayTime,isBoss\n1,11001,soon,false\n");
-  EXPECT_THAT(Pack(options).faults, Contains(HasSubstr("tables/spawn_lists.csv:2:3: ")));
+  EXPECT_THAT(Pack(options).faults, AllOf(Contains(HasSubstr("tables/items.csv:1:3: this column must be itemGrade")),
+                                          Contains(HasSubstr("tables/spawn_lists.csv:2:3: "))));
 }
 
 // Damage of one kind in a file of its own, and the fault that names it.
@@ -145,14 +153,19 @@ TEST_F(PackerTest, RefusesContentThatTheGameWouldMisread) {
   const std::string longName(Bundle::longestName + 1, 'n');
   // Its entry, with the ending, would be over the reader's limit.
   const std::string nearlyLongName(Bundle::longestName - 3, 'n');
+  const std::string settings = "# hosts\nliveServerIP: 192.0.2.7\n\nport = 1\n= 2\n port=2\n";
   const Damage damages[] = {
       {"typo.xml", "<template name='Gob'>\n<Signpost words='Gob\xC3\x28lins'/></template>",
        "typo.xml:3: the text is not UTF-8"},
       {"terms/typo.csv", "key,English,Korean\nGoblins,Gob\xFFlins,Goblins\n", "typo.csv:2:2: the cell is not UTF-8"},
       {"builtin/Story.txt", "Once\nGob\xE2\x82lins\n", "Story.txt:2: the text is not UTF-8"},
-      {"builtin/Settings.txt", "# hosts\nliveServerIP: 192.0.2.7\n\nport = 1\n= 2\n",
-       "Settings.txt:2: a setting is written"},
-      {"builtin/Settings.txt", "# hosts\nliveServerIP: 192.0.2.7\n\nport = 1\n= 2\n", "Settings.txt:5: "},
+      {"builtin/Settings.txt", settings, "Settings.txt:2: a setting is written"},
+      {"builtin/Settings.txt", settings, "Settings.txt:5: "},
+      {"builtin/Settings.txt", settings, "Settings.txt:6: port is also set at "},
+      {"builtin/Settings.txt", settings, "Settings.txt:4; the game would take only this line"},
+      {"lean.xml", "<template name='Lean'>\n<node><Signpost lean='1.5'/></node></template>",
+       "lean.xml:3: Signpost.lean: it is from 0 to 1, not 1.5"},
+      {"nan.xml", "<template name='Nan'>\n<node pos='0 nan 0'/></template>", "nan.xml:3: pos: \"nan\" is not a number"},
       {"loud.xml", "<sound name='Blast' gain='1e30'><voice/></sound>", "loud.xml:2: a sound's gain is from 0 to 1"},
       {"ring.xml", "<sound name='Ring'><voice resonance='2'/></sound>", "ring.xml:2: a voice's resonance"},
       {"loop.xml", "<template name='Many'>\n<node><repeat count='5000000'><node/></repeat></node></template>",
@@ -246,15 +259,45 @@ TEST_F(PackerTest, RefusesTablesThatTheGameWouldMisread) {
       {"day_quests.csv", "1,1,1,StageClear,0,0,5,0,", "1,1,1,StageClear,0,0,5,99,",
        "day_quests.csv:2: day_quests.csv has no row 99"},
       {"flags.csv", "Lion", "L\xE9on", "flags.csv:2:2: the cell is not UTF-8"},
+      {"stages.csv", "30001,", "29999,", "stages.csv:2: the first row must be 30001"},
+      {"stages.csv", ",25004,20,5001", ",25994,20,5001", "stages.csv:2: items.csv has no row 25994"},
+      {"stages.csv", ",25004,20,5001", ",25004,20,5999", "stages.csv:2: item_groups.csv has no row 5999"},
+      {"item_groups.csv", "4001,25001,", "4001,25999,", "item_groups.csv:2: items.csv has no row 25999"},
+      {"achievements.csv", "Crystal,0,10,Item,28013,", "Crystal,0,10,Item,28999,",
+       "achievements.csv:3: items.csv has no row 28999"},
+      {"recommend_rewards.csv", "5,Item,26002,", "5,Rune,26002,",
+       "recommend_rewards.csv:4: runes.csv has no row 26002"},
+      {"items.csv", "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10001,",
+       "Leon Soul Stone,None,All,,0,1500,200,HeroIconLeon01,None,10999,",
+       "items.csv:32: monsters.csv has no row 10999"},
+      {"achievements.csv", "MonsterKill,13003,", "MonsterKill,13999,",
+       "achievements.csv:30: monsters.csv has no row 13999"},
+      {"achievements.csv", "ArenaGradeUp,7,", "ArenaGradeUp,9,", "achievements.csv:27: arena_grades.csv has no row 9"},
   };
-  for (const auto& [file, from, to, fault, twin] : damages) {
+  // The game reads ids as numbers, so these name the rows that they would name without the zeros.
+  const TableDamage harmless[] = {
+      {"spawn_lists.csv", "1001,11001,", "1001,011001,", "spawn_lists.csv"},
+      {"day_quests.csv", "1,1,1,StageClear,0,0,5,0,", "1,1,1,StageClear,0,0,5,00,", "day_quests.csv"},
+      {"recommend_rewards.csv", "5,Item,26002,", "5,Gold,26002,", "recommend_rewards.csv"},
+  };
+  const auto packWith = [&](const TableDamage& damage) {
     std::filesystem::remove_all(options.assets / "tables");
     std::filesystem::copy("assets/tables", options.assets / "tables");
-    const std::string text = ReadFile(options.assets / "tables" / file).value();
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    ReplaceFile(options.assets / "tables" / file, std::string(text).replace(at, from.size(), to));
-    EXPECT_THAT(Pack(options).faults, Contains(AllOf(HasSubstr(fault), EndsWith(twin)))) << file << ": " << to;
+    const std::string text = ReadFile(options.assets / "tables" / damage.file).value();
+    const size_t at = text.find(damage.from);
+    EXPECT_NE(at, std::string::npos) << damage.from;
+    if (at != std::string::npos) {
+      ReplaceFile(options.assets / "tables" / damage.file,
+                  std::string(text).replace(at, damage.from.size(), damage.to));
+    }
+    return Pack(options).faults;
+  };
+  for (const TableDamage& damage : damages) {
+    EXPECT_THAT(packWith(damage), Contains(AllOf(HasSubstr(damage.fault), EndsWith(damage.twin))))
+        << damage.file << ": " << damage.to;
+  }
+  for (const TableDamage& damage : harmless) {
+    EXPECT_THAT(packWith(damage), Each(Not(HasSubstr(damage.fault)))) << damage.file << ": " << damage.to;
   }
 }
 

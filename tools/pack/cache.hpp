@@ -9,7 +9,7 @@
 class Cache {
  public:
   // Part of every key: raise it when the same source would now give another result.
-  static constexpr int format = 3;
+  static constexpr int format = 4;
 
   explicit Cache(std::filesystem::path folder) : folder(std::move(folder)) {}
 

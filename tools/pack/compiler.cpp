@@ -108,6 +108,10 @@ void Compiler::CheckText(const AssetLibrary::Entry& entry) {
   for (const int line : Settings::MalformedLines(text)) {
     faults.Add({entry.origin.file, line}, "a setting is written as key = value; the game would skip this line");
   }
+  for (const auto& [line, firstLine, key] : Settings::RepeatedKeys(text)) {
+    faults.Add({entry.origin.file, line}, fmt::format("{} is also set at {}; the game would take only this line", key,
+                                                      Origin{entry.origin.file, firstLine}.ToString()));
+  }
 }
 
 void Compiler::Check(const AssetData& data, PackedAsset& asset) {

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <span>
+
 #include "base/csv.hpp"
 #include "base/files.hpp"
 #include "base/strings.hpp"
 #include "content/tables/global_data.hpp"
+#include "wire/definition/modes.hpp"
 
 namespace {
 
@@ -56,6 +59,9 @@ constexpr AssetColumn assetColumns[] = {
 constexpr IdColumn idColumns[] = {
     {"stages", "monster#", "monsters"},
     {"stages", "boss", "monsters"},
+    {"stages", "firstClearDropItem", "items"},
+    {"stages", "rewardItemGroupID", "item_groups"},
+    {"item_groups", "item#ID", "items"},
     {"raids", "monster#", "monsters"},
     {"raids", "bossID", "monsters"},
     {"raids", "rewardItemGroupID", "item_groups"},
@@ -74,6 +80,36 @@ constexpr IdColumn idColumns[] = {
     {"tutorial", "next", "tutorial"},
 };
 
+// The type in a row's cell, and the table whose row its other cell then names.
+using TypedTarget = std::pair<std::string_view, std::string_view>;
+
+constexpr TypedTarget rewardTargets[] = {{"Item", "items"}, {"Rune", "runes"}};
+constexpr TypedTarget heroOfSoulStone[] = {{"SoulStone", "monsters"}};
+constexpr TypedTarget questTargets[] = {{"MonsterKill", "monsters"},
+                                        {"GetHero", "monsters"},
+                                        {"ArenaGradeUp", "arena_grades"},
+                                        {"EliteArenaGradeUp", "arena_grades"}};
+
+// A column that names a row of another table only for some types. A '#' stands for the same number in both columns.
+struct TypedIdColumns {
+  std::string_view table;
+  std::string_view typeColumn;
+  std::string_view idColumn;
+  std::span<const TypedTarget> targets;
+};
+
+constexpr TypedIdColumns typedIdColumns[] = {
+    {"achievements", "reward#_Type", "reward#_ID", rewardTargets},
+    {"day_quests", "reward#_Type", "reward#_ID", rewardTargets},
+    {"arena_grades", "rewardType", "rewardID", rewardTargets},
+    {"guild_dungeons", "rewardType", "rewardID", rewardTargets},
+    {"guild_war_tiles", "rewardType", "rewardID", rewardTargets},
+    {"recommend_rewards", "rewardType", "rewardID", rewardTargets},
+    {"items", "itemType", "value1", heroOfSoulStone},
+    {"achievements", "actionType", "targetKey1", questTargets},
+    {"day_quests", "actionType", "targetKey1", questTargets},
+};
+
 // Rows that lead to another row of their own table, which must not lead back.
 constexpr IdColumn chainColumns[] = {
     {"achievements", "prevQuestID", "achievements"},
@@ -83,6 +119,14 @@ constexpr IdColumn chainColumns[] = {
 
 // The game looks rows up by their first column, so it must tell them apart. These tables are only walked.
 constexpr std::string_view unkeyedTables[] = {"spawn_lists", "recommend_rewards"};
+
+// A table whose first row answers for the ids that it lacks, which must stay the first.
+struct FirstRow {
+  std::string_view table;
+  int id;
+};
+
+constexpr FirstRow firstRows[] = {{"stages", Definition::TUTORIAL_STAGE1_ID}};
 
 // The key as the game compares it: numbers by value, texts without the blanks around them.
 std::string KeyOf(std::string_view cell) {
@@ -99,17 +143,25 @@ bool Matches(std::string_view header, std::string_view column) {
   return ParseNumber<int>(header.substr(0, header.size() - halves[1].size())).has_value();
 }
 
+// The column of `twin`'s pattern with the number that `header` has in the place of `pattern`'s '#'.
+std::string TwinOf(std::string_view header, std::string_view pattern, std::string_view twin) {
+  const size_t mark = pattern.find('#');
+  std::string column(twin);
+  if (mark == pattern.npos) return column;
+  const std::string_view number = header.substr(mark, header.size() + 1 - pattern.size());
+  column.replace(column.find('#'), 1, number);
+  return column;
+}
+
 class TableChecker {
  public:
   TableChecker(const std::filesystem::path& folder, Faults& faults) : folder(folder), faults(faults) {}
 
+  // Every table is read, so that a fault in one hides none in another.
   void Import(TableFindings& findings) {
-    try {
-      for (const MonsterAttribute& row : DesignTables::Load(TablesInFolder(folder)).monsterAttributes) {
-        if (row.heroType == Definition::HeroType::Hero) findings.heroTemplates.insert(ToLower(row.prefabName));
-      }
-    } catch (const CsvError& fault) {
-      throw std::runtime_error((folder / "").string() + fault.what());
+    const auto report = [&](const CsvError& fault) { faults.Add((folder / "").string() + fault.what()); };
+    for (const MonsterAttribute& row : DesignTables::Load(TablesInFolder(folder), report).monsterAttributes) {
+      if (row.heroType == Definition::HeroType::Hero) findings.heroTemplates.insert(ToLower(row.prefabName));
     }
   }
 
@@ -159,12 +211,35 @@ class TableChecker {
     }
   }
 
+  void CheckFirstRow(const FirstRow& rule) {
+    const CsvFile& file = Table(rule.table);
+    if (file.rows.empty() || KeyOf(file.rows.front().cells.front()) == std::to_string(rule.id)) return;
+    faults.Add({std::make_shared<const std::string>(file.name), file.rows.front().line},
+               fmt::format("the first row must be {}, which answers for the ids that the table lacks", rule.id));
+  }
+
   void Check(const IdColumn& rule) {
-    std::set<std::string_view> ids;
-    for (const CsvRow& row : Table(rule.target).rows) ids.insert(Trim(row.cells.front()));
-    ForEachCell(rule.table, rule.column, [&](const std::string& cell, const Origin& origin) {
-      if (!ids.contains(Trim(cell))) faults.Add(origin, fmt::format("{}.csv has no row {}", rule.target, cell));
-    });
+    ForEachCell(rule.table, rule.column,
+                [&](const std::string& cell, const Origin& origin) { CheckId(cell, rule.target, origin); });
+  }
+
+  void Check(const TypedIdColumns& rule) {
+    const CsvFile& file = Table(rule.table);
+    const auto fileName = std::make_shared<const std::string>(file.name);
+    for (size_t type = 0; type < file.header.size(); ++type) {
+      if (!Matches(file.header[type], rule.typeColumn)) continue;
+      const std::string idColumn = TwinOf(file.header[type], rule.typeColumn, rule.idColumn);
+      const auto id = std::ranges::find(file.header, idColumn);
+      if (id == file.header.end()) {
+        faults.Add({fileName, 1}, fmt::format("no column {}", idColumn));
+        continue;
+      }
+      for (const CsvRow& row : file.rows) {
+        const auto target = std::ranges::find(rule.targets, Trim(row.cells[type]), &TypedTarget::first);
+        if (target == rule.targets.end()) continue;
+        CheckId(row.cells[id - file.header.begin()], target->second, {fileName, row.line});
+      }
+    }
   }
 
  private:
@@ -172,6 +247,16 @@ class TableChecker {
     if (const auto known = tables.find(name); known != tables.end()) return known->second;
     const std::string fileName = std::string(name) + ".csv";
     return tables.emplace(name, ParseCsv((folder / fileName).string(), TablesInFolder(folder)(fileName))).first->second;
+  }
+
+  void CheckId(const std::string& cell, std::string_view target, const Origin& origin) {
+    auto& ids = idsOf[std::string(target)];
+    if (ids.empty()) {
+      for (const CsvRow& row : Table(target).rows) ids.insert(KeyOf(row.cells.front()));
+    }
+    const std::string id = KeyOf(cell);
+    if (id.empty() || id == "0" || ids.contains(id)) return;
+    faults.Add(origin, fmt::format("{}.csv has no row {}", target, cell));
   }
 
   // An empty cell or a 0 names nothing.
@@ -191,6 +276,7 @@ class TableChecker {
   std::filesystem::path folder;
   Faults& faults;
   std::map<std::string, CsvFile, std::less<>> tables;
+  std::map<std::string, std::set<std::string>> idsOf;  // the keys of each table
 };
 
 }  // namespace
@@ -201,7 +287,9 @@ TableFindings CheckTables(const std::filesystem::path& folder, Faults& faults) {
   faults.Try([&] { checker.Import(findings); });
   for (const AssetColumn& rule : assetColumns) faults.Try([&] { checker.Collect(rule, findings); });
   for (const IdColumn& rule : idColumns) faults.Try([&] { checker.Check(rule); });
+  for (const TypedIdColumns& rule : typedIdColumns) faults.Try([&] { checker.Check(rule); });
   for (const IdColumn& rule : chainColumns) faults.Try([&] { checker.CheckChain(rule); });
+  for (const FirstRow& rule : firstRows) faults.Try([&] { checker.CheckFirstRow(rule); });
   for (const auto& file : FilesBelow(folder)) {
     const std::string table = file.stem().string();
     if (file.extension() != ".csv" || std::ranges::find(unkeyedTables, table) != std::end(unkeyedTables)) continue;

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct AttackAttribute {
              effectAngle, throwDistance, isFollowMyBody, missileCount, missileSpreadAngle, isTargetToArea, speed,
              lifeTime, gravity, maxChainCount, chainDistance, magicStartPos, meteorHeight, summonMonsterID,
              summonMonsterLifeTime, summonMonsterDelayTime, onDamageEffectObject, secondEffectObject);
+
+  // Without an interval a poison would strike every frame.
+  void CheckFields() const {
+    if (functionType == FunctionType::IntoxicatePoison && !(functionInterval > 0)) {
+      throw std::invalid_argument("a poison needs a functionInterval above 0");
+    }
+  }
 
   // Takes the factor that fits the damage type.
   void SetAttackBuffAmount(float physicalAmount, float magicalAmount) {

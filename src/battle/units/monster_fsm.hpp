@@ -25,6 +25,7 @@ class MonsterFSM : public Component,
  public:
   VYR_COMPONENT(MonsterFSM, Component, bodyYRotation, dodgeJumpRotation, haveShield, isDontKnock,
                 isChangeAppearanceHero, weight, roundSize, sight, atPointRange, dodgeJumpSpeed, hpRegenDelay);
+  static constexpr FieldRange fieldRanges[] = {{"weight", 0, 1}};
 
   using State = UnitState;
   using MoveKind = ::MoveKind;

@@ -124,7 +124,8 @@ void CheckHeader(const CsvFile& file, std::string_view fileName) {
 }
 
 template <class Row>
-void Import(const TableSource& source, const std::string& fileName, std::vector<Row>& rows) {
+void Import(const TableSource& source, const TableFaults& onFault, const std::string& fileName,
+            std::vector<Row>& rows) try {
   const CsvFile file = ParseCsv(fileName, source(fileName));
   CheckHeader(file, fileName);
   rows.reserve(file.rows.size());
@@ -133,6 +134,10 @@ void Import(const TableSource& source, const std::string& fileName, std::vector<
     rows.emplace_back(reader);
     reader.ExpectEnd();
   }
+} catch (const CsvError& fault) {
+  if (!onFault) throw;
+  rows.clear();
+  onFault(fault);
 }
 
 int VersionOf(const std::vector<ConfigAttribute>& config) {
@@ -150,36 +155,36 @@ TableSource TablesInFolder(std::filesystem::path folder) {
   };
 }
 
-DesignTables DesignTables::Load(const TableSource& source) {
+DesignTables DesignTables::Load(const TableSource& source, const TableFaults& onFault) {
   DesignTables tables;
-  Import(source, "monsters.csv", tables.monsterAttributes);
-  Import(source, "items.csv", tables.itemAttributes);
-  Import(source, "prices.csv", tables.priceAttributes);
-  Import(source, "stages.csv", tables.stageAttributes);
-  Import(source, "guild_dungeons.csv", tables.guildDungeonAttributes);
-  Import(source, "raids.csv", tables.raidAttributes);
-  Import(source, "account_levels.csv", tables.accountLevelAttributes);
-  Import(source, "hero_levels.csv", tables.heroLevelAttributes);
-  Import(source, "monster_stats.csv", tables.monsterStatAttributes);
-  Import(source, "tutorial.csv", tables.tutorialAttributes);
-  Import(source, "stiff_resistance.csv", tables.stiffResistanceAttributes);
-  Import(source, "spawn_lists.csv", tables.monsterSpawnListAttributes);
-  Import(source, "flags.csv", tables.flagAttributes);
-  Import(source, "config.csv", tables.configAttributes);
-  Import(source, "lucky_boxes.csv", tables.luckyBoxAttributes);
-  Import(source, "cash_products.csv", tables.cashAttributes);
-  Import(source, "day_quests.csv", tables.dayQuestAttributes);
-  Import(source, "achievements.csv", tables.achievementsAttributes);
-  Import(source, "arena_grades.csv", tables.arenaGradeAttributes);
-  Import(source, "defending_champions.csv", tables.defendingChampionAttributes);
-  Import(source, "defender_stages.csv", tables.defenderAttributes);
-  Import(source, "item_groups.csv", tables.itemGroupAttributes);
-  Import(source, "mines.csv", tables.mineAttributes);
-  Import(source, "vip_levels.csv", tables.vipAttributes);
-  Import(source, "recommend_rewards.csv", tables.recommendRewardAttributes);
-  Import(source, "runes.csv", tables.runeAttributes);
-  Import(source, "rune_levels.csv", tables.runeLevelAttributes);
-  Import(source, "guild_war_tiles.csv", tables.guildWarTileAttributes);
+  Import(source, onFault, "monsters.csv", tables.monsterAttributes);
+  Import(source, onFault, "items.csv", tables.itemAttributes);
+  Import(source, onFault, "prices.csv", tables.priceAttributes);
+  Import(source, onFault, "stages.csv", tables.stageAttributes);
+  Import(source, onFault, "guild_dungeons.csv", tables.guildDungeonAttributes);
+  Import(source, onFault, "raids.csv", tables.raidAttributes);
+  Import(source, onFault, "account_levels.csv", tables.accountLevelAttributes);
+  Import(source, onFault, "hero_levels.csv", tables.heroLevelAttributes);
+  Import(source, onFault, "monster_stats.csv", tables.monsterStatAttributes);
+  Import(source, onFault, "tutorial.csv", tables.tutorialAttributes);
+  Import(source, onFault, "stiff_resistance.csv", tables.stiffResistanceAttributes);
+  Import(source, onFault, "spawn_lists.csv", tables.monsterSpawnListAttributes);
+  Import(source, onFault, "flags.csv", tables.flagAttributes);
+  Import(source, onFault, "config.csv", tables.configAttributes);
+  Import(source, onFault, "lucky_boxes.csv", tables.luckyBoxAttributes);
+  Import(source, onFault, "cash_products.csv", tables.cashAttributes);
+  Import(source, onFault, "day_quests.csv", tables.dayQuestAttributes);
+  Import(source, onFault, "achievements.csv", tables.achievementsAttributes);
+  Import(source, onFault, "arena_grades.csv", tables.arenaGradeAttributes);
+  Import(source, onFault, "defending_champions.csv", tables.defendingChampionAttributes);
+  Import(source, onFault, "defender_stages.csv", tables.defenderAttributes);
+  Import(source, onFault, "item_groups.csv", tables.itemGroupAttributes);
+  Import(source, onFault, "mines.csv", tables.mineAttributes);
+  Import(source, onFault, "vip_levels.csv", tables.vipAttributes);
+  Import(source, onFault, "recommend_rewards.csv", tables.recommendRewardAttributes);
+  Import(source, onFault, "runes.csv", tables.runeAttributes);
+  Import(source, onFault, "rune_levels.csv", tables.runeLevelAttributes);
+  Import(source, onFault, "guild_war_tiles.csv", tables.guildWarTileAttributes);
   tables.version = VersionOf(tables.configAttributes);
   return tables;
 }

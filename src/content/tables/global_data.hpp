@@ -13,15 +13,20 @@
 #include "content/tables/stage_rows.hpp"
 #include "content/tables/unit_rows.hpp"
 
+class CsvError;
+
 // Gives the text of a table by its file name ("monsters.csv"), and throws when there is none.
 using TableSource = std::function<std::string(const std::string& fileName)>;
 
 TableSource TablesInFolder(std::filesystem::path folder);
 
+// Told of each malformed table, which is then left empty, so that the others are read on.
+using TableFaults = std::function<void(const CsvError& fault)>;
+
 // The rows alone, in the order of their files.
 struct DesignTables {
-  // Throws CsvError for a malformed row.
-  static DesignTables Load(const TableSource& source);
+  // Throws CsvError for a malformed row, unless `onFault` is given.
+  static DesignTables Load(const TableSource& source, const TableFaults& onFault = {});
 
   int version = 0;
   std::vector<MonsterAttribute> monsterAttributes;

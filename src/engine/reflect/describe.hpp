@@ -26,6 +26,16 @@
   }                                             \
   static constexpr std::string_view describedName = #Type
 
+// A type may also check, in `void CheckFields() const`, the fields that must go together, by throwing
+// `std::logic_error`.
+//
+// A type that lists `static constexpr FieldRange fieldRanges[]` has those of its numbers read only within them.
+struct FieldRange {
+  std::string_view field;
+  double least;
+  double most;
+};
+
 #define VYR_MEMBER(Type, member) visit(#member, &Type::member);
 
 // The preprocessor cannot recurse, but each rescan lets VYR_EACH take one more name: a good 80 in all.

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -68,7 +70,8 @@ template <class T>
   requires std::is_arithmetic_v<T>
 void Parse(T& field, std::string_view text, ReadContext&) {
   const auto number = ParseNumber<T>(text);
-  if (!number) Refuse(text, std::integral<T> ? "a whole number" : "a number");
+  if (!number || !std::isfinite(static_cast<double>(*number)))
+    Refuse(text, std::integral<T> ? "a whole number" : "a number");
   field = *number;
 }
 
@@ -152,7 +155,14 @@ constexpr FieldType typeOf{
     },
     [](void* to, const void* from, const Twins& twins) {
       Copy(*static_cast<T*>(to), *static_cast<const T*>(from), twins);
-    }};
+    },
+    [] {
+      double (*number)(const void*) = nullptr;
+      if constexpr (std::is_arithmetic_v<T>) {
+        number = [](const void* field) { return static_cast<double>(*static_cast<const T*>(field)); };
+      }
+      return number;
+    }()};
 
 template <class T>
 T Convert(const Argument& argument) {
@@ -206,6 +216,17 @@ const Schema& SchemaOf() {
     const auto sample = std::make_unique<T>();
     Fields::SchemaBuilder<T> builder{built, *sample};
     T::Describe(builder);
+    if constexpr (requires(const T& object) { object.CheckFields(); }) {
+      built.check = [](const void* object) { static_cast<const T*>(object)->CheckFields(); };
+    }
+    if constexpr (requires { T::fieldRanges; }) {
+      for (const FieldRange& range : T::fieldRanges) {
+        const auto field = std::ranges::find(built.fields | std::views::reverse, range.field, &Schema::Field::name);
+        if (field == built.fields.rend()) throw std::logic_error("there is no field " + std::string(range.field));
+        field->least = range.least;
+        field->most = range.most;
+      }
+    }
     return built;
   }();
   return schema;

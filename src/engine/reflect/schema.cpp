@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <ranges>
+#include <stdexcept>
 
 namespace {
 
@@ -12,6 +14,13 @@ const auto* Named(const auto& members, std::string_view name) {
     if (member.name == name) return &member;
   }
   return static_cast<decltype(members.data())>(nullptr);
+}
+
+void CheckRange(const Schema::Field& field, const void* value) {
+  if (!field.type->number || (std::isinf(field.least) && std::isinf(field.most))) return;
+  const double number = field.type->number(value);
+  if (number >= field.least && number <= field.most) return;
+  throw std::out_of_range(fmt::format("it is from {} to {}, not {}", field.least, field.most, number));
 }
 
 }  // namespace
@@ -26,7 +35,9 @@ void Schema::Read(void* object, const Element& element, ReadContext& context) co
     if (!field) throw ContentError(source.origin, fmt::format("{} has no field \"{}\"", name, source.name));
     context.origin = source.origin;
     try {
-      read(*field->type, static_cast<char*>(object) + field->offset);
+      void* value = static_cast<char*>(object) + field->offset;
+      read(*field->type, value);
+      CheckRange(*field, value);
     } catch (const std::logic_error& problem) {
       throw ContentError(source.origin, fmt::format("{}.{}: {}", name, source.name, problem.what()));
     }
@@ -39,6 +50,12 @@ void Schema::Read(void* object, const Element& element, ReadContext& context) co
   }
   for (const Element& child : element.children) {
     readField(child, [&](const FieldType& type, void* field) { type.readElement(field, child, context); });
+  }
+  if (!check) return;
+  try {
+    check(object);
+  } catch (const std::logic_error& problem) {
+    throw ContentError(element.origin, fmt::format("{}: {}", name, problem.what()));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -44,6 +45,7 @@ struct FieldType {
   void (*readText)(void* field, std::string_view text, ReadContext& context);
   void (*readElement)(void* field, const Element& element, ReadContext& context);
   void (*copy)(void* to, const void* from, const Twins& twins);
+  double (*number)(const void* field);  // null when it is not a number
 };
 
 struct Schema {
@@ -51,6 +53,9 @@ struct Schema {
     std::string_view name;
     ptrdiff_t offset;
     const FieldType* type;
+    // The numbers that the game can use, where they are fewer than the type holds.
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
   };
   struct Method {
     std::string_view name;
@@ -61,6 +66,8 @@ struct Schema {
   std::string_view name;
   std::vector<Field> fields;
   std::vector<Method> methods;
+  // Throws `std::logic_error` for fields that the game cannot use together. Null for a type without `CheckFields`.
+  void (*check)(const void* object) = nullptr;
 
   const Field* FindField(std::string_view wanted) const;
   const Method* FindMethod(std::string_view wanted) const;

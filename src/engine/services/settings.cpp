@@ -14,13 +14,21 @@ Values overrides;
 
 bool IsComment(std::string_view line) { return Trim(line).empty() || Trim(line).starts_with('#'); }
 
-Values Parse(std::string_view lines) {
-  Values values;
+// Calls `visit(number, key, value)` for each setting, numbering lines from 1.
+void ForEachSetting(std::string_view lines, const auto& visit) {
+  int number = 0;
   for (const std::string_view line : Split(lines, '\n')) {
+    ++number;
     const size_t equals = line.find('=');
     if (equals == line.npos || IsComment(line)) continue;
-    values[std::string(Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));
+    visit(number, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
   }
+}
+
+// A later line holds over an earlier one with the same key.
+Values Parse(std::string_view lines) {
+  Values values;
+  ForEachSetting(lines, [&](int, std::string_view key, std::string_view value) { values[std::string(key)] = value; });
   return values;
 }
 
@@ -34,6 +42,17 @@ std::vector<int> MalformedLines(std::string_view lines) {
     if (!IsComment(line) && (line.find('=') == line.npos || Trim(line).starts_with('='))) malformed.push_back(number);
   }
   return malformed;
+}
+
+std::vector<RepeatedKey> RepeatedKeys(std::string_view lines) {
+  std::vector<RepeatedKey> repeated;
+  std::map<std::string, int, std::less<>> firstLine;
+  ForEachSetting(lines, [&](int number, std::string_view key, std::string_view) {
+    if (key.empty()) return;  // a malformed line
+    const auto [first, isNew] = firstLine.emplace(key, number);
+    if (!isNew) repeated.push_back({number, first->second, std::string(key)});
+  });
+  return repeated;
 }
 
 std::string Get(std::string_view key) {

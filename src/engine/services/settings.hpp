@@ -11,6 +11,14 @@ namespace Settings {
 // skipped.
 std::vector<int> MalformedLines(std::string_view lines);
 
+// A line that sets a key which an earlier line set too: the game takes the later one, without a word.
+struct RepeatedKey {
+  int line;
+  int firstLine;
+  std::string key;
+};
+std::vector<RepeatedKey> RepeatedKeys(std::string_view lines);
+
 // Empty when there is no such setting.
 std::string Get(std::string_view key);
 
