@@ -31,13 +31,13 @@ using Definition::ChatType;
 using Receiver = std::function<void(Nexo::buffer&)>;
 
 // Waits for the answer that gave the piece, which may open a box of its own, and then for the player to close
-// whatever box is up, so that the word is not lost under another.
+// whatever box is up, so that the word is not lost under another. A scene on its way has no box yet.
 Routine TellOfKeptEquipmentCo() {
   co_await Until([] {
-    const bool isBoxShown = ConfirmBox::instance && ConfirmBox::instance->node().IsShown();
-    return GameSocket::instance().AwaitedAnswers().empty() && !isBoxShown;
+    const bool isBoxFree = ConfirmBox::instance && !ConfirmBox::instance->node().IsShown();
+    return GameSocket::instance().AwaitedAnswers().empty() && isBoxFree;
   });
-  if (ConfirmBox::instance) ConfirmBox::Notify(Localization("ConfirmBox/KeptInMailbox"));
+  ConfirmBox::Notify(Localization("ConfirmBox/KeptInMailbox"));
 }
 
 // Several pieces kept by one answer are told of once.
