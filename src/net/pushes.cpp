@@ -15,6 +15,7 @@
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/localization.hpp"
+#include "ui/text/mail_text.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
@@ -29,7 +30,23 @@ using namespace MsgStruct;
 using Definition::ChatType;
 using Receiver = std::function<void(Nexo::buffer&)>;
 
-void SendMail(const SEND_MAIL& push) { AddMail(push.mailInfo); }
+// Waits for the answer that gave the piece, which may open a box of its own, and then for the player to close
+// whatever box is up, so that the word is not lost under another. A scene on its way has no box yet.
+Routine TellOfKeptEquipmentCo() {
+  co_await Until([] {
+    const bool isBoxFree = ConfirmBox::instance && !ConfirmBox::instance->node().IsShown();
+    return GameSocket::instance().AwaitedAnswers().empty() && isBoxFree;
+  });
+  ConfirmBox::Notify(Localization("ConfirmBox/KeptInMailbox"));
+}
+
+// Several pieces kept by one answer are told of once.
+void SendMail(const SEND_MAIL& push) {
+  AddMail(push.mailInfo);
+  if (GlobalMethod::IsKeptForFullBag(push.mailInfo) && !instance->TellOfKeptEquipmentCo_) {
+    instance->TellOfKeptEquipmentCo_ = instance->Start(TellOfKeptEquipmentCo());
+  }
+}
 
 void SendArenaSeasonReset(const SEND_ARENA_SEASON_RESET&) {
   ArenaInfo& arena = instance->arenaInfo;

@@ -69,6 +69,7 @@ class Driver : public Component, public PlayerState {
   RoutineHandle ConnectChatServerCo_;
   RoutineHandle RequestConnectAccountCo_;
   RoutineHandle ReLoginCo_;
+  RoutineHandle TellOfKeptEquipmentCo_;
   const std::unique_ptr<ConnectionHub> connections;
 
  private:

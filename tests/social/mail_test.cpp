@@ -1,6 +1,7 @@
 #include "wire/messages/mail.hpp"
 
 #include "net/lobby_signals.hpp"
+#include "net/requests/mail.hpp"
 #include "social/mail/mail_window.hpp"
 #include "social/mail/view_mail.hpp"
 #include "tests/support/lobby_test.hpp"
@@ -96,6 +97,35 @@ TEST_F(Mail, AMailIsCollectedOnceAndItsAnswerLeavesAClosedMailboxClosed) {
   EXPECT_FALSE(MailWindow::instance->node().IsShown());
   EXPECT_EQ(GlobalMethod::Gold(), 100);
   EXPECT_FALSE(ServerMessage::instance->mailInfoMap.contains(6));
+}
+
+// Equipment kept for a full bag is told of once the answer that gave it, and any box that is up, are done with.
+TEST_F(Mail, ThePlayerIsToldOnceOfEquipmentKeptForAFullBag) {
+  const auto push = [](int64_t uid, const char* title) {
+    ServerMessage::StaticOnMessage(
+        SEND_MAIL{.mailInfo = {.uID = uid, .mailType = MailType::Operator, .titleText = title}}.ToByte());
+  };
+  GameSocket::instance().ResendPacketList.clear();  // what the lobby asked for on its way in
+  push(1, "WelcomeTitle");
+  RunFrames(2);
+  EXPECT_EQ(DialogText(), "");
+
+  ServerMessage::ReadMail(1);
+  push(2, "BagFullTitle");
+  push(3, "BagFullTitle");
+  RunFrames(2);
+  EXPECT_EQ(DialogText(), "");
+  ConfirmBox::Notify("Collected.");
+  Serve(RESULT_READ_MAIL{.mailUID = 1});
+  EXPECT_EQ(DialogText(), "Collected.");
+
+  ConfirmBox::instance->MessageYes();
+  RunFrames(2);
+  EXPECT_THAT(DialogText(), testing::HasSubstr("waits for you in the mailbox"));
+  ConfirmBox::instance->MessageYes();
+  RunFrames(2);
+  EXPECT_EQ(DialogText(), "");
+  EXPECT_THAT(ServerMessage::instance->mailInfoMap, testing::SizeIs(2));
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ std::string OrElse(std::string text, const std::string& own) {
 
 }  // namespace
 
+bool IsKeptForFullBag(const MailInfo& mail) {
+  return mail.mailType == MailType::Operator && mail.titleText == "BagFullTitle";
+}
+
 bool IsGuildInvitation(const MailInfo& mail) {
   return mail.mailType == MailType::Guild && mail.evenID == guildInvitation;
 }

@@ -8,6 +8,8 @@
 namespace GlobalMethod {
 
 bool IsGuildInvitation(const MsgStruct::MailInfo& mail);
+// Equipment that a full bag could not take, which the server keeps in the mailbox.
+bool IsKeptForFullBag(const MsgStruct::MailInfo& mail);
 
 std::string SendUserByType(Definition::MailType mailType, const std::string& userName);
 std::string ConvertTitle(const MsgStruct::MailInfo& mail);
