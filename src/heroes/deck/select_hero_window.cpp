@@ -61,7 +61,8 @@ void SelectHeroWindow::OnAttach() {
   SetInstance();
   using enum Definition::Protocol;
   ServerMessage::GiveBackUnanswered(
-      *this, {RESULT_ENTER_STAGE, RESULT_ENTER_BOSS_RAID, RESULT_ENTER_MINE, RESULT_ENTER_SURVIVAL, RESULT_ENTER_GUILD_WAR},
+      *this,
+      {RESULT_ENTER_STAGE, RESULT_ENTER_BOSS_RAID, RESULT_ENTER_MINE, RESULT_ENTER_SURVIVAL, RESULT_ENTER_GUILD_WAR},
       [this] { CheckDeck(); });
   for (int slot = 0; slot < CountOf(heroDeckPos); ++slot) {
     heroDeckPos[slot] = node().Find(Format("Deck/DeckPos{0}", slot + 1));

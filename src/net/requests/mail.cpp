@@ -45,7 +45,9 @@ void ReadMail(int64_t mailUID) {
   Ask(REQUEST_READ_MAIL{.mailUID = mailUID}, ResultReadMail);
 }
 
-bool IsBeingRead(int64_t mailUID) { return IsAwaitedFor(instance->mailsBeingRead, RESULT_READ_MAIL::protocol, mailUID); }
+bool IsBeingRead(int64_t mailUID) {
+  return IsAwaitedFor(instance->mailsBeingRead, RESULT_READ_MAIL::protocol, mailUID);
+}
 
 void RequestSendMailUser(int64_t receiverUserUID, const std::string& contents) {
   AskOnce(REQUEST_SEND_MAIL_USER{.receiverUserUID = receiverUserUID, .contents = contents}, ResultSendMailUser);
