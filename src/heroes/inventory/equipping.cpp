@@ -87,7 +87,8 @@ void InventoryWindow::UnequipItemSlot(const ItemListItem& row) const {
 }
 
 void InventoryWindow::UnequipRuneSlot(const ItemListItem& row) const {
-  if (!CheckUnequipableRune(row.runeInfo) || ServerMessage::IsAwaited(Definition::Protocol::RESULT_HERO_UNEQUIP_RUNE)) return;
+  if (!CheckUnequipableRune(row.runeInfo) || ServerMessage::IsAwaited(Definition::Protocol::RESULT_HERO_UNEQUIP_RUNE))
+    return;
   const int price = Rules::RuneUnequipPrice(*GlobalData::instance);
   ConfirmBox::Ask(Localization("ConfirmBox/RuneUnequip", price), [price, runeUID = row.uid()] {
     if (GlobalMethod::CrystalCheck(price)) ServerMessage::RequestHeroUnequipRune(runeUID);
