@@ -7,6 +7,7 @@
 #include "tools/drive/commands.hpp"
 #include "tools/drive/journey.hpp"
 #include "wire/codec.hpp"
+#include "wire/definition/items.hpp"
 
 namespace {
 
@@ -14,6 +15,16 @@ void GiveItem(Journey& journey, const Step& step) {
   journey.sandbox().EditPlayer([&](Sandbox::Player& player) {
     const int64_t uid = player.AddItem(step.Integer(1), step.Integer(2)).held.uID;
     player.Item(uid).enchantLv = step.Integer(3);
+  });
+}
+
+// Pieces of one equipment, each taking a place, until the bag holds all that it can.
+void FillBag(Journey& journey, const Step& step) {
+  journey.sandbox().EditPlayer([&](Sandbox::Player& player) {
+    for (int held = CountOf(player.items); held < Definition::ITEM_MAX_OWN_COUNT; ++held) {
+      player.AddItem(step.Integer(1), 1);
+      if (CountOf(player.items) != held + 1) throw Failure("that item is no equipment");
+    }
   });
 }
 
@@ -55,7 +66,9 @@ void ExpectAttackBonus(Client& client, const Step& step) {
 
 }  // namespace
 
-JourneyCommands GiftCommands() { return {{"give-item ID COUNT [ENCHANT]", GiveItem}}; }
+JourneyCommands GiftCommands() {
+  return {{"give-item ID COUNT [ENCHANT]", GiveItem}, {"fill-bag EQUIPMENT_ID", FillBag}};
+}
 
 ClientCommands HoldingCommands() {
   return {
