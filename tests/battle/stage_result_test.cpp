@@ -127,6 +127,24 @@ TEST_F(StageResults, DefeatOffersAReplayToThoseWithStamina) {
   EXPECT_THAT(Requests<REQUEST_ENTER_STAGE>(), SizeIs(1));
 }
 
+// A result left open over midnight replays a stage whose plays the new day has given back, and refuses only today's.
+TEST_F(StageResults, AReplayCountsOnlyTodaysPlays) {
+  constexpr int hardStage = 32001;
+  context().SetStageID(hardStage);
+  Begin();
+  End(false, Answer());
+  GlobalMethod::instance->lastStaminaChargeTime = ServerMessage::Now();
+  GlobalMethod::SetStamina(50);
+  for (const bool isYesterday : {false, true}) {
+    const DateTime entered = isYesterday ? ServerMessage::Now().AddDays(-1) : ServerMessage::Now();
+    player().stageInfoMap[hardStage] = {.stageID = hardStage, .todayPlayCount = 3, .lastEnterDate = entered};
+    StageResult::instance->MessageReplay();
+    EXPECT_THAT(Requests<REQUEST_ENTER_STAGE>(), SizeIs(isYesterday ? 1 : 0)) << "entered yesterday: " << isYesterday;
+    EXPECT_EQ(DialogText().empty(), isYesterday);
+    if (!isYesterday) ConfirmBox::instance->MessageYes();
+  }
+}
+
 // Here the server cannot be reached: the end stays parked, and the player is not held.
 TEST_F(StageResults, AnEndLeftWithoutAnswerOffersTheWayHomeAndKeepsItsRequest) {
   constexpr float patience = 20;

@@ -6,6 +6,7 @@
 #include "lobby/map/hunt_window.hpp"
 #include "lobby/map/map_markers.hpp"
 #include "lobby/map/stage_button.hpp"
+#include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/game_day.hpp"
 #include "ui/text/localization.hpp"
@@ -55,13 +56,8 @@ void MineInfoWindow::Init(int stageId) {
 }
 
 void MineInfoWindow::SetPlayCount(const MineAttribute& mine) {
-  auto& records = ServerMessage::instance->mineInfoMap;
-  if (mine.maxPlayCount > 0 && records.contains(mine.id)) {
-    MsgStruct::MineInfo& record = records[mine.id];
-    const DateTime lastDay = GlobalMethod::SystemTimeToDateTime(record.lastEnterDate).Date();
-    if (lastDay != ServerMessage::Now().Date()) record.todayPlayCount = 0;
-  }
-  ShowPlayCount(ValueOr(records, mine.id).todayPlayCount, mine.maxPlayCount);
+  if (mine.maxPlayCount > 0) ServerMessage::RefreshMinePlayCount(mine.id);
+  ShowPlayCount(ServerMessage::MineInfoMap(mine.id).todayPlayCount, mine.maxPlayCount);
 }
 
 void MineInfoWindow::MessageNext() { ChooseDeck(Mode::Mine, mineAttribute->useStamina, minersOnly); }

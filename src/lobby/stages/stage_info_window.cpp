@@ -28,16 +28,6 @@ constexpr Color unearnedStar{0.5f, 0.5f, 0.5f, 1};
 
 int ResetPrice(int resetsToday) { return resetPriceStep * (resetsToday + 1); }
 
-// Starts the record's counters afresh when it was last entered on another day.
-void TurnDay(int stageID) {
-  auto& records = ServerMessage::instance->stageInfoMap;
-  if (!records.contains(stageID)) return;
-  MsgStruct::StageInfo& record = records[stageID];
-  if (GlobalMethod::SystemTimeToDateTime(record.lastEnterDate).Date() == ServerMessage::Now().Date()) return;
-  record.todayPlayCount = 0;
-  record.todayResetCount = 0;
-}
-
 }  // namespace
 
 StageInfoWindow::StageInfoWindow()
@@ -99,7 +89,7 @@ void StageInfoWindow::SetQuestInfo(const StageAttribute& row) {
 }
 
 void StageInfoWindow::SetPlayCount(const StageAttribute& row) {
-  if (row.maxPlayCount > 0) TurnDay(row.id);
+  if (row.maxPlayCount > 0) ServerMessage::RefreshStagePlayCount(row.id);
   ShowPlayCount(ServerMessage::StageInfoMap(row.id).todayPlayCount, row.maxPlayCount);
   btnBuyPlayCount->SetShown(!HasPlaysLeft());
 }

@@ -8,6 +8,7 @@
 #include "net/requests/outcomes.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
+#include "ui/player/game_day.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
@@ -98,6 +99,22 @@ bool RequestUseRaidTicket(int32_t stageID, int32_t useTicketCount) {
   }
   Ask(REQUEST_USE_RAID_TICKET{.stageID = stageID, .useTicketCount = useTicketCount}, ResultUseRaidTicket);
   return true;
+}
+
+void RefreshStagePlayCount(int32_t stageID) {
+  auto& records = instance->stageInfoMap;
+  if (!records.contains(stageID)) return;
+  StageInfo& record = records[stageID];
+  if (GlobalMethod::SystemTimeToDateTime(record.lastEnterDate).Date() == Now().Date()) return;
+  record.todayPlayCount = 0;
+  record.todayResetCount = 0;
+}
+
+void RefreshMinePlayCount(int32_t stageID) {
+  auto& records = instance->mineInfoMap;
+  if (!records.contains(stageID)) return;
+  MineInfo& record = records[stageID];
+  if (GlobalMethod::SystemTimeToDateTime(record.lastEnterDate).Date() != Now().Date()) record.todayPlayCount = 0;
 }
 
 void RequestBuyPlayCount(int32_t stageID) { AskOnce(REQUEST_RESET_STAGE{.stageID = stageID}, ResultResetStage); }

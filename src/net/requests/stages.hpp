@@ -22,6 +22,9 @@ bool RequestUseRaidTicket(int32_t stageID, int32_t useTicketCount);
 inline Signal<const MsgStruct::RESULT_USE_RAID_TICKET&> raidTicketUsed;
 
 void RequestBuyPlayCount(int32_t stageID);
+// Start a stage's or a mine's counts of the day afresh when it was last entered on another day.
+void RefreshStagePlayCount(int32_t stageID);
+void RefreshMinePlayCount(int32_t stageID);
 // A stage's plays of today are back to 0; the stage window redraws them.
 inline Signal<> stageReset;
 

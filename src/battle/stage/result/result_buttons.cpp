@@ -26,7 +26,9 @@ bool MayEnter(const auto& row, int todayPlayCount) {
   return false;
 }
 
+// The result may have stood open over midnight, which gave the plays back.
 void EnterStage(const StageAttribute& stage) {
+  if (stage.maxPlayCount > 0) ServerMessage::RefreshStagePlayCount(stage.id);
   if (MayEnter(stage, ServerMessage::StageInfoMap(stage.id).todayPlayCount)) ServerMessage::RequestEnterStage(stage.id);
 }
 
@@ -63,7 +65,12 @@ void StageResult::MessageReplay() {
   if (GlobalPropertie::CurrentMode() == Mode::Stage) return EnterStage(*stageAttribute);
   if (GlobalPropertie::CurrentMode() != Mode::Mine) return;
   const MineAttribute* mine = GlobalData::instance->MineAttributeMap(mineInfo.stageID);
-  if (mine && MayEnter(*mine, mineInfo.todayPlayCount)) ServerMessage::RequestEnterMine(mine->id);
+  if (!mine) return;
+  if (mine->maxPlayCount > 0 && ServerMessage::instance->mineInfoMap.contains(mine->id)) {
+    ServerMessage::RefreshMinePlayCount(mine->id);
+    mineInfo.todayPlayCount = ServerMessage::MineInfoMap(mine->id).todayPlayCount;
+  }
+  if (MayEnter(*mine, mineInfo.todayPlayCount)) ServerMessage::RequestEnterMine(mine->id);
 }
 
 void StageResult::MessageNextStage() {
