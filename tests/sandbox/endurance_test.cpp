@@ -43,6 +43,7 @@ TEST(Endurance, DISABLED_ChatReachesAHundredMembersAtOneAddress) {
   std::vector<Clock::time_point> sentAt(lines);
   std::vector<std::vector<double>> latencies(members);
   std::vector<std::jthread> listeners;
+  listeners.reserve(members);
   for (int member = 0; member < members; ++member) {
     listeners.emplace_back([&, member] {
       for (int heard = 0; heard < lines - linesEach; ++heard) {
@@ -121,6 +122,7 @@ TEST(Endurance, DISABLED_KillNineLosesNoAcknowledgedPurchase) {
     if (round == rounds) break;
 
     std::vector<std::jthread> threads;
+    threads.reserve(buyers);
     for (int buyer = 0; buyer < buyers; ++buyer) {
       threads.emplace_back([&, buyer](const std::stop_token& stop) {
         try {
@@ -134,7 +136,7 @@ TEST(Endurance, DISABLED_KillNineLosesNoAcknowledgedPurchase) {
             ++acknowledged[buyer];
           }
         } catch (const std::exception&) {
-          // The sandbox was killed.
+          return;  // the sandbox was killed
         }
       });
     }

@@ -36,6 +36,7 @@ inline int RunInChild(const ChildLimits& limits, const std::function<int()>& bod
     try {
       answer = body();
     } catch (...) {
+      answer = 255;  // what the parent reads as a child that could not finish
     }
     _exit(answer);
   }

@@ -181,6 +181,7 @@ int AssetBundleManager::GetDownLoadAssetBundleCount(const std::vector<std::strin
 int AssetBundleManager::GetRemainDownloadSize(const std::vector<std::string>& bundles) const {
   if (bundleSizeMap.empty()) GlobalMethod::AddInfoText("bundleSizeMap is null!");
   int size = 0;
+  if (!m_AssetBundleManifest) return size;  // nothing is known to be downloaded before the manifest
   for (const std::string& bundle : bundles) {
     const bool isCached = BundleCache::IsCached(m_BaseDownloadingURL + bundle, m_AssetBundleManifest->Hash(bundle));
     if (!isCached) size += ValueOr(bundleSizeMap, bundle);

@@ -59,7 +59,7 @@ Json WholeLines(const std::string& text) {
 // too until a sound one is renamed over it: a save that fails leaves it where the next start reads it again.
 std::optional<std::filesystem::path> LinkAside(const std::filesystem::path& file) {
   for (int copy = 0; copy < kMostDamagedCopies; ++copy) {
-    const std::filesystem::path aside = file.string() + (copy == 0 ? ".damaged" : fmt::format(".damaged-{}", copy));
+    std::filesystem::path aside = file.string() + (copy == 0 ? ".damaged" : fmt::format(".damaged-{}", copy));
     if (link(file.c_str(), aside.c_str()) == 0) return aside;
     if (errno != EEXIST) return std::nullopt;
   }
