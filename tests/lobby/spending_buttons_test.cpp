@@ -58,9 +58,9 @@ class SpendingButtons : public LobbyTest, public testing::WithParamInterface<Cas
   }
 
   static int Sent(Protocol request) {
-    return static_cast<int>(std::ranges::count_if(GameSocket::instance().ResendPacketList, [request](const auto& packet) {
-      return packet.SendMsgPacket->cmdCommand == request;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(GameSocket::instance().ResendPacketList,
+                              [request](const auto& packet) { return packet.SendMsgPacket->cmdCommand == request; }));
   }
 
   // Takes the oldest request that awaits this answer off the connection, and refuses it, or loses it and signs in.
@@ -70,7 +70,8 @@ class SpendingButtons : public LobbyTest, public testing::WithParamInterface<Cas
     ASSERT_NE(request, parked.end());
     parked.erase(request);
     if (refused) {
-      ServerMessage::StaticOnMessage(SMESSAGE_ERROR{.ErrorCmdCommand = answer, .errorCode = ErrorCode::UNKNOWN}.ToByte());
+      ServerMessage::StaticOnMessage(
+          SMESSAGE_ERROR{.ErrorCmdCommand = answer, .errorCode = ErrorCode::UNKNOWN}.ToByte());
       TempConfirmBox::instance()->MessageYes();
     } else {
       ServerMessage::signedIn.Raise();
@@ -105,50 +106,52 @@ TEST_P(SpendingButtons, AskOnceUntilTheAnswerAndComeBackWhenItWillNotCome) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, SpendingButtons,
-    testing::Values(
-        Case{"Sweep", [](SpendingButtons&) { StageInfoWindow::instance->Init(hardStage, false); }, "BtnRaidOne",
-             Protocol::REQUEST_USE_RAID_TICKET, Protocol::RESULT_USE_RAID_TICKET},
-        Case{"LuckyBox",
-             [](SpendingButtons&) {
-               LuckyBoxWindow::instance->InitSoulStoneShop();
-               LuckyBoxWindow::instance->node().GetAllBelow<LuckyBoxListItem>().at(0)->MessageSelect();
-             },
-             "LuckyBoxExplain/BtnBuy", Protocol::REQUEST_BUY_LUCKY_BOX, Protocol::RESULT_BUY_LUCKY_BOX},
-        Case{"BattleEntry",
-             [](SpendingButtons&) { SelectHeroWindow::instance()->Init(Mode::Stage, normalStage, EntryCondition::None); },
-             "SelectHeroWindow/BtnStart", Protocol::REQUEST_ENTER_STAGE, Protocol::RESULT_ENTER_STAGE},
-        Case{"Awake",
-             [](SpendingButtons& test) {
-               HeroInfoWindow::instance->Init(GlobalData::instance->MonsterAttributeMap(10001), 1);
-               test.Pass(0.5f);
-               test.Press("TabAwake");
-               test.Press("Piece1");
-             },
-             "HeroAwakeBuyWindow/BtnYes", Protocol::REQUEST_AWAKE_PIECE_RELEASE,
-             Protocol::RESULT_AWAKE_PIECE_RELEASE},
-        Case{"RuneEnchant",
-             [](SpendingButtons& test) {
-               EnchantRuneWindow::instance->Init(ServerMessage::instance->runeInfoMap.at(80), false);
-               test.Pass(0.5f);
-               test.Press("sameRune0");
-             },
-             "EnchantRuneWindow/BtnEnchant", Protocol::REQUEST_ENCHANT_RUNE, Protocol::RESULT_ENCHANT_RUNE},
-        Case{"ArenaFight",
-             [](SpendingButtons& test) {
-               ArenaInfoWindow::instance->Init();
-               ServerMessage::arenaInfoReceived.Raise({.arenaInfo = {.Grade = 1, .Stamina = 5},
-                                                       .endTime = ServerMessage::Now().AddHours(27),
-                                                       .arenaUserList = std::vector{Opponent()}});
-               test.Pass(3.1f);
-             },
-             "OpponentBox/Button", Protocol::REQUEST_ENTER_ARENA, Protocol::RESULT_ENTER_ARENA},
-        Case{"EliteArenaFight",
-             [](SpendingButtons&) {
-               EliteArenaInfoWindow::instance->Init();
-               ServerMessage::eliteArenaInfoReceived.Raise(
-                   {.eliteArenaInfo = {.Grade = 1, .Stamina = 5}, .endTime = ServerMessage::Now().AddHours(27)});
-             },
-             "ArenaInfoUI/BtnStart", Protocol::REQUEST_ENTER_ELITE_ARENA, Protocol::RESULT_ENTER_ELITE_ARENA}),
+    testing::Values(Case{"Sweep", [](SpendingButtons&) { StageInfoWindow::instance->Init(hardStage, false); },
+                         "BtnRaidOne", Protocol::REQUEST_USE_RAID_TICKET, Protocol::RESULT_USE_RAID_TICKET},
+                    Case{"LuckyBox",
+                         [](SpendingButtons&) {
+                           LuckyBoxWindow::instance->InitSoulStoneShop();
+                           LuckyBoxWindow::instance->node().GetAllBelow<LuckyBoxListItem>().at(0)->MessageSelect();
+                         },
+                         "LuckyBoxExplain/BtnBuy", Protocol::REQUEST_BUY_LUCKY_BOX, Protocol::RESULT_BUY_LUCKY_BOX},
+                    Case{"BattleEntry",
+                         [](SpendingButtons&) {
+                           SelectHeroWindow::instance()->Init(Mode::Stage, normalStage, EntryCondition::None);
+                         },
+                         "SelectHeroWindow/BtnStart", Protocol::REQUEST_ENTER_STAGE, Protocol::RESULT_ENTER_STAGE},
+                    Case{"Awake",
+                         [](SpendingButtons& test) {
+                           HeroInfoWindow::instance->Init(GlobalData::instance->MonsterAttributeMap(10001), 1);
+                           test.Pass(0.5f);
+                           test.Press("TabAwake");
+                           test.Press("Piece1");
+                         },
+                         "HeroAwakeBuyWindow/BtnYes", Protocol::REQUEST_AWAKE_PIECE_RELEASE,
+                         Protocol::RESULT_AWAKE_PIECE_RELEASE},
+                    Case{"RuneEnchant",
+                         [](SpendingButtons& test) {
+                           EnchantRuneWindow::instance->Init(ServerMessage::instance->runeInfoMap.at(80), false);
+                           test.Pass(0.5f);
+                           test.Press("sameRune0");
+                         },
+                         "EnchantRuneWindow/BtnEnchant", Protocol::REQUEST_ENCHANT_RUNE, Protocol::RESULT_ENCHANT_RUNE},
+                    Case{"ArenaFight",
+                         [](SpendingButtons& test) {
+                           ArenaInfoWindow::instance->Init();
+                           ServerMessage::arenaInfoReceived.Raise({.arenaInfo = {.Grade = 1, .Stamina = 5},
+                                                                   .endTime = ServerMessage::Now().AddHours(27),
+                                                                   .arenaUserList = std::vector{Opponent()}});
+                           test.Pass(3.1f);
+                         },
+                         "OpponentBox/Button", Protocol::REQUEST_ENTER_ARENA, Protocol::RESULT_ENTER_ARENA},
+                    Case{"EliteArenaFight",
+                         [](SpendingButtons&) {
+                           EliteArenaInfoWindow::instance->Init();
+                           ServerMessage::eliteArenaInfoReceived.Raise({.eliteArenaInfo = {.Grade = 1, .Stamina = 5},
+                                                                        .endTime = ServerMessage::Now().AddHours(27)});
+                         },
+                         "ArenaInfoUI/BtnStart", Protocol::REQUEST_ENTER_ELITE_ARENA,
+                         Protocol::RESULT_ENTER_ELITE_ARENA}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
