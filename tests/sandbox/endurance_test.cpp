@@ -1,11 +1,11 @@
-// Long runs against the sandbox as its own program, which take minutes and so run by hand; for the figures in
-// docs/sandbox.md, against a release build of the sandbox:
-//   VYR_SANDBOX=build/release/bin/vyr-sandbox build/check/bin/test_sandbox --gtest_also_run_disabled_tests \
-//     --gtest_filter='Endurance.*'
+// Runs against the sandbox as its own program. The tests run them short; at their full length they give the figures
+// in docs/sandbox.md, against a release build of the sandbox:
+//   VYR_LONG_RUNS=1 VYR_SANDBOX=build/release/bin/vyr-sandbox build/check/bin/test_sandbox --gtest_filter='Endurance.*'
 // Each prints what it measured.
 #include <sqlite3.h>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -20,13 +20,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a run is: short in the tests, full for the figures.
+int LengthOf(int inTests, int full) {
+  const char* chosen = std::getenv("VYR_LONG_RUNS");
+  return chosen && std::string_view(chosen) == "1" ? full : inTests;
+}
+
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-TEST(Endurance, DISABLED_ChatReachesAHundredMembersAtOneAddress) {
+TEST(Endurance, ChatReachesAHundredMembersAtOneAddress) {
   constexpr int members = 100;
-  constexpr int linesEach = 20;
+  const int linesEach = LengthOf(3, 20);
   constexpr char address[] = "127.0.0.3";
   const ScratchFolder data;
   const SandboxProcess sandbox(data.path);
@@ -39,7 +45,7 @@ TEST(Endurance, DISABLED_ChatReachesAHundredMembersAtOneAddress) {
     chats.back()->Ask<RESULT_CHATTING_ROOM_ENTER>(REQUEST_CHATTING_ROOM_ENTER{.RoomNumber = 5});
   }
 
-  constexpr int lines = members * linesEach;
+  const int lines = members * linesEach;
   std::vector<Clock::time_point> sentAt(lines);
   std::vector<std::vector<double>> latencies(members);
   std::vector<std::jthread> listeners;
@@ -93,8 +99,8 @@ REQUEST_BUY_CASH Purchase(int buyer, int64_t number) {
   return {.productTxID = transaction, .productReceipt = "test-store/crystal500/" + transaction};
 }
 
-TEST(Endurance, DISABLED_KillNineLosesNoAcknowledgedPurchase) {
-  constexpr int rounds = 12;
+TEST(Endurance, KillNineLosesNoAcknowledgedPurchase) {
+  const int rounds = LengthOf(3, 12);
   constexpr int buyers = 8;
   const ScratchFolder data;
   std::mt19937 random(7);
