@@ -614,8 +614,9 @@ TEST_F(Requests, APushThatPutsThePlayerOutOfTheGuildIsHandledAsLeaving) {
   EXPECT_EQ(client().guildInfo.uid, 0);
   EXPECT_THAT(Notice(), HasSubstr("no longer a member"));
   EXPECT_TRUE(chatServer.ReadEnd());
-  RequestSendChattingMsg("unheard", ChatType::GuildChat);
-  EXPECT_FALSE(IsBusy());
+  // The room's entry may still be awaited on the closed connection until the close reaches the main thread.
+  EXPECT_FALSE(RequestSendChattingMsg("unheard", ChatType::GuildChat));
+  EXPECT_FALSE(IsAwaited(Protocol::RESULT_SAVE_CHAT)) << "a line that is not sent is not kept either";
 
   // An applicant turned away is told as well.
   client().guildUserInfo = {kGuildUID, 0, GuildMemberPermission::WatingForJoin};
