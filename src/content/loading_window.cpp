@@ -1,14 +1,10 @@
 #include "content/loading_window.hpp"
 
-#include "base/log.hpp"
 #include "content/global_propertie.hpp"
 #include "engine/time/random.hpp"
 #include "engine/time/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
-#include "net/connections.hpp"
-#include "net/requests/session.hpp"
-#include "net/server_message.hpp"
 #include "ui/text/localization.hpp"
 
 namespace {
@@ -18,10 +14,6 @@ constexpr float dimmed = 0.5f;
 constexpr float degreesPerFrame = 7;
 constexpr float fadeSeconds = 1;
 constexpr float watchdogSeconds = 4;
-constexpr float silenceSeconds = 10;
-constexpr float reconnectPauseSeconds = 1;
-
-bool IsServerSilent() { return Time::Now() >= ServerMessage::instance->successOnMessageTime + silenceSeconds; }
 
 }  // namespace
 
@@ -79,15 +71,10 @@ Routine LoadingWindow::PlayAnimationCo() {
   }
 }
 
+// A wait is given up by its connection alone, which keeps what never left and reports what was lost: a quiet spell
+// before the wait, such as a battle, or a long answer on a slow link, must not cut it.
 Routine LoadingWindow::WatchdogCo() {
   co_await Seconds(watchdogSeconds);
-  if (IsServerSilent()) {
-    if (!isInit) co_return;
-    Log::Info("ForceClose TCPCLoserSOcket");
-    GameSocket::instance().TCPCloseSocket();
-    co_await Seconds(reconnectPauseSeconds);
-    ServerMessage::RequestClientVersionInfo();
-  }
   CloseWindow();
 }
 

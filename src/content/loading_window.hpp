@@ -1,4 +1,4 @@
-// The overlay of every wait. Each show arms a watchdog, which closes it and reconnects to a silent server.
+// The overlay of every wait. Each show arms a watchdog that closes it; the connections give up on a silent server.
 #pragma once
 
 #include "engine/scene/component.hpp"

@@ -99,14 +99,14 @@ TEST_F(PlayContext, TheFirstWatchdogClosesTheOverlayOfALiveServer) {
   EXPECT_FALSE(IsOverlayVisible());
 }
 
-TEST_F(PlayContext, TheWatchdogReconnectsToASilentServerButLeavesASceneLoadUp) {
+// A long quiet spell before a wait is no reason to give it up: that is the connection's own affair, by its silence
+// since the wait began.
+TEST_F(PlayContext, TheWatchdogLeavesTheConnectionAndASceneLoadAlone) {
   player().callBackGameIPEndPoint = closedPort;
   player().successOnMessageTime = -7;
   overlay().InitSceneLoading(true);
   overlay().CloseWindow();
-  EXPECT_FALSE(RunUntil(IsReconnecting, 4.9f));
-  EXPECT_TRUE(RunUntil(IsReconnecting, 0.2f));
-  RunSeconds(2);
+  EXPECT_FALSE(RunUntil(IsReconnecting, 7));
   EXPECT_TRUE(IsOverlayVisible());
 }
 

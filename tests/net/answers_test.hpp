@@ -1,6 +1,8 @@
 // A client that is signed in to a game server whose every answer the test writes itself.
 #pragma once
 
+#include <chrono>
+
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "net/requests/session.hpp"
 #include "tests/net/client_test.hpp"
@@ -36,11 +38,26 @@ class AnswersTest : public ClientTest {
     Serve<MsgStruct::REQUEST_ACCOUNT_LOGIN>(std::move(snapshot));
   }
 
-  ScriptedServer server{[] { ServerMessage::Pump(); }};
+  // From here on the client plays as the game does, a frame each sixtieth of a second by the clock (bursts of frames
+  // catch up after the machine was busy), also while the test waits for its server.
+  void InRealTime() {
+    step = [this, start = std::chrono::steady_clock::now(), frames = int64_t{0}]() mutable {
+      const std::chrono::duration<double> played = std::chrono::steady_clock::now() - start;
+      for (; frames < static_cast<int64_t>(played.count() * Time::framesPerSecond); ++frames) world->Step();
+    };
+  }
+  void WaitFor(const std::function<bool()>& condition) { StepUntil(step, condition); }
+  void Wait(std::chrono::steady_clock::duration span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    WaitFor([until] { return std::chrono::steady_clock::now() >= until; });
+  }
 
- private:
   static int64_t DeviceTime() { return WallClock::LocalNow().Ticks(); }
 
+  std::function<void()> step = [] { ServerMessage::Pump(); };
+  ScriptedServer server{[this] { step(); }};
+
+ private:
   // Until the one message on its way has been handled.
   void CatchUp() {
     client().successOnMessageTime = -1;

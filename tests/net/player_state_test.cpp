@@ -199,4 +199,38 @@ TEST_F(WaitOverlay, StaysUpForItsWatchdogWhenTheAnswerIsLost) {
   EXPECT_TRUE(overlay.isInit);
 }
 
+// In real time, after a quiet spell such as a battle: an answer 5 s late is taken. One held back 12 s is given up after
+// 10 s of silence, not before; the loss is heard once, and what never left goes out after the one sign-in.
+TEST_F(WaitOverlay, AWaitIsGivenUpOnlyAfterTenSecondsOfSilenceCountedFromItsStart) {
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  AssetBundleLoader::instance->isAllBundleLoad = true;
+  Hear(usersFound, "found");
+  Hear(answersLost, "lost");
+  Hear(signedIn, "signed in");
+  RunSeconds(30);
+  InRealTime();
+
+  SearchUser("late");
+  server.Read<REQUEST_SEARCH_USER>();
+  Wait(5s);
+  server.Reply(RESULT_SEARCH_USER{});
+  WaitFor([this] { return !heard.empty(); });
+  EXPECT_THAT(heard, ElementsAre("found"));
+
+  SearchUser("held");
+  SearchUser("behind");
+  EXPECT_EQ(server.Read<REQUEST_SEARCH_USER>().nickName, "held");
+  const Clock::time_point asked = Clock::now();
+  EXPECT_TRUE(server.ReadEnd());
+  EXPECT_GE(Clock::now() - asked, std::chrono::duration<float>(SocketClient::kAnswerSeconds - 0.5f));
+  server.Accept();
+  server.Read<REQUEST_ACCOUNT_LOGIN>();
+  server.Reply(RESPONSE_ACCOUNT_LOGIN{.serverTime = DeviceTime()});
+  EXPECT_EQ(server.Read<REQUEST_SEARCH_USER>().nickName, "behind");
+  server.Reply(RESULT_SEARCH_USER{});
+  WaitFor([this] { return heard.size() == 4; });
+  EXPECT_THAT(heard, ElementsAre("found", "lost", "signed in", "found"));
+}
+
 }  // namespace

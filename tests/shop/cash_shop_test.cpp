@@ -88,6 +88,30 @@ TEST_F(SharedShops, EachSignInSendsAgainThePurchasesThatTheConnectionNoLongerHol
   EXPECT_EQ(Requests<REQUEST_BUY_CASH>()[0].productTxID, lost.transactionId);
 }
 
+// The answer to a purchase was lost with its connection, and the server credited it: the open shop shows what the
+// sign-in brought, also after the purchase sent again is told that it was delivered before.
+TEST_F(SharedShops, TheOpenShopFollowsTheSignInAfterAPurchaseWhoseAnswerWasLost) {
+  const auto vip = [] {
+    const Ref<Node> bar = World::Find("CashShopWindow/VipBar");
+    return bar->Find<Label>("Level")->text() + ", " + bar->Find<Label>("Exp")->text();
+  };
+  const StorePurchase purchase = Pay("crystal500");
+  ListProducts();
+  EXPECT_EQ(vip(), "VIP 0, 0 / 100");
+  const size_t listsAsked = Requests<REQUEST_IAP_BUY_INFO>().size();
+
+  player().vipInfo = {.lv = 1, .exp = 50};
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(vip(), "VIP 1, 50 / 400");
+  EXPECT_EQ(Requests<REQUEST_IAP_BUY_INFO>().size(), listsAsked + 1);
+
+  player().vipInfo = {.lv = 1, .exp = 60};
+  ServerMessage::cashBought.Raise({.errorCode = ErrorCode::CASH_RECEIPT_IS_ALREADY_USED}, purchase.transactionId);
+  EXPECT_THAT(DialogText(), HasSubstr("already been delivered"));
+  EXPECT_EQ(vip(), "VIP 1, 60 / 400");
+  EXPECT_TRUE(IsShown("CashShopWindow"));
+}
+
 TEST_F(SharedShops, AProductSoldOnceIsNotOfferedWhileItsPaymentWaits) {
   const StorePurchase purchase = Pay("mysterykey");
   ListProducts();

@@ -236,6 +236,42 @@ TEST_F(Connection, AStreamThatEndsOrFallsSilentWithAnAnswerDueIsMadeAgain) {
   EXPECT_THAT(owner.events, ElementsAre("lost", "push", "handled", "lost"));
 }
 
+// A veteran's sign-in on a slow link: the pieces come 4 s apart, in real time, while the client is pumped by the clock
+// as the game pumps it. Every piece shows that the server is there, though the whole answer takes longer than the
+// silence that gives a wait up.
+TEST_F(Connection, AnAnswerThatKeepsArrivingInPiecesIsNeverGivenUp) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kPieces = 4;
+  constexpr auto kApart = std::chrono::seconds(4);
+  static_assert(kApart * (kPieces - 1) > std::chrono::duration<float>(SocketClient::kAnswerSeconds));
+  client.Send(REQUEST_ACCOUNT_LOGIN{}, Protocol::RESPONSE_ACCOUNT_LOGIN,
+              [this](Nexo::buffer&) { owner.events.push_back("signed in"); });
+  server.Read<REQUEST_ACCOUNT_LOGIN>();
+  const std::string half(24'500, 'x');  // of two bytes each, for a text holds fewer than the whole
+  const Nexo::buffer answer = RESPONSE_ACCOUNT_LOGIN{.welcomeMsg = half, .noticeURL = half}.ToByte();
+  const std::span<const uint8_t> bytes = answer.data();
+
+  const Clock::time_point start = Clock::now();
+  Clock::time_point pumped = start;
+  int written = 0;
+  StepUntil(
+      [&] {
+        const Clock::time_point now = Clock::now();
+        if (written < kPieces && now >= start + written * kApart) {
+          const size_t from = bytes.size() * written / kPieces, to = bytes.size() * ++written / kPieces;
+          server.Write(bytes.subspan(from, to - from));
+        }
+        client.MainThreadUpdate(std::chrono::duration<float>(now - pumped).count());
+        pumped = now;
+        SocketClient::RunAll(owner.MainThreadExcuteNetworkFn);
+      },
+      [&] { return !owner.events.empty(); });
+
+  EXPECT_THAT(owner.events, ElementsAre("signed in", "handled"));
+  EXPECT_THAT(owner.sizes, ElementsAre(answer.len()));
+  EXPECT_TRUE(client.IsConnected());
+}
+
 TEST_F(Connection, TheLogoutIsFlushedBehindABacklogAndDropsWhatFollowsIt) {
   constexpr int kLongMails = 100;  // more than the socket's buffers hold
   const std::string contents(30'000, 'x');

@@ -28,6 +28,7 @@ void SimpleSocket::SocketClose(TcpStream* socket) {
 bool SimpleSocket::ProcessReceive(SocketInfo& info, std::span<const uint8_t> received) {
   AddMemoryStream(info.byteList, received);
   std::span<const uint8_t> rest = info.byteList;
+  bool isWhole = false;
   while (rest.size() > HEADER_SIZE) {
     size_t position = 0;
     const uint32_t length = ByteToUInt32(rest, position);
@@ -35,6 +36,12 @@ bool SimpleSocket::ProcessReceive(SocketInfo& info, std::span<const uint8_t> rec
     if (rest.size() < length) break;
     receivedMessages.enqueue([this, message = Nexo::buffer(rest.first(length))] { onReceiveCB(message); });
     rest = rest.subspan(length);
+    isWhole = true;
+  }
+  if (!isWhole && !received.empty()) {
+    receivedMessages.enqueue([this] {
+      if (onBytesCB) onBytesCB();
+    });
   }
   info.byteList.erase(info.byteList.begin(), info.byteList.end() - std::ssize(rest));
   return true;

@@ -30,7 +30,8 @@ class SimpleSocket {
   static ConnectState SocketConnected(const TcpStream* socket);
   static void SocketClose(TcpStream* socket);
 
-  // Queues a call of `onReceiveCB` for each message that these bytes complete. False when the stream is corrupt.
+  // Queues a call of `onReceiveCB` for each message that these bytes complete, or of `onBytesCB` when they complete
+  // none. False when the stream is corrupt.
   bool ProcessReceive(SocketInfo& info, std::span<const uint8_t> received);
 
   static uint32_t ByteToUInt32(std::span<const uint8_t> bytes, size_t& position);
@@ -42,6 +43,8 @@ class SimpleSocket {
 
   SocketDestinatiion socketDestinatiion = SocketDestinatiion::None;
   std::function<void(const Nexo::buffer& message)> onReceiveCB;  // on the main thread
+  // On the main thread: the server is there, though what it sends is not whole yet.
+  std::function<void()> onBytesCB;
 
  protected:
   ActionQueue& receivedMessages;  // shared by all connections

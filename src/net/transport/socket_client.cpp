@@ -47,6 +47,8 @@ auto Awaiting(int64_t packetUniqueID, Protocol protocol) {
 
 SocketClient::SocketClient(ConnectionOwner& owner) : SimpleSocket(owner.MainThreadExcuteNetworkFn), owner(owner) {
   onReceiveCB = [this](const Nexo::buffer& message) { OnMessageMainThread(message); };
+  // A long answer on a slow link arrives a piece at a time, and its server is there all along.
+  onBytesCB = [this] { silence = 0; };
 }
 
 SocketClient::~SocketClient() { worker.Stop(); }
@@ -253,6 +255,7 @@ void SocketClient::MainThreadUpdate(float deltaTime) {
 }
 
 // A server that holds an answer back may never send it: ending the stream loses the answers, which connects again.
+// This is the one rule by which a wait is given up: no byte for that long since the wait began or the last byte came.
 void SocketClient::CloseIfSilent(float deltaTime) {
   silence = IsConnected() && !ResultPacketList.empty() ? silence + deltaTime : 0;
   if (silence < kAnswerSeconds) return;

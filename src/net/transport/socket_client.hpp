@@ -138,7 +138,7 @@ class SocketClient : public SimpleSocket {
   std::recursive_mutex Socketlock;  // guards the three lists; handlers run under it, and may send
   ActionQueue MainThreadExcuteNetworkFn;
   float tick = 0;     // seconds towards the next retry
-  float silence = 0;  // seconds without a message while answers are due
+  float silence = 0;  // seconds without a byte while answers are due
   NetworkWorker worker;
   std::shared_ptr<TcpStream> socket;
   int socketNumber = 0;

@@ -48,6 +48,8 @@ void CashShopWindow::OnAttach() {
   Listen(ServerMessage::cashBought, [this](const MsgStruct::RESULT_BUY_CASH& verdict, const std::string& transaction) {
     ResultBuyCash(verdict.cashItemId, verdict.remainCrystal, verdict.errorCode, transaction);
   });
+  // A purchase whose verdict the connection lost is credited by the server all the same: the sign-in brings it.
+  Listen(ServerMessage::signedIn, &CashShopWindow::RefreshIfShown);
 }
 
 void CashShopWindow::SetInstance() {
@@ -61,6 +63,12 @@ void CashShopWindow::Init() {
   confirmation->node().Hide();  // the back key may have closed the shop over it
   if (MainSceneUI::instance) MainSceneUI::instance->isWindowOn = true;
   itemList.Clear();
+  RefreshVipInfo();
+  ServerMessage::RequestIAPBuyInfo();
+}
+
+void CashShopWindow::RefreshIfShown() {
+  if (!node().IsShown()) return;
   RefreshVipInfo();
   ServerMessage::RequestIAPBuyInfo();
 }
@@ -81,7 +89,10 @@ void CashShopWindow::ResultBuyCash(int cashItemId, int remainCrystal, ErrorCode 
                                    const std::string& transactionID) {
   const Ref<IAPManager> store = IAPManager::instance;
   if (store) store->CompletePurchas(transactionID);
-  if (errorCode != ErrorCode{}) return ConfirmBox::Notify(Localization("ErrorCode/" + EnumName(errorCode)));
+  if (errorCode != ErrorCode{}) {
+    RefreshIfShown();  // the payment no longer waits, and may have been delivered before
+    return ConfirmBox::Notify(Localization("ErrorCode/" + EnumName(errorCode)));
+  }
 
   const CashAttribute& row = GlobalData::instance->CashAttributeMap(cashItemId);
   const bool isSeasonCard = row.paymentMethod == PaymentMethod::Season;

@@ -18,6 +18,8 @@ class CashShopWindow : public SharedWindow {
   // The products follow once the server has said which one-time offers are gone.
   void Init();
   void RefreshVipInfo();
+  // The VIP level and the products, as the server now has them.
+  void RefreshIfShown();
   void LoadProduct(const std::vector<MsgStruct::IAPInfo>& iapInfoList);
   void ResultBuyCash(int cashItemId, int remainCrystal, Definition::ErrorCode errorCode,
                      const std::string& transactionID);
