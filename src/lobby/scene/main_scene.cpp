@@ -65,7 +65,9 @@ Routine MainScene::StartCo() {
   Time::SetScale(1);
   co_await Until([] { return static_cast<bool>(ServerMessage::instance); });
   co_await SignInCo();
-  co_await Until(AssetBundleLoader::IsReady);
+  // What the start-up brought is all that the lobby needs: a download that a battle began, such as its boss's music on
+  // a slow link, must not keep it empty.
+  co_await Until([] { return AssetBundleLoader::instance && AssetBundleLoader::instance->isAllBundleLoad; });
 
   if (!GlobalData::instance) GlobalMethod::ABInstantiate(AssetBundleLoader::LoadPrefab("GlobalData"));
   if (!GlobalPropertie::instance) GlobalMethod::ABInstantiate(AssetBundleLoader::LoadPrefab("GlobalPropertie"));
