@@ -57,7 +57,7 @@ void ConnectionHub::CloseOverlayWhenDone() {
   if (isStillOurs && overlay && overlay->isInit) overlay->CloseWindow();
 }
 
-// The overlay stays up for its watchdog, which reconnects.
+// The overlay stays up until its watchdog takes it down; the connection that lost the answers is made again by itself.
 void ConnectionHub::OnAnswersLost() {
   ownShow.reset();
   ServerMessage::answersLost.Raise();
