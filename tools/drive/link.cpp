@@ -33,6 +33,7 @@ constexpr size_t mostWaiting = size_t{1} << 20;
 constexpr auto sliceTime = 10ms;
 // How often a way that is held by a stall looks again whether it has ended.
 constexpr auto stallCheck = 5ms;
+constexpr auto acceptPause = 100ms;
 
 enum Way { Up, Down };  // to the servers, and back
 
@@ -137,9 +138,15 @@ class Link::Relay {
   }
 
   asio::awaitable<void> Accept(tcp::acceptor acceptor, uint16_t port) {
+    asio::steady_timer pause(context);
     for (;;) {
       auto [failure, client] = co_await acceptor.async_accept(checked);
-      if (failure) continue;
+      if (failure) {
+        // Out of descriptors, say: the client's connect waits in the backlog meanwhile.
+        pause.expires_after(acceptPause);
+        co_await pause.async_wait(checked);
+        continue;
+      }
       asio::co_spawn(context, Open(std::make_shared<Pipe>(*this, std::move(client), port)), asio::detached);
     }
   }
