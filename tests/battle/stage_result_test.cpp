@@ -240,10 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EndOnTheWayHome{Definition::Mode::Arena, Definition::Protocol::REQUEST_END_ARENA}),
     [](const auto& info) { return EnumName(info.param.mode); });
 
-}  // namespace
-
-namespace {
-
 // The boss fell while the server could not be reached: the end is decided, and only its answer makes the clear, its
 // stars and its reward the player's. Closing the window asks first, wherever the end stands, and staying takes nothing
 // away, not even the way home's offer.
@@ -252,6 +248,8 @@ struct EndStands {
   bool isReported = false;
   bool isWayHomeOffered = false;
 };
+
+void PrintTo(const EndStands& stands, std::ostream* out) { *out << stands.name; }
 
 class CloseBeforeTheAnswer : public StageResults, public testing::WithParamInterface<EndStands> {};
 
@@ -290,10 +288,6 @@ INSTANTIATE_TEST_SUITE_P(StageResults, CloseBeforeTheAnswer,
                                          EndStands{"OfferingTheWayHome", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-
-namespace {
-
 // "Defeat 100 zombies" stands at 40 when a zombie falls in a won battle. However the end's answer fares, shown at the
 // result, taken on the way home or lost, the kill counts once, and an answer adds the stars' crystals that the result
 // would have added.
@@ -309,13 +303,16 @@ struct KilledInTheEnd {
   int crystals;
 };
 
+void PrintTo(const KilledInTheEnd& c, std::ostream* out) { *out << c.name; }
+
 class KillsAtTheEnd : public StageResults, public testing::WithParamInterface<KilledInTheEnd> {
  protected:
   static constexpr int zombie = 13003, twentyZombies = 901, hundredZombies = 902, level = 15;
 
-  void Answer() {
-    if (GetParam().mode == Mode::Raid) return Serve(RESULT_END_RAID_GAME{.isClear = GetParam().isWon, .accountLevel = level});
-    RESULT_STAGE_RESULT answer = StageResults::Answer();
+  void ServeTheEnd() {
+    if (GetParam().mode == Mode::Raid)
+      return Serve(RESULT_END_RAID_GAME{.isClear = GetParam().isWon, .accountLevel = level});
+    RESULT_STAGE_RESULT answer = Answer();
     answer.accountLevel = level;
     answer.isGetStageQuestReward = true;
     answer.stageInfo.isCompleteQuests = {1, 1, 1};
@@ -341,10 +338,12 @@ TEST_P(KillsAtTheEnd, CountOnceAndTheAnswerAddsWhatTheResultWould) {
   stage().DeadMonsterMap[zombie] = 1;
 
   IngameUI::instance->EndGame(c.isWon);
-  ASSERT_TRUE(RunUntil([] { return GameSocket::instance().Awaits(Definition::Protocol::RESULT_STAGE_RESULT) ||
-                                   GameSocket::instance().Awaits(Definition::Protocol::RESULT_END_RAID_GAME); }));
+  ASSERT_TRUE(RunUntil([] {
+    return GameSocket::instance().Awaits(Definition::Protocol::RESULT_STAGE_RESULT) ||
+           GameSocket::instance().Awaits(Definition::Protocol::RESULT_END_RAID_GAME);
+  }));
   EXPECT_EQ(ZombiesReported(), c.kills) << "as soon as the end is reported";
-  if (c.fate == Fate::AnsweredAtTheResult) Answer();
+  if (c.fate == Fate::AnsweredAtTheResult) ServeTheEnd();
   RunSeconds(21);
   if (c.fate != Fate::AnsweredAtTheResult) {
     ASSERT_THAT(DialogText(), HasSubstr("not answered"));
@@ -353,7 +352,7 @@ TEST_P(KillsAtTheEnd, CountOnceAndTheAnswerAddsWhatTheResultWould) {
     RunSeconds(2);
     TakeErrors();  // the lobby's scene has components that a battle's test does not know
   }
-  if (c.fate == Fate::AnsweredAfterHome) Answer();
+  if (c.fate == Fate::AnsweredAfterHome) ServeTheEnd();
   RunSeconds(3);
   EXPECT_EQ(ZombiesReported(), c.kills);
   EXPECT_EQ(GlobalMethod::Crystal(), c.crystals);

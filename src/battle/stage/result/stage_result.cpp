@@ -223,7 +223,8 @@ bool StageResult::IsEndUnconfirmed() const { return decidedOutcome.has_value() |
 void StageResult::AskBeforeQuitting() {
   const bool wasOfferingWayHome = std::exchange(isOfferingWayHome, false);
   GlobalMethod::AskToQuitBeforeEndIsConfirmed([result = Ref<StageResult>(this), wasOfferingWayHome, end = awaitedEnd] {
-    if (result && wasOfferingWayHome && result->isAwaitingAnswer && result->awaitedEnd == end) OfferWayHome(result, end);
+    if (!result || !wasOfferingWayHome || !result->isAwaitingAnswer || result->awaitedEnd != end) return;
+    OfferWayHome(result, end);
   });
 }
 
