@@ -288,6 +288,19 @@ INSTANTIATE_TEST_SUITE_P(StageResults, CloseBeforeTheAnswer,
                                          EndStands{"OfferingTheWayHome", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The offer's time came while the player was being asked: the question stands, and staying brings the offer.
+TEST_F(StageResults, TheWayHomeWaitsForTheQuestionToQuit) {
+  Begin();
+  StageResult::instance->Init(true);
+  RunSeconds(19);
+  Application::RequestClose();
+  RunSeconds(3);
+  EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  ConfirmBox::instance->MessageNo();
+  RunFrames(2);
+  EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+}
+
 // "Defeat 100 zombies" stands at 40 when a zombie falls in a won battle. However the end's answer fares, shown at the
 // result, taken on the way home or lost, the kill counts once, and an answer adds the stars' crystals that the result
 // would have added.

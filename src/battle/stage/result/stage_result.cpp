@@ -204,6 +204,8 @@ void StageResult::StopAwaitingAnswer() {
 // An end that never left stays queued, and goes out after the next sign-in; one that did, the sign-in brings.
 Routine StageResult::OfferWayHomeCo(Ref<StageResult> result, int end) {
   co_await Seconds(answerPatienceSeconds);
+  // The player's own question to quit is answered first; staying brings the offer.
+  co_await Until([result] { return !result || !result->IsAskingToQuit(); });
   if (result && result->isAwaitingAnswer && result->awaitedEnd == end) OfferWayHome(result, end);
 }
 
@@ -217,12 +219,19 @@ void StageResult::OfferWayHome(Ref<StageResult> result, int end) {
   });
 }
 
+// Another dialog may have taken the box from the question, which then no longer holds anything back.
+bool StageResult::IsAskingToQuit() const {
+  return isAskingToQuit && ConfirmBox::instance && ConfirmBox::instance->node().IsShown();
+}
+
 bool StageResult::IsEndUnconfirmed() const { return decidedOutcome.has_value() || isAwaitingAnswer; }
 
 // The question takes the box from the way home's offer, which comes back if the player stays.
 void StageResult::AskBeforeQuitting() {
   const bool wasOfferingWayHome = std::exchange(isOfferingWayHome, false);
+  isAskingToQuit = true;
   GlobalMethod::AskToQuitBeforeEndIsConfirmed([result = Ref<StageResult>(this), wasOfferingWayHome, end = awaitedEnd] {
+    if (result) result->isAskingToQuit = false;
     if (!result || !wasOfferingWayHome || !result->isAwaitingAnswer || result->awaitedEnd != end) return;
     OfferWayHome(result, end);
   });

@@ -73,6 +73,7 @@ class StageResult : public Component {
   void StopAwaitingAnswer();
   static Routine OfferWayHomeCo(Ref<StageResult> result, int end);
   static void OfferWayHome(Ref<StageResult> result, int end);
+  bool IsAskingToQuit() const;
   void LeaveIfAnswerIsLost();
   void LeaveForHome();
 
@@ -133,6 +134,7 @@ class StageResult : public Component {
   bool isAwaitingAnswer = false;
   int awaitedEnd = 0;  // counts the ends, so that an offer made for one is dropped by the next
   bool isOfferingWayHome = false;
+  bool isAskingToQuit = false;
   bool isPressMessageHome = false;
   RoutineHandle questAnimation;
 };
