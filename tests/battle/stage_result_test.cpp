@@ -222,8 +222,9 @@ TEST_P(WaysOn, AskOneEntryUntilItsAnswer) {
   GlobalMethod::instance->lastStaminaChargeTime = ServerMessage::Now();
   GlobalMethod::SetStamina(50);
   const auto sent = [&way] {
-    return std::ranges::count_if(GameSocket::instance().ResendPacketList,
-                                 [&way](const auto& packet) { return packet.SendMsgPacket->cmdCommand == way.request; });
+    return std::ranges::count_if(GameSocket::instance().ResendPacketList, [&way](const auto& packet) {
+      return packet.SendMsgPacket->cmdCommand == way.request;
+    });
   };
 
   (result.*way.tap)();
@@ -233,7 +234,8 @@ TEST_P(WaysOn, AskOneEntryUntilItsAnswer) {
 
   auto& parked = GameSocket::instance().ResendPacketList;
   parked.erase(std::ranges::find(parked, way.answer, &SocketClient::SendPacket::ResultProtocol));
-  ServerMessage::StaticOnMessage(SMESSAGE_ERROR{.ErrorCmdCommand = way.answer, .errorCode = Definition::ErrorCode::UNKNOWN}.ToByte());
+  ServerMessage::StaticOnMessage(
+      SMESSAGE_ERROR{.ErrorCmdCommand = way.answer, .errorCode = Definition::ErrorCode::UNKNOWN}.ToByte());
   TempConfirmBox::instance()->MessageYes();
   (result.*way.tap)();
   EXPECT_EQ(sent(), 1) << "the refused one has gone, and a new one is asked";
@@ -241,12 +243,12 @@ TEST_P(WaysOn, AskOneEntryUntilItsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     StageResults, WaysOn,
-    testing::Values(WayOn{"Replay", Definition::Mode::Stage, &StageResult::MessageReplay, Definition::Protocol::REQUEST_ENTER_STAGE,
-                          Definition::Protocol::RESULT_ENTER_STAGE},
+    testing::Values(WayOn{"Replay", Definition::Mode::Stage, &StageResult::MessageReplay,
+                          Definition::Protocol::REQUEST_ENTER_STAGE, Definition::Protocol::RESULT_ENTER_STAGE},
                     WayOn{"NextStage", Definition::Mode::Stage, &StageResult::MessageNextStage,
                           Definition::Protocol::REQUEST_ENTER_STAGE, Definition::Protocol::RESULT_ENTER_STAGE},
-                    WayOn{"MineReplay", Definition::Mode::Mine, &StageResult::MessageReplay, Definition::Protocol::REQUEST_ENTER_MINE,
-                          Definition::Protocol::RESULT_ENTER_MINE}),
+                    WayOn{"MineReplay", Definition::Mode::Mine, &StageResult::MessageReplay,
+                          Definition::Protocol::REQUEST_ENTER_MINE, Definition::Protocol::RESULT_ENTER_MINE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An error that has nothing to do with the battle came during the end's slow motion, and its one button took the

@@ -229,8 +229,9 @@ TEST_F(Guilds, TheDungeonAsksForTheNextRoundAtItsEnd) {
   RunSeconds(5);
   ASSERT_EQ(Requests<REQUEST_GUILD_DUNGEON_INFO>().size(), 1u);
   EXPECT_EQ(Requests<REQUEST_GUILD_DUNGEON_INFO>()[0].dungeonID, 1);
-  Serve(RESULT_GUILD_DUNGEON_INFO{
-      .mapID = 1, .endTime = now.AddDays(1), .worldRankList = std::vector<GuildDungeonRankInfo>{{.guildName = "Bats"}}});
+  Serve(RESULT_GUILD_DUNGEON_INFO{.mapID = 1,
+                                  .endTime = now.AddDays(1),
+                                  .worldRankList = std::vector<GuildDungeonRankInfo>{{.guildName = "Bats"}}});
   RunSeconds(1.05f);
   EXPECT_NE(TextIn(dungeon, "EndTimeText"), "");
   EXPECT_EQ(dungeon.guildDungeonRankItemList.All().size(), 1u);

@@ -67,7 +67,8 @@ Routine AwaitDownloadsCo() {
 
 void StageResult::MessageReplay() {
   if (GlobalPropertie::CurrentMode() == Mode::Stage) return EnterStage(*stageAttribute);
-  if (GlobalPropertie::CurrentMode() != Mode::Mine || ServerMessage::IsAwaited(Definition::Protocol::RESULT_ENTER_MINE)) {
+  if (GlobalPropertie::CurrentMode() != Mode::Mine ||
+      ServerMessage::IsAwaited(Definition::Protocol::RESULT_ENTER_MINE)) {
     return;
   }
   const MineAttribute* mine = GlobalData::instance->MineAttributeMap(mineInfo.stageID);
