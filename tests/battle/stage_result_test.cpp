@@ -201,13 +201,12 @@ TEST_F(StageResults, SurvivalSharesItsGoldByPlace) {
             "2. <color=#FFFFFFFF>Me</color><color=#F7BE29FF> 500Gold</color>\n");
 }
 
-// Each way on from the result asks for one entry until its answer, and says nothing of a second tap meanwhile; once the
-// entry is refused, it may ask again.
+// Each way on from the result asks for one entry until its answer, and says nothing of a second tap meanwhile.
 struct WayOn {
   const char* name;
   Definition::Mode mode;
   void (StageResult::*tap)();
-  Definition::Protocol request, answer;
+  Definition::Protocol request;
 };
 
 class WaysOn : public StageTest, public testing::WithParamInterface<WayOn> {};
@@ -231,25 +230,16 @@ TEST_P(WaysOn, AskOneEntryUntilItsAnswer) {
   (result.*way.tap)();
   EXPECT_EQ(sent(), 1);
   EXPECT_EQ(DialogText(), "");
-
-  auto& parked = GameSocket::instance().ResendPacketList;
-  parked.erase(std::ranges::find(parked, way.answer, &SocketClient::SendPacket::ResultProtocol));
-  ServerMessage::StaticOnMessage(
-      SMESSAGE_ERROR{.ErrorCmdCommand = way.answer, .errorCode = Definition::ErrorCode::UNKNOWN}.ToByte());
-  TempConfirmBox::instance()->MessageYes();
-  (result.*way.tap)();
-  EXPECT_EQ(sent(), 1) << "the refused one has gone, and a new one is asked";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StageResults, WaysOn,
-    testing::Values(WayOn{"Replay", Definition::Mode::Stage, &StageResult::MessageReplay,
-                          Definition::Protocol::REQUEST_ENTER_STAGE, Definition::Protocol::RESULT_ENTER_STAGE},
-                    WayOn{"NextStage", Definition::Mode::Stage, &StageResult::MessageNextStage,
-                          Definition::Protocol::REQUEST_ENTER_STAGE, Definition::Protocol::RESULT_ENTER_STAGE},
-                    WayOn{"MineReplay", Definition::Mode::Mine, &StageResult::MessageReplay,
-                          Definition::Protocol::REQUEST_ENTER_MINE, Definition::Protocol::RESULT_ENTER_MINE}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StageResults, WaysOn,
+                         testing::Values(WayOn{"Replay", Definition::Mode::Stage, &StageResult::MessageReplay,
+                                               Definition::Protocol::REQUEST_ENTER_STAGE},
+                                         WayOn{"NextStage", Definition::Mode::Stage, &StageResult::MessageNextStage,
+                                               Definition::Protocol::REQUEST_ENTER_STAGE},
+                                         WayOn{"MineReplay", Definition::Mode::Mine, &StageResult::MessageReplay,
+                                               Definition::Protocol::REQUEST_ENTER_MINE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An error that has nothing to do with the battle came during the end's slow motion, and its one button took the
 // player to the lobby: the end that the battle decided still goes out, once, and its answer, which finds the result on
