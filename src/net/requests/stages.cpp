@@ -1,5 +1,7 @@
 #include "net/requests/stages.hpp"
 
+#include <ranges>
+
 #include "base/format.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"

@@ -1,5 +1,7 @@
 #include "social/dungeon/guild_dungeon_window.hpp"
 
+#include <utility>
+
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/services/preferences.hpp"
