@@ -10,8 +10,10 @@
 
 namespace Sandbox {
 
-// Each exchange is one request and its answer, after which the connection closes. No peer holds a thread: a request
-// must arrive whole within a deadline, and each address may hold only its share of the connections.
+// Each exchange is one request and its answer, after which the connection closes; a range of bytes is answered with
+// that part alone, so that a download that was cut goes on where it stopped. No peer holds a thread: a request must
+// arrive whole within a deadline, an answer that stops moving is cut, and each address may hold only its share of the
+// connections.
 class ContentServer {
  public:
   // Hears of each download, on the server's thread, and makes it fail by answering false.
