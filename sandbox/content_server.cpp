@@ -109,7 +109,8 @@ struct Exchange {
   beast::flat_buffer buffer;
   http::request_parser<http::empty_body> request;
   http::response<http::buffer_body> answer;
-  std::optional<http::response_serializer<http::buffer_body>> writer;
+  // It reads the answer's head only once it starts writing, so the head can be filled in until then.
+  http::response_serializer<http::buffer_body> writer{answer};
   std::ifstream file;
   uint64_t unsent = 0;  // of the body, still in the file
   std::vector<char> piece = std::vector<char>(pieceSize);
@@ -225,16 +226,15 @@ class ContentServer::Loop {
     link->unsent = link->request.get().method() == http::verb::head ? 0 : bodySize;
     if (link->unsent == 0) link->file.close();
     answer.body() = {.data = nullptr, .size = 0, .more = link->unsent > 0};
-    link->writer.emplace(answer);
     Write(link);
   }
 
   // Each write that moves a byte renews the deadline: a peer that reads slowly is served for as long as it takes, and
   // one that stops reading is cut.
   void Write(const Link& link) {
-    if (link->writer->is_done()) return Finish(link);
+    if (link->writer.is_done()) return Finish(link);
     link->stream.expires_after(Chrono(limits.answerStall));
-    http::async_write_some(link->stream, *link->writer, [this, link](Failure failure, size_t) {
+    http::async_write_some(link->stream, link->writer, [this, link](Failure failure, size_t) {
       if (failure == http::error::need_buffer) {
         if (!NextPiece(*link)) return End(link);
       } else if (failure) {
