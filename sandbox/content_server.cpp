@@ -190,14 +190,16 @@ class ContentServer::Loop {
     std::smatch match;
     if (!path || !std::regex_match(*path, match, bundlePath)) return Reply(link, http::status::not_found);
     const std::string fileName = match[1];
-    if (!mayServe(fileName)) return Reply(link, http::status::service_unavailable);
-
     const std::filesystem::path file = folder / "android" / fileName;
     Failure ignored;
     const uintmax_t size = std::filesystem::file_size(file, ignored);
+    const Requested range = RangeOf(request[http::field::range], size);
+    const bool isPart = range.kind == Requested::Kind::Part;
+    if (!mayServe(fileName, isPart ? range.span.first : 0)) return Reply(link, http::status::service_unavailable);
+
     link->file.open(file, std::ios::binary);
     if (!link->file || size == static_cast<uintmax_t>(-1)) return Reply(link, http::status::not_found);
-    Send(link, size, RangeOf(request[http::field::range], size));
+    Send(link, size, range);
   }
 
   void Send(const Link& link, uint64_t size, Requested range) {

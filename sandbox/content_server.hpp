@@ -16,8 +16,9 @@ namespace Sandbox {
 // connections.
 class ContentServer {
  public:
-  // Hears of each download, on the server's thread, and makes it fail by answering false.
-  using Gate = std::function<bool(const std::string& fileName)>;
+  // Hears of each download, on the server's thread, with the first byte that it asks for (0 for the whole file), and
+  // makes it fail by answering false.
+  using Gate = std::function<bool(const std::string& fileName, uint64_t from)>;
 
   // Throws std::runtime_error when it cannot listen.
   ContentServer(const std::string& address, std::filesystem::path folder, Gate mayServe, PeerLimits limits = {});

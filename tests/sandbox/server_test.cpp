@@ -493,6 +493,7 @@ TEST(Content, AnswersARangeWithThatPartAlone) {
     EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {}\r\nAccept-Ranges: bytes\r\n", status))) << range;
     EXPECT_THAT(answer, testing::EndsWith(end)) << range;
   }
+  EXPECT_EQ(sandbox.ResumedFiles().size(), 4) << "those that asked for a part from past the first byte";
 }
 
 }  // namespace
