@@ -37,10 +37,14 @@ Dispatcher::Outcome Dispatcher::Handle(Session& session, const Nexo::buffer& req
 }
 
 std::vector<Realm::Delivery> Dispatcher::Settle(DateTime now) {
+  if (nextRoundEnd && now < *nextRoundEnd) return {};
   try {
     Realm realm(universe, now);
-    for (const auto settle : routes.onRequest) settle(realm);
-    return realm.Commit();
+    DateTime nextEnd = DateTime::MaxValue();
+    for (const auto settle : routes.onRequest) nextEnd = std::min(nextEnd, settle(realm));
+    std::vector<Realm::Delivery> deliveries = realm.Commit();
+    nextRoundEnd = nextEnd;
+    return deliveries;
   } catch (const std::exception& error) {
     Log::Error("sandbox: settling the rounds failed: {}", error.what());
     return {};

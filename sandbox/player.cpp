@@ -26,6 +26,13 @@ bool Meets(const MonsterAttribute& hero, EntryCondition condition) {
   }
 }
 
+// Whether the account has signed in since its run began. It lies beside the account, whose stored form it leaves alone.
+struct UnheardRun {
+  static constexpr char kind[] = "unheard run";
+  bool isUnheard = false;
+  WIRE_FIELDS(isUnheard)
+};
+
 void Spend(int& balance, int amount, ErrorCode otherwise) {
   Require(amount >= 0 && amount <= balance, otherwise);
   balance -= amount;
@@ -74,10 +81,23 @@ void Player::RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condi
 }
 
 void Player::BeginRun(Mode mode, int id) {
+  bool& isUnheard = State<UnheardRun>().isUnheard;
+  // Another battle in place of a raid that may never have been entered keeps that raid open.
+  const bool isOtherRun = runMode != mode || runID != id;
+  if (isUnheard && isOtherRun && runMode == Mode::Raid && openRaidID == 0) openRaidID = runID;
+  if (isUnheard) isUnheard = false;
   runMode = mode;
   runID = id;
   clientInfo.lastGamePlayTime = realm.now;
 }
+
+bool Player::TakesUpRun(Mode mode, int id) { return runMode == mode && runID == id && State<UnheardRun>().isUnheard; }
+
+void Player::MarkRunUnheard() {
+  if (runMode != Mode::None) State<UnheardRun>().isUnheard = true;
+}
+
+int Player::UnheardRaid() { return TakesUpRun(Mode::Raid, runID) ? runID : 0; }
 
 int Player::EndRun(Mode mode) {
   Require(runMode == mode, ErrorCode::NO_PLAYING_CONTENTS);

@@ -100,6 +100,13 @@ class Player : public Account {
   // One to three different heroes of the player's own, who meet the condition. A uid of 0 is an empty slot.
   void RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condition = EntryCondition::None);
   void BeginRun(Mode mode, int id);
+  // Whether an entry to this run is answered again at no cost: the account's run of this mode and id has not ended, and
+  // the account has signed in since it began, so the answer to its entry may never have reached the player.
+  bool TakesUpRun(Mode mode, int id);
+  // At sign-in: the run that has not ended may be one whose entry was never heard of.
+  void MarkRunUnheard();
+  // The raid of a run that `TakesUpRun` would take up, or 0.
+  int UnheardRaid();
   // Gives the id that the run was begun with. A battle ends once, so a second end is refused.
   int EndRun(Mode mode);
 

@@ -259,7 +259,8 @@ void BeginFight(Player& player, const Player* opponent) {
   auto& standing = player.*Ladder::standing;
   Require(opponent && opponent != &player, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
   Require(standing.LastPlayTime.GetDateTime().AddSeconds(pauseSeconds) <= player.realm.now, ErrorCode::INVALID_TIME);
-  Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
+  // A fight whose entry may never have been heard of is fought at no second cost.
+  if (!player.TakesUpRun(Ladder::mode, 0)) Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
   player.BeginRun(Ladder::mode, 0);
   player.State<Career>().opponentUID = opponent->UID();
   player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);

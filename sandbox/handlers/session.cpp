@@ -132,6 +132,7 @@ RESPONSE_ACCOUNT_LOGIN Snapshot(const Player& player) {
 
 void Admit(Call& call, Player& player, const std::string& deviceID) {
   player.CatchUp();
+  player.MarkRunUnheard();
   player.clientInfo.recentLoginTime = player.realm.now;
   RESPONSE_ACCOUNT_LOGIN answer = Snapshot(player);
   answer.clientInfo.deviceID = deviceID;

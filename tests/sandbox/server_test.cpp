@@ -253,6 +253,31 @@ TEST(ChatWriters, CostTheSameHoweverManyPlayAtTheirAddress) {
   EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[Nightjar] : renamed"})));
 }
 
+// The guild war and the dungeons keep their rounds in the store, and a request reads them only once one has ended.
+// Whichever way the clock goes, the rounds still end where they should.
+TEST(Rounds, AreReadOnlyOnceTheEarliestHasEnded) {
+  Universe universe{"127.0.0.1", Profile::Veteran,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  Session& player = universe.sessions[1] = {.id = 1, .service = Service::Game, .peer = "10.0.0.1"};
+  dispatcher.Handle(player, REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "phone"}.ToByte(),
+                    mondayNoon);
+  const auto readsAt = [&](DateTime now) {
+    const int64_t before = universe.store.CountReads();
+    dispatcher.Handle(player, REQUEST_STAGE_GIVE_UP{}.ToByte(), now);
+    return universe.store.CountReads() - before;
+  };
+  const int64_t accountAlone = readsAt(mondayNoon);
+  const DateTime midnight = mondayNoon.Date().AddDays(1);
+
+  EXPECT_EQ(readsAt(midnight.AddSeconds(-1)), accountAlone);
+  EXPECT_GT(readsAt(midnight), accountAlone);
+  EXPECT_EQ(readsAt(midnight.AddMinutes(1)), accountAlone);
+  EXPECT_EQ(readsAt(mondayNoon.AddDays(-3)), accountAlone);
+  EXPECT_GT(readsAt(midnight.AddDays(1)), accountAlone);
+  EXPECT_LE(accountAlone, 2) << "the account, looked up twice, and nothing more";
+}
+
 // In a guild's room too, whoever hears a line is found by the guild's own members, however many play beside them.
 TEST(ChatWriters, AGuildsLineCostsTheSameHoweverManyPlayBesideItsListeners) {
   Universe universe{"127.0.0.1", Profile::Veteran,

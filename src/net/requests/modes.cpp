@@ -111,6 +111,11 @@ void RequestEnterBossRaid(int32_t bossRaidID) {
   Ask(REQUEST_ENTER_BOSS_RAID{.BossRaidID = bossRaidID}, ResultEnterBossRaid, Overlay::Dark);
 }
 
+void ForgetOpenRaid() {
+  instance->opendBossRaidID = 0;
+  openRaidForgotten.Raise();
+}
+
 void EndRaidGame(bool isWin, const std::vector<int64_t>& playedHeroUIDs) {
   Ask(REQUEST_END_RAID_GAME{.isWin = isWin, .playedHeroUIDs = playedHeroUIDs}, ResultEndRaidGame);
 }
