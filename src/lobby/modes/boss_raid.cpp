@@ -45,6 +45,10 @@ void BossRaidButton::MessageHomeAndOpen() {
 void BossRaidInfoWindow::OnAttach() {
   instance = this;
   Listen(Lobby::Opened(LobbyMenu::Raid), &BossRaidInfoWindow::Init);
+  // Its raid is gone, and its way in leads nowhere.
+  Listen(ServerMessage::openRaidForgotten, [this] {
+    if (node().IsSelfShown()) MessageClose();
+  });
 }
 
 void BossRaidInfoWindow::Init(int bossRaidID) {
