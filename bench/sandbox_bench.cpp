@@ -23,10 +23,13 @@ class SignedUp {
     for (int count = 0; count < players; ++count) {
       player = &(universe.sessions[count + 1] = {
                      .id = static_cast<ConnectionID>(count + 1), .service = Service::Game, .peer = "10.0.0.1"});
-      Handle(REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "device" + std::to_string(count)});
+      const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID,
+                                         .DeviceID = "device" + std::to_string(count)};
+      dispatcher.Handle(*player, signIn.ToByte(), benchNoon);
     }
   }
 
+  // The requests measured: callgrind's --toggle-collect can count this function alone.
   void Handle(const SMESSAGE_HEAD& request) { dispatcher.Handle(*player, request.ToByte(), benchNoon); }
 
  private:
@@ -35,7 +38,7 @@ class SignedUp {
   Session* player = nullptr;
 };
 
-// Two requests a round: the figure that matters is the instructions of one, which callgrind counts.
+// Two requests a round, by the last player who signed up.
 void SandboxStageRequests(benchmark::State& state) {
   SignedUp sandbox(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -32,6 +32,8 @@ void ResultEnterBossRaid(const RESULT_ENTER_BOSS_RAID& answer) {
 }
 
 void ResultEndRaidGame(const RESULT_END_RAID_GAME& answer) {
+  // A sign-in during the battle named it as open, since its end had not come yet.
+  if (instance->opendBossRaidID == GlobalPropertie::instance->raidId) instance->opendBossRaidID = 0;
   if (answer.isClear) instance->bossRaidMap[answer.ClearBossRaidInfo.BossRaidID] = answer.ClearBossRaidInfo;
   EndAnswered(raidEnded, answer);
 }

@@ -77,7 +77,8 @@ RunRewards RewardsOf(const RESULT_END_DEFENDER& answer) { return GoldAndItemOf(a
 RunRewards RewardsOf(const RESULT_END_SURVIVAL& answer) {
   RunRewards rewards = ExperienceOf(answer);
   // The run is fought by one hero, who need not be in the deck; a server that leaves it unnamed grew the one entered.
-  const int64_t heroUID = answer.enterHeroUID != 0 ? answer.enterHeroUID : GlobalPropertie::instance->survivalHeroUID;
+  const Ref<GlobalPropertie> context = GlobalPropertie::instance;
+  const int64_t heroUID = answer.enterHeroUID != 0 || !context ? answer.enterHeroUID : context->survivalHeroUID;
   rewards.heroUIDs = {heroUID};
   rewards.getGold = SurvivalRankReward(answer.rank, answer.rewardGold);
   for (size_t i = 0; i < std::min(rewards.slots.size(), answer.finalRewardItemList.size()); ++i) {
