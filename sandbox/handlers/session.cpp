@@ -10,6 +10,7 @@
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/routes.hpp"
 #include "sandbox/seed.hpp"
+#include "wire/codec.hpp"
 
 namespace Sandbox {
 namespace {
@@ -20,8 +21,6 @@ enum LinkMode { TryLink = 0, KeepThisAccount = 1, SwitchAccount = 2 };
 constexpr char maintenanceNotice[] = "The servers are down for maintenance.";
 constexpr char welcomeNotice[] =
     "Welcome to Vyr! Enter the coupon <color=#FFFFFF>WELCOME</color> in the settings for a gift.";
-// A full inventory outgrows the usual limit of a message.
-constexpr int maxSnapshotSize = 1 << 20;
 
 // Whose account a device id or a token opens. They are as good as passwords, so only their digests are kept.
 struct Identities {
@@ -137,7 +136,10 @@ void Admit(Call& call, Player& player, const std::string& deviceID) {
   answer.clientInfo.deviceID = deviceID;
   for (const auto complete : call.routes.onSignIn) complete(player, answer);
 
-  Nexo::buffer frame(maxSnapshotSize);
+  // A full inventory outgrows the usual limit of a message, so the answer takes the room that it needs.
+  Wire::Writer counter = Wire::Writer::Counting();
+  counter(answer);
+  Nexo::buffer frame(counter.written());
   frame.append(answer);
   frame.set_front(static_cast<uint32_t>(frame.len()), SMESSAGE_HEAD::lengthPosition);
   TakeOver(call, player);
