@@ -160,8 +160,7 @@ TEST_F(Players, AnExpelledMemberStopsHearingTheGuildsRoomAtOnce) {
 
 TEST_F(Players, ADefenceThatHoldsIsBookedOnBothSidesWithItsMail) {
   Someone defender("defender");
-  ArenaUserInfo opponent;
-  opponent.userUID = defender.uid();
+  const ArenaUserInfo opponent = OfferOf(client, defender.uid());
   client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
   client.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = false, .defenderUid = defender.uid()});
 
@@ -189,8 +188,7 @@ TEST_F(Players, ARenameShowsAtOnceAndLeavesTheOldNameFree) {
   Someone renamed("renamed"), third("third");
   const std::string oldName = renamed.name();
   EXPECT_EQ(Join(renamed.game, guildUID), 1);
-  ArenaUserInfo opponent;
-  opponent.userUID = start.clientInfo.uID;
+  const ArenaUserInfo opponent = OfferOf(renamed.game, start.clientInfo.uID);
   renamed.game.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
   renamed.game.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = true, .defenderUid = start.clientInfo.uID});
   renamed.game.Ask<RESULT_SEND_MAIL_USER>(

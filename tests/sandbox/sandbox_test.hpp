@@ -5,6 +5,7 @@
 
 #include "sandbox/player.hpp"
 #include "sandbox/server.hpp"
+#include "wire/messages/arena.hpp"
 #include "wire/messages/session.hpp"
 
 namespace Sandbox {
@@ -60,6 +61,10 @@ class TestClient {
 
   int descriptor;
 };
+
+// Asks for arena windows until one offers that account as a rival, as a player would who wants to fight it: rivals
+// are drawn among those closest in level. Throws when none does.
+ArenaUserInfo OfferOf(TestClient& client, int64_t accountUID);
 
 // The clock stands still at noon of a Monday, until the test sets it.
 Options TestOptions(Profile profile);
