@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <numeric>
+#include <ranges>
 
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
@@ -52,9 +53,14 @@ std::vector<Player*> Realm::PlayersNamed(std::string_view nickName) {
 std::vector<Player*> Realm::PlayersFoundBy(std::string_view search, size_t limit, int64_t exceptUID) {
   const std::string_view trimmed = Trim(search);
   std::vector<Player*> found = PlayersNamed(trimmed);
-  const std::vector<int64_t> others = Filed().IdsContaining(Account::kind, AccountField::nameSkeleton, NameSkeleton(trimmed),
-                                                            static_cast<int>(limit + found.size() + 1));
-  for (int64_t uid : others) {
+  // Either skeleton holds the search's, as names read alike by either.
+  const int most = static_cast<int>(limit + found.size() + 1);
+  std::set<int64_t> others;
+  for (const auto& [field, skeleton] : {std::pair(AccountField::nameSkeleton, NameSkeleton(trimmed)),
+                                        std::pair(AccountField::foldedNameSkeleton, FoldedNameSkeleton(trimmed))}) {
+    for (int64_t uid : Filed().IdsContaining(Account::kind, field, skeleton, most)) others.insert(uid);
+  }
+  for (int64_t uid : others | std::views::take(most)) {
     Player* other = FindPlayer(uid);
     if (std::ranges::find(found, other) == found.end()) found.push_back(other);
   }
