@@ -14,8 +14,8 @@
 
 namespace Sandbox {
 
-// What an account is filed under, so that look-ups by name, level, score or recommender read only the accounts that they
-// find.
+// What an account is filed under, so that look-ups by name, level, score or recommender read only the accounts that
+// they find.
 namespace AccountField {
 inline constexpr char nameSkeleton[] = "name skeleton";
 inline constexpr char foldedNameSkeleton[] = "folded name skeleton";

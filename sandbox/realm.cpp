@@ -37,15 +37,15 @@ std::vector<Player*> Realm::PlayersNamed(std::string_view nickName) {
   if (!IsWellFormed(nickName)) return {};
   // Names read alike when either of their skeletons is the same, as ReadsAlike has it.
   std::set<int64_t> uids;
-  for (const auto& [field, skeleton] :
-       {std::pair(AccountField::nameSkeleton, NameSkeleton(nickName)),
-        std::pair(AccountField::foldedNameSkeleton, FoldedNameSkeleton(nickName))}) {
+  for (const auto& [field, skeleton] : {std::pair(AccountField::nameSkeleton, NameSkeleton(nickName)),
+                                        std::pair(AccountField::foldedNameSkeleton, FoldedNameSkeleton(nickName))}) {
     for (int64_t uid : Filed().IdsWhere(Account::kind, field, skeleton)) uids.insert(uid);
   }
   std::vector<Player*> players;
   for (int64_t uid : uids) players.push_back(FindPlayer(uid));
   // Names stored before look-alikes were refused may read as one, so the very name comes first.
-  const auto very = std::ranges::find_if(players, [&](const Player* player) { return player->clientInfo.nickName == nickName; });
+  const auto very =
+      std::ranges::find_if(players, [&](const Player* player) { return player->clientInfo.nickName == nickName; });
   if (very != players.end()) std::rotate(players.begin(), very, very + 1);
   return players;
 }

@@ -96,18 +96,18 @@ std::vector<int64_t> Store::IdsWhere(const std::string& kind, const std::string&
 std::vector<int64_t> Store::IdsContaining(const std::string& kind, const std::string& field, const std::string& part,
                                           int limit) const {
   const int64_t most = limit;
-  return IdsOf(Statement(database.get(),
-                         "SELECT id FROM fields WHERE kind = ? AND field = ? AND instr(value, ?) > 0 ORDER BY id LIMIT ?",
-                         kind, field, part, most));
+  return IdsOf(Statement(
+      database.get(), "SELECT id FROM fields WHERE kind = ? AND field = ? AND instr(value, ?) > 0 ORDER BY id LIMIT ?",
+      kind, field, part, most));
 }
 
 std::vector<int64_t> Store::IdsDescending(const std::string& kind, const std::string& field, int64_t floor,
                                           int limit) const {
   const int64_t most = limit;
-  return IdsOf(Statement(
-      database.get(),
-      "SELECT id FROM fields WHERE kind = ? AND field = ? AND value > ? ORDER BY value DESC, id LIMIT ?", kind, field,
-      floor, most));
+  return IdsOf(
+      Statement(database.get(),
+                "SELECT id FROM fields WHERE kind = ? AND field = ? AND value > ? ORDER BY value DESC, id LIMIT ?",
+                kind, field, floor, most));
 }
 
 std::vector<int64_t> Store::IdsNearest(const std::string& kind, const std::string& field, int64_t number,
@@ -134,8 +134,8 @@ std::vector<int64_t> Store::IdsNearest(const std::string& kind, const std::strin
 }
 
 int64_t Store::CountWhere(const std::string& kind, const std::string& field, const Value& value) const {
-  Statement query(database.get(), "SELECT count(*) FROM fields WHERE kind = ? AND field = ? AND value = ?", kind,
-                  field, value);
+  Statement query(database.get(), "SELECT count(*) FROM fields WHERE kind = ? AND field = ? AND value = ?", kind, field,
+                  value);
   query.Step();
   return query.Integer();
 }

@@ -50,8 +50,7 @@ class Store {
   std::vector<int64_t> IdsContaining(const std::string& kind, const std::string& field, const std::string& part,
                                      int limit) const;
   // Numbers above `floor`, the highest first.
-  std::vector<int64_t> IdsDescending(const std::string& kind, const std::string& field, int64_t floor,
-                                     int limit) const;
+  std::vector<int64_t> IdsDescending(const std::string& kind, const std::string& field, int64_t floor, int limit) const;
   // Numbers closest to `number`, the closest first.
   std::vector<int64_t> IdsNearest(const std::string& kind, const std::string& field, int64_t number, int count) const;
   int64_t CountWhere(const std::string& kind, const std::string& field, const Value& value) const;

@@ -315,8 +315,9 @@ TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {
   });
   client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = guest.uid()});
   sandbox.Edit([&](Realm& realm) {
-    realm.FindPlayer(guest.uid())->ReceiveMail({.mailType = MailType::Operator, .titleText = "prize"},
-                                               std::array{Reward{RewardType::Crystal, 0, 50}});
+    realm.FindPlayer(guest.uid())
+        ->ReceiveMail({.mailType = MailType::Operator, .titleText = "prize"},
+                      std::array{Reward{RewardType::Crystal, 0, 50}});
   });
   const auto titles = [&] {
     return Record(guest.uid(), [](Player& player) {
@@ -326,7 +327,8 @@ TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {
     });
   };
   EXPECT_EQ(titles().size(), mailboxSize);
-  EXPECT_THAT(titles(), testing::Not(testing::Contains(testing::AnyOf("", "prize")))) << "neither the invitation nor the prize";
+  EXPECT_THAT(titles(), testing::Not(testing::Contains(testing::AnyOf("", "prize"))))
+      << "neither the invitation nor the prize";
 
   const int64_t filler = Record(guest.uid(), [](Player& player) { return player.mails.begin()->first; });
   EXPECT_EQ(guest.game.AskPast<RESULT_READ_MAIL>(REQUEST_READ_MAIL{.mailUID = filler}).mailUID, filler);
@@ -335,11 +337,9 @@ TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {
   TestClient again;
   const auto account = again.SignIn(guest.device);
   EXPECT_EQ(account.Mail.size(), mailboxSize);
-  const int64_t prize = std::ranges::find_if(account.Mail, [](const auto& entry) {
-                          return entry.second.titleText == "prize";
-                        })->first;
-  EXPECT_EQ(again.Ask<RESULT_READ_MAIL>(REQUEST_READ_MAIL{.mailUID = prize}).crystal,
-            account.clientInfo.crystal + 50);
+  const int64_t prize =
+      std::ranges::find_if(account.Mail, [](const auto& entry) { return entry.second.titleText == "prize"; })->first;
+  EXPECT_EQ(again.Ask<RESULT_READ_MAIL>(REQUEST_READ_MAIL{.mailUID = prize}).crystal, account.clientInfo.crystal + 50);
 }
 
 // An older sandbox let mailboxes grow without a bound. Such a record outgrows any fixed buffer, yet its owner signs in,
@@ -367,7 +367,8 @@ TEST_F(Players, AnAccountOfManyLongMailsSignsInAndTakesItsSeasonsPay) {
 // The very name comes first, whatever the uids of those whose names hold it.
 TEST_F(Players, ASearchListsTheVeryNameFirst) {
   sandbox.Edit([&](Realm& realm) {
-    for (int number = 0; number < 40; ++number) AddAccount(realm, Profile::New).clientInfo.nickName = fmt::format("Kim{}", number);
+    for (int number = 0; number < 40; ++number)
+      AddAccount(realm, Profile::New).clientInfo.nickName = fmt::format("Kim{}", number);
     AddAccount(realm, Profile::New).clientInfo.nickName = "Kim";
   });
   for (const char* search : {"Kim", "kim", " KIM "}) {
@@ -375,8 +376,8 @@ TEST_F(Players, ASearchListsTheVeryNameFirst) {
     ASSERT_EQ(players.size(), 30u) << search;
     EXPECT_EQ(players[0].nickName, "Kim") << search;
     EXPECT_EQ(players[1].nickName, "Kim0") << search;
-    const auto members =
-        client.Ask<RESULT_GUILD_SEARCH_USER2>(REQUEST_GUILD_SEARCH_USER2{.userNickName = search}).guildUserDetailInfoList;
+    const auto members = client.Ask<RESULT_GUILD_SEARCH_USER2>(REQUEST_GUILD_SEARCH_USER2{.userNickName = search})
+                             .guildUserDetailInfoList;
     ASSERT_EQ(members.size(), 30u) << search;
     EXPECT_EQ(members[0].nickName, "Kim") << search;
   }
@@ -387,7 +388,9 @@ TEST_F(Players, AnArenaFightGoesOnlyAgainstARivalThatTheLastWindowOffered) {
   sandbox.Edit([&](Realm& realm) { newcomer = AddAccount(realm, Profile::New).UID(); });
   ArenaUserInfo unoffered;
   unoffered.userUID = newcomer;
-  const auto plays = [&] { return Record(start.clientInfo.uID, [](Player& player) { return player.arenaInfo.Stamina; }); };
+  const auto plays = [&] {
+    return Record(start.clientInfo.uID, [](Player& player) { return player.arenaInfo.Stamina; });
+  };
   const int before = plays();
   EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_ARENA{.arenaUserInfo = unoffered}), ErrorCode::ARENA_NOT_MAKE_VS_USERMAP)
       << "before any window";
@@ -395,7 +398,8 @@ TEST_F(Players, AnArenaFightGoesOnlyAgainstARivalThatTheLastWindowOffered) {
   ASSERT_FALSE(offered.empty());
   ASSERT_THAT(offered, testing::Not(testing::Contains(Field(&ArenaUserInfo::userUID, newcomer))));
   EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_ARENA{.arenaUserInfo = unoffered}), ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
-  EXPECT_EQ(client.RefusalOf(REQUEST_END_ARENA{.isWin = true, .defenderUid = newcomer}), ErrorCode::NO_PLAYING_CONTENTS);
+  EXPECT_EQ(client.RefusalOf(REQUEST_END_ARENA{.isWin = true, .defenderUid = newcomer}),
+            ErrorCode::NO_PLAYING_CONTENTS);
   EXPECT_EQ(plays(), before);
 
   EXPECT_TRUE(client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = offered.back()}).isSuccess);

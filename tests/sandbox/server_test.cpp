@@ -405,7 +405,8 @@ TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
   };
   int devices = 0;
   const auto signIn = [&](Session& session) {
-    handle(session, REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = fmt::format("d{}", ++devices)});
+    handle(session,
+           REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = fmt::format("d{}", ++devices)});
   };
   Session& player = open();
   Session& other = open();
