@@ -391,7 +391,7 @@ TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
 }
 
 // A look-up by name, a ladder, a draw of rivals and a new account read the accounts that they find and no others, so
-// they cost the same however many accounts there are.
+// they cost the same however many accounts there are. The long run adds 20,000 accounts.
 TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
   Universe universe{"127.0.0.1", Profile::Veteran,
                     GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
@@ -438,7 +438,7 @@ TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
     return reads;
   };
   const std::vector<int64_t> few = costs();
-  for (int account = 0; account < 60; ++account) signIn(open());
+  for (int account = 0; account < LengthOf(60, 20'000); ++account) signIn(open());
   const std::vector<int64_t> many = costs();
   for (size_t index = 0; index < requests.size(); ++index) EXPECT_EQ(few[index], many[index]) << requests[index].first;
 }
