@@ -68,14 +68,16 @@ void Ask(benchmark::State& state, Request request) {
   for (auto _ : state) realms.Handle(request);
 }
 
-void SearchPlayer(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Hero2024"}); }
-void SearchToInvite(benchmark::State& state) { Ask(state, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Hero2024"}); }
-void TryTakenName(benchmark::State& state) { Ask(state, REQUEST_CHANGE_NICKNAME{.changeNickname = "hero2024"}); }
-void CountRecommendations(benchmark::State& state) { Ask(state, REQUEST_RECOMMEND_INFO{}); }
-void OpenArena(benchmark::State& state) { Ask(state, REQUEST_ARENA_INFO{}); }
-void ListRanks(benchmark::State& state) { Ask(state, REQUEST_ARENA_RANK_LIST{}); }
+void SandboxSearchPlayer(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Hero2024"}); }
+void SandboxSearchToInvite(benchmark::State& state) {
+  Ask(state, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Hero2024"});
+}
+void SandboxTryTakenName(benchmark::State& state) { Ask(state, REQUEST_CHANGE_NICKNAME{.changeNickname = "hero2024"}); }
+void SandboxCountRecommendations(benchmark::State& state) { Ask(state, REQUEST_RECOMMEND_INFO{}); }
+void SandboxOpenArena(benchmark::State& state) { Ask(state, REQUEST_ARENA_INFO{}); }
+void SandboxListRanks(benchmark::State& state) { Ask(state, REQUEST_ARENA_RANK_LIST{}); }
 
-void SignInNewDevice(benchmark::State& state) {
+void SandboxSignInNewDevice(benchmark::State& state) {
   Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
   int device = 0;
   for (auto _ : state) {
@@ -86,10 +88,10 @@ void SignInNewDevice(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SearchPlayer)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchToInvite)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TryTakenName)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(CountRecommendations)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenArena)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListRanks)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SignInNewDevice)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSearchPlayer)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSearchToInvite)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxTryTakenName)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxCountRecommendations)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxOpenArena)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxListRanks)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSignInNewDevice)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
