@@ -41,8 +41,8 @@ bool IsUnsettled(const auto& standing, int maxPlays, bool isBot) {
 
 Store::Fields Account::Filing() const {
   using namespace AccountField;
-  return {{nameSkeleton, NameSkeleton(clientInfo.nickName)},
-          {foldedNameSkeleton, FoldedNameSkeleton(clientInfo.nickName)},
+  return {{nameSkeleton, Store::SearchedText{NameSkeleton(clientInfo.nickName)}},
+          {foldedNameSkeleton, Store::SearchedText{FoldedNameSkeleton(clientInfo.nickName)}},
           {level, clientInfo.accountLevel},
           {recommender, recommenderUID},
           {arenaScore, arenaInfo.SeasonScore},

@@ -33,6 +33,11 @@ class Statement {
 
   int64_t Integer(int column = 0) const { return sqlite3_column_int64(statement.get(), column); }
 
+  std::string Text() const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    return text ? std::string(text, sqlite3_column_bytes(statement.get(), 0)) : std::string();
+  }
+
   Bytes Blob() const {
     const auto* start = static_cast<const uint8_t*>(sqlite3_column_blob(statement.get(), 0));
     return Bytes(start, start + sqlite3_column_bytes(statement.get(), 0));
@@ -52,6 +57,28 @@ class Statement {
 
   sqlite3* database;
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{nullptr, sqlite3_finalize};
+};
+
+// The fewest characters that an index of parts finds a text by.
+constexpr size_t trigramLength = 3;
+
+size_t CharactersIn(std::string_view text) {
+  return std::ranges::count_if(text, [](char byte) { return (static_cast<uint8_t>(byte) & 0xC0) != 0x80; });
+}
+
+std::string Replace(std::string text, std::string_view what, std::string_view with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+  return text;
+}
+
+constexpr auto AsValue = [](const auto& held) -> Store::Value {
+  if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Store::SearchedText>) {
+    return held.text;
+  } else {
+    return held;
+  }
 };
 
 std::vector<int64_t> IdsOf(Statement&& query) {
@@ -96,9 +123,17 @@ std::vector<int64_t> Store::IdsWhere(const std::string& kind, const std::string&
 std::vector<int64_t> Store::IdsContaining(const std::string& kind, const std::string& field, const std::string& part,
                                           int limit) const {
   const int64_t most = limit;
-  return IdsOf(Statement(
-      database.get(), "SELECT id FROM fields WHERE kind = ? AND field = ? AND instr(value, ?) > 0 ORDER BY id LIMIT ?",
-      kind, field, part, most));
+  const auto table = PartsTable(kind, field);
+  if (!table || CharactersIn(part) < trigramLength) {
+    return IdsOf(
+        Statement(database.get(),
+                  "SELECT id FROM fields WHERE kind = ? AND field = ? AND instr(value, ?) > 0 ORDER BY id LIMIT ?",
+                  kind, field, part, most));
+  }
+  // A phrase in quotes matches its trigrams in a row: the part, anywhere in the text.
+  const std::string phrase = '"' + Replace(part, "\"", "\"\"") + '"';
+  const std::string sql = "SELECT rowid FROM " + *table + " WHERE " + *table + " MATCH ? ORDER BY rowid LIMIT ?";
+  return IdsOf(Statement(database.get(), sql.c_str(), phrase, most));
 }
 
 std::vector<int64_t> Store::IdsDescending(const std::string& kind, const std::string& field, int64_t floor,
@@ -183,17 +218,44 @@ void Store::Execute(const char* sql) {
 }
 
 void Store::Apply(const Key& key, const std::optional<Record>& record) {
-  if (!record || record->fields) {
-    Statement(database.get(), "DELETE FROM fields WHERE kind = ? AND id = ?", key.kind, key.id).Step();
-  }
+  if (!record || record->fields) Unfile(key);
   if (!record) {
     Statement(database.get(), "DELETE FROM records WHERE kind = ? AND id = ?", key.kind, key.id).Step();
     return;
   }
   Statement(database.get(), "REPLACE INTO records VALUES (?, ?, ?)", key.kind, key.id, record->bytes).Step();
-  for (const auto& [field, value] : record->fields.value_or(Fields())) {
+  for (const auto& [field, filed] : record->fields.value_or(Fields())) {
+    const Value value = std::visit(AsValue, filed);
     Statement(database.get(), "INSERT INTO fields VALUES (?, ?, ?, ?)", key.kind, field, key.id, value).Step();
+    const auto* searched = std::get_if<SearchedText>(&filed);
+    if (!searched) continue;
+    const std::string sql = "REPLACE INTO " + MakePartsTable(key.kind, field) + " (rowid, value) VALUES (?, ?)";
+    Statement(database.get(), sql.c_str(), key.id, searched->text).Step();
   }
+}
+
+void Store::Unfile(const Key& key) {
+  Statement filed(database.get(), "SELECT field FROM fields WHERE kind = ? AND id = ?", key.kind, key.id);
+  while (filed.Step()) {
+    if (const auto table = PartsTable(key.kind, filed.Text())) {
+      Statement(database.get(), ("DELETE FROM " + *table + " WHERE rowid = ?").c_str(), key.id).Step();
+    }
+  }
+  Statement(database.get(), "DELETE FROM fields WHERE kind = ? AND id = ?", key.kind, key.id).Step();
+}
+
+std::optional<std::string> Store::PartsTable(const std::string& kind, const std::string& field) const {
+  const std::string name = "parts of " + kind + ": " + field;
+  Statement made(database.get(), "SELECT 1 FROM sqlite_master WHERE name = ?", name);
+  if (!made.Step()) return std::nullopt;
+  return '"' + Replace(name, "\"", "\"\"") + '"';
+}
+
+std::string Store::MakePartsTable(const std::string& kind, const std::string& field) {
+  if (auto table = PartsTable(kind, field)) return *table;
+  const std::string table = '"' + Replace("parts of " + kind + ": " + field, "\"", "\"\"") + '"';
+  Execute(("CREATE VIRTUAL TABLE " + table + " USING fts5(value, tokenize = 'trigram')").c_str());
+  return table;
 }
 
 }  // namespace Sandbox

@@ -26,8 +26,12 @@ class Store {
     auto operator<=>(const Key&) const = default;
   };
   using Value = std::variant<int64_t, std::string>;
+  // A text that IdsContaining finds by any part of it through an index of its own, and not by reading every one.
+  struct SearchedText {
+    std::string text;
+  };
   // By the field's name.
-  using Fields = std::map<std::string, Value>;
+  using Fields = std::map<std::string, std::variant<int64_t, std::string, SearchedText>>;
   struct Record {
     Bytes bytes;
     // Absent when the record's fields stay as they are filed.
@@ -46,7 +50,8 @@ class Store {
 
   // These look in the fields alone. Ties go by id.
   std::vector<int64_t> IdsWhere(const std::string& kind, const std::string& field, const Value& value) const;
-  // Texts that hold `part`, the lowest ids first.
+  // Texts that hold `part`, the lowest ids first. A SearchedText of three characters or more is found through its
+  // index.
   std::vector<int64_t> IdsContaining(const std::string& kind, const std::string& field, const std::string& part,
                                      int limit) const;
   // Numbers above `floor`, the highest first.
@@ -70,6 +75,10 @@ class Store {
  private:
   void Execute(const char* sql);
   void Apply(const Key& key, const std::optional<Record>& record);
+  void Unfile(const Key& key);
+  // The name of the index of a field's parts, quoted, once it has been made.
+  std::optional<std::string> PartsTable(const std::string& kind, const std::string& field) const;
+  std::string MakePartsTable(const std::string& kind, const std::string& field);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
   bool isWriting = false;

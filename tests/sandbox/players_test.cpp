@@ -366,9 +366,13 @@ TEST_F(Players, AnAccountOfManyLongMailsSignsInAndTakesItsSeasonsPay) {
 
 // The very name comes first, whatever the uids of those whose names hold it.
 TEST_F(Players, ASearchListsTheVeryNameFirst) {
+  std::vector<int64_t> kims;
   sandbox.Edit([&](Realm& realm) {
-    for (int number = 0; number < 40; ++number)
-      AddAccount(realm, Profile::New).clientInfo.nickName = fmt::format("Kim{}", number);
+    for (int number = 0; number < 40; ++number) {
+      Player& player = AddAccount(realm, Profile::New);
+      player.clientInfo.nickName = fmt::format("Kim{}", number);
+      kims.push_back(player.UID());
+    }
     AddAccount(realm, Profile::New).clientInfo.nickName = "Kim";
   });
   for (const char* search : {"Kim", "kim", " KIM "}) {
@@ -381,6 +385,17 @@ TEST_F(Players, ASearchListsTheVeryNameFirst) {
     ASSERT_EQ(members.size(), 30u) << search;
     EXPECT_EQ(members[0].nickName, "Kim") << search;
   }
+
+  // Shorter searches are read from every name, longer ones through an index of names' parts: both forget an old name.
+  sandbox.Edit([&](Realm& realm) { realm.FindPlayer(kims[0])->clientInfo.nickName = "Owl"; });
+  for (const auto& [search, first] : {std::pair("Ki", "Kim1"), std::pair("Kim", "Kim")}) {
+    const auto players = client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = search}).userInfoList;
+    ASSERT_EQ(players.size(), 30u) << search;
+    EXPECT_EQ(players[0].nickName, first) << search;
+    EXPECT_THAT(players, testing::Not(testing::Contains(Field(&UserInfoSimple::nickName, "Owl")))) << search;
+  }
+  const auto owls = client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "ow"}).userInfoList;
+  EXPECT_THAT(owls, testing::Contains(Field(&UserInfoSimple::nickName, "Owl")));
 }
 
 TEST_F(Players, AnArenaFightGoesOnlyAgainstARivalThatTheLastWindowOffered) {

@@ -493,6 +493,15 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   writer(identities);
   std::string hex;
   for (int at = 0; at < writer.written(); ++at) hex += fmt::format("{:02X}", room[at]);
+  std::vector<std::string> indexes;
+  const auto collect = [](void* into, int, char** values, char**) {
+    static_cast<std::vector<std::string>*>(into)->push_back(values[0]);
+    return 0;
+  };
+  sqlite3_exec(database, "SELECT name FROM sqlite_master WHERE sql LIKE 'CREATE VIRTUAL TABLE%'", collect, &indexes,
+               nullptr);
+  EXPECT_FALSE(indexes.empty());
+  for (const std::string& index : indexes) execute(fmt::format("DROP TABLE \"{}\"", index));
   execute("DROP TABLE fields");
   execute("DELETE FROM records WHERE kind IN ('identity', 'identity counter')");
   execute(fmt::format("INSERT INTO records VALUES ('identities', 0, X'{}')", hex));
