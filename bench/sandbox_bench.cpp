@@ -69,6 +69,8 @@ void Ask(benchmark::State& state, Request request) {
 }
 
 void SandboxSearchPlayer(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Hero2024"}); }
+// Two characters are too few for the index of parts, so every name is read, and none holds these.
+void SandboxSearchShortPart(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Qz"}); }
 void SandboxSearchToInvite(benchmark::State& state) {
   Ask(state, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Hero2024"});
 }
@@ -89,6 +91,7 @@ void SandboxSignInNewDevice(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SandboxSearchPlayer)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSearchShortPart)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SandboxSearchToInvite)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SandboxTryTakenName)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SandboxCountRecommendations)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
