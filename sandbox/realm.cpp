@@ -42,6 +42,7 @@ std::vector<Player*> Realm::PlayersNamed(std::string_view nickName) {
     for (int64_t uid : Filed().IdsWhere(Account::kind, field, skeleton)) uids.insert(uid);
   }
   std::vector<Player*> players;
+  players.reserve(uids.size());
   for (int64_t uid : uids) players.push_back(FindPlayer(uid));
   // Names stored before look-alikes were refused may read as one, so the very name comes first.
   const auto very =
