@@ -26,7 +26,9 @@ struct Counters {
 
 Player* Realm::FindPlayer(int64_t uid) { return Has<Player>(uid) ? &Open<Player>(uid, *this) : nullptr; }
 
-Realm::~Realm() { universe.store.Rollback(); }
+Realm::~Realm() {
+  if (isWriting) universe.store.Rollback();
+}
 
 Player* Realm::FindPlayerNamed(std::string_view nickName) {
   const std::vector<Player*> players = PlayersNamed(nickName);
@@ -132,6 +134,7 @@ void Realm::Push(int64_t accountUID, const SMESSAGE_HEAD& message) {
 std::vector<Realm::Delivery> Realm::Commit() {
   Flush();
   universe.store.Commit();
+  isWriting = false;
   return std::move(deliveries);
 }
 
@@ -149,6 +152,7 @@ void Realm::Flush() {
   for (const Store::Key& key : erased) changes[key] = std::nullopt;
   if (changes.empty()) return;
   universe.store.Begin();
+  isWriting = true;
   universe.store.Write(changes);
 }
 

@@ -189,6 +189,8 @@ class Realm {
 
   std::map<Store::Key, Document> documents;
   std::set<Store::Key> erased;
+  // Whether this request has written into the store's transaction.
+  bool isWriting = false;
   std::vector<Delivery> deliveries;
 };
 
