@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/strings.hpp"
+
 namespace Sandbox {
 namespace {
 
@@ -66,12 +68,12 @@ size_t CharactersIn(std::string_view text) {
   return std::ranges::count_if(text, [](char byte) { return (static_cast<uint8_t>(byte) & 0xC0) != 0x80; });
 }
 
-std::string Replace(std::string text, std::string_view what, std::string_view with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
+std::string PartsTableName(const std::string& kind, const std::string& field) {
+  return "parts of " + kind + ": " + field;
 }
+
+// As SQL quotes a name, or a phrase of a full-text search.
+std::string Quoted(const std::string& text) { return '"' + ReplaceAll(text, "\"", "\"\"") + '"'; }
 
 constexpr auto AsValue = [](const auto& held) -> Store::Value {
   if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Store::SearchedText>) {
@@ -131,7 +133,7 @@ std::vector<int64_t> Store::IdsContaining(const std::string& kind, const std::st
                   kind, field, part, most));
   }
   // A phrase in quotes matches its trigrams in a row: the part, anywhere in the text.
-  const std::string phrase = '"' + Replace(part, "\"", "\"\"") + '"';
+  const std::string phrase = Quoted(part);
   const std::string sql = "SELECT rowid FROM " + *table + " WHERE " + *table + " MATCH ? ORDER BY rowid LIMIT ?";
   return IdsOf(Statement(database.get(), sql.c_str(), phrase, most));
 }
@@ -245,16 +247,15 @@ void Store::Unfile(const Key& key) {
 }
 
 std::optional<std::string> Store::PartsTable(const std::string& kind, const std::string& field) const {
-  const std::string name = "parts of " + kind + ": " + field;
+  const std::string name = PartsTableName(kind, field);
   Statement made(database.get(), "SELECT 1 FROM sqlite_master WHERE name = ?", name);
   if (!made.Step()) return std::nullopt;
-  return '"' + Replace(name, "\"", "\"\"") + '"';
+  return Quoted(name);
 }
 
 std::string Store::MakePartsTable(const std::string& kind, const std::string& field) {
-  if (auto table = PartsTable(kind, field)) return *table;
-  const std::string table = '"' + Replace("parts of " + kind + ": " + field, "\"", "\"\"") + '"';
-  Execute(("CREATE VIRTUAL TABLE " + table + " USING fts5(value, tokenize = 'trigram')").c_str());
+  const std::string table = Quoted(PartsTableName(kind, field));
+  Execute(("CREATE VIRTUAL TABLE IF NOT EXISTS " + table + " USING fts5(value, tokenize = 'trigram')").c_str());
   return table;
 }
 
