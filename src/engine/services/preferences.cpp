@@ -84,13 +84,17 @@ bool SetAside() {
   return mayWrite;
 }
 
+// What was read from whole lines is on the disk already, and stays there whatever becomes of the save below: a damaged
+// file keeps its name until a sound one replaces it.
 void KeepWhatIsWhole(const std::filesystem::path& file, const std::string& text) {
   values = WholeLines(text);
+  stored = values;
   damagedFile = file;
   SetAside();
   Log::Warning("{} is damaged; {} of its settings were whole, and it is kept as {}", file.string(), values.size(),
                damagedFile->string());
-  Save();
+  // Until this lasts, the id is only in the copy set aside, which no start reads.
+  Save(Durability::Synced);
 }
 
 }  // namespace
@@ -133,11 +137,12 @@ void Open(const std::filesystem::path& file) {
 const std::optional<std::filesystem::path>& DamagedFile() { return damagedFile; }
 const std::filesystem::path& File() { return openFile; }
 
-bool Save() {
+bool Save(Durability durability) {
   if (openFile.empty()) return true;
   if (!mayWrite && !SetAside()) return false;
   try {
-    ReplaceFile(openFile, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', FileAccess::OwnerOnly);
+    ReplaceFile(openFile, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', FileAccess::OwnerOnly,
+                durability);
     stored = values;
     return true;
   } catch (const std::system_error& failure) {

@@ -20,7 +20,7 @@ void Keep(const std::vector<StorePurchase>& pending) {
     words += fmt::format("{},{},{} ", productId, transactionId, receipt);
   }
   words.empty() ? Preferences::DeleteKey(pendingKey) : Preferences::SetString(pendingKey, words);
-  Preferences::Save();
+  Preferences::Save(Durability::Synced);
 }
 
 // Not from the game's own source of chance, which a seed repeats.
