@@ -94,15 +94,23 @@ void IngameUI::OnApplicationFocus(bool hasFocus) {
   MessageMenuWindowOpen();
 }
 
-// Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle. The
-// tutorial's first battle costs nothing and has no pause to offer: its lesson carries on at the next start.
+// Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle.
 void IngameUI::OnCloseRequested() {
+  if (IsTutorialBattle()) return AskBeforeSkippingTutorial();
   const Ref<StagePropertie> stage = StagePropertie::instance;
-  const bool isLeftFreely = !stage || Surroundings::HasBattleEnded() || IsTutorialBattle();
+  const bool isLeftFreely = !stage || Surroundings::HasBattleEnded();
   if (isLeftFreely || !ConfirmBox::instance) return Application::Quit();
   if (stage->TimeScale() != 0) MessageMenuWindowOpen();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInBattle"));
+}
+
+// The server counts the tutorial as begun once its first battle is entered, so the next start goes to the lobby and the
+// lesson and its reward are gone. The tutorial's battle has no pause to offer, so it goes on under the question.
+void IngameUI::AskBeforeSkippingTutorial() {
+  if (!ConfirmBox::instance) return Application::Quit();
+  ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
+                             Localization("ConfirmBox/QuitInTutorial"));
 }
 
 void IngameUI::EndGame(bool isSuccess) {
