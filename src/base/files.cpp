@@ -82,8 +82,7 @@ std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folde
   return files;
 }
 
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileAccess access,
-                 Durability durability) {
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileAccess access, Durability durability) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::string draft = file.string() + ".XXXXXX";
   const int descriptor = mkstemp(draft.data());
@@ -92,8 +91,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, File
   // Without the syncs, a power cut soon after can leave an empty file where the old one was.
   const bool isSynced = durability == Durability::Synced;
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-  const bool written = fchmod(descriptor, mode) == 0 && WriteAll(descriptor, bytes) &&
-                       (!isSynced || Sync(descriptor) == 0);
+  const bool written =
+      fchmod(descriptor, mode) == 0 && WriteAll(descriptor, bytes) && (!isSynced || Sync(descriptor) == 0);
   if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) {
     if (const int cause = isSynced ? SyncFolder(file.parent_path()) : 0) Fail(cause, file);
     return;

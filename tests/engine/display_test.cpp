@@ -14,9 +14,9 @@
 #include <functional>
 #include <iostream>
 
+#include "engine/platform/screen.hpp"
 #include "engine/platform/window_rules.hpp"
 #include "engine/services/device.hpp"
-#include "engine/platform/screen.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/support/world_test.hpp"
 
@@ -175,9 +175,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
     Await([] { return false; }, std::chrono::seconds(1));
   }
 
-  static void Keys(const char* keys) {
-    ASSERT_EQ(std::system(fmt::format("xdotool key {}", keys).c_str()), 0);
-  }
+  static void Keys(const char* keys) { ASSERT_EQ(std::system(fmt::format("xdotool key {}", keys).c_str()), 0); }
 
   static SDL_Window* Window() { return SDL_GL_GetCurrentWindow(); }
 

@@ -148,12 +148,14 @@ TEST_F(ServicesTest, OnlyANewIdWaitsForTheDisk) {
   EXPECT_FALSE(FilesBelow(home / "bundles").empty());
 }
 
-// A disk that fails turns read-only, and may have damaged the file on its way: the id of a whole line is on the disk and
-// signs in, where one that the damage took is new, and refused.
+// A disk that fails turns read-only, and may have damaged the file on its way: the id of a whole line is on the disk
+// and signs in, where one that the damage took is new, and refused.
 TEST_F(ServicesTest, ADamagedFileOnAReadOnlyHomeSignsInOnlyWithTheIdThatItHolds) {
   const std::pair<std::string, bool> files[] = {
       {"{\n  \"DeviceIdentifier\": \"0123abcd\",\n  \"volume\": 0,5\n}\n", true},
-      {"{\n  \"DeviceIdentifier\": \"0123\x01" "abcd\",\n  \"volume\": 0.5\n}\n", false}};
+      {"{\n  \"DeviceIdentifier\": \"0123\x01"
+       "abcd\",\n  \"volume\": 0.5\n}\n",
+       false}};
   for (const auto& [text, isIdWhole] : files) {
     const ScratchFolder folder;
     ReplaceFile(folder / "preferences.json", text);
@@ -167,8 +169,7 @@ TEST_F(ServicesTest, ADamagedFileOnAReadOnlyHomeSignsInOnlyWithTheIdThatItHolds)
       return Device::IsIdentifierStored() == isIdWhole ? 0 : 3;
     });
     permissions(folder.path, owner_all);
-    EXPECT_EQ(answer, 0) << text << " (1: not told as damaged, 2: the wrong id, 3: stored said "
-                         << !isIdWhole << ")";
+    EXPECT_EQ(answer, 0) << text << " (1: not told as damaged, 2: the wrong id, 3: stored said " << !isIdWhole << ")";
     EXPECT_EQ(ReadFile(folder / "preferences.json"), text);
   }
 }

@@ -184,8 +184,7 @@ struct Display::Parts {
   void FitWindow(bool isPlaced) {
     const WindowRules::Box usable = DisplayBox(window.get(), /*isUsable=*/true);
     const WindowRules::Frame frame = FrameOf(window.get());
-    const glm::ivec2 least =
-        WindowRules::LeastSize(usable, frame, {Display::leastWidth, Display::leastHeight});
+    const glm::ivec2 least = WindowRules::LeastSize(usable, frame, {Display::leastWidth, Display::leastHeight});
     SDL_SetWindowMinimumSize(window.get(), least.x, least.y);
     const Uint32 held = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
     if (!isPlaced || (SDL_GetWindowFlags(window.get()) & held) != 0) return;
@@ -217,7 +216,7 @@ struct Display::Parts {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   bool offscreen;
   bool isFullScreen = false;
-  bool hasCovered = false;                     // whether the full-screen window has been seen on the whole display
+  bool hasCovered = false;                   // whether the full-screen window has been seen on the whole display
   std::optional<WindowRules::Box> windowed;  // where the window stood before it covered the display
   int lastDisplay = -1;
   WindowRules::Frame lastFrame;

@@ -7,7 +7,8 @@ namespace {
 
 // The largest window whose frame still fits the usable area.
 glm::ivec2 Room(const Box& usable, const Frame& frame) {
-  return glm::max(glm::ivec2(usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom), glm::ivec2(1));
+  return glm::max(glm::ivec2(usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom),
+                  glm::ivec2(1));
 }
 
 }  // namespace
@@ -22,7 +23,10 @@ Box Fitted(const Box& window, const Box& usable, const Frame& frame) {
   // An area smaller than the frame itself keeps the title bar on it, at least.
   const int right = std::max(left, usable.x + usable.width - frame.right - size.x);
   const int bottom = std::max(top, usable.y + usable.height - frame.bottom - size.y);
-  return {.x = std::clamp(window.x, left, right), .y = std::clamp(window.y, top, bottom), .width = size.x, .height = size.y};
+  return {.x = std::clamp(window.x, left, right),
+          .y = std::clamp(window.y, top, bottom),
+          .width = size.x,
+          .height = size.y};
 }
 
 }  // namespace WindowRules
