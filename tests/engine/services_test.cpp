@@ -133,7 +133,12 @@ TEST_F(ServicesTest, OnlyANewIdWaitsForTheDisk) {
     return SyncsMade() - before;
   };
   EXPECT_EQ(syncsOf([&] { Services::Open(home.path); }), 0);
-  EXPECT_EQ(syncsOf([] { Device::UniqueIdentifier(); }), 2) << "the file and its folder";
+  EXPECT_EQ(syncsOf([] {
+              Device::UniqueIdentifier();
+              EXPECT_TRUE(Device::IsIdentifierStored());
+            }),
+            2)
+      << "the file and its folder";
   EXPECT_EQ(syncsOf([&] {
               Preferences::SetInt("LastEnteredChatRoomNumber", 101);
               EXPECT_TRUE(Preferences::Save());
@@ -226,6 +231,7 @@ TEST_F(ServicesTest, AnIdThatTheDiskDidNotTakeIsNotCountedAsStored) {
 TEST_F(ServicesTest, ASecondGameOnOneHomeSaysThatTheFirstRunsThereAndTouchesNothing) {
   Services::Open(home.path);
   const std::string device = Device::UniqueIdentifier();
+  ASSERT_TRUE(Device::IsIdentifierStored());
   const auto before = ReadFile(home / "preferences.json");
   const auto secondGame = [&] {
     try {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "base/files.hpp"
@@ -26,6 +27,13 @@ std::filesystem::path openFile;
 std::optional<std::filesystem::path> damagedFile;
 // Off while a damaged file could not be moved aside, so that it is never written over.
 bool mayWrite = true;
+
+// A save under way on its own thread: what it writes, and why it failed, empty once the disk has it.
+struct Writing {
+  Json values;
+  std::future<std::string> failure;
+};
+std::optional<Writing> writing;
 
 const Json& ValueIn(const Json& object, const std::string& key) {
   static const Json absent;
@@ -64,6 +72,17 @@ std::optional<std::filesystem::path> LinkAside(const std::filesystem::path& file
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::string Text() { return values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n'; }
+
+// Waits for the save under way, so that saves reach the file in the order they were made.
+void FinishWriting() {
+  if (!writing) return;
+  const std::string failure = writing->failure.get();
+  if (failure.empty()) stored = std::move(writing->values);
+  if (!failure.empty()) Log::Warning("cannot save the preferences: {}", failure);
+  writing.reset();
 }
 
 void Forget() {
@@ -125,6 +144,7 @@ void Import(const std::string& text) {
 }
 
 void Open(const std::filesystem::path& file) {
+  FinishWriting();
   const std::string text = ReadFileIfPresent(file).value_or("");
   Forget();
   openFile = file;
@@ -138,11 +158,11 @@ const std::optional<std::filesystem::path>& DamagedFile() { return damagedFile; 
 const std::filesystem::path& File() { return openFile; }
 
 bool Save(Durability durability) {
+  FinishWriting();
   if (openFile.empty()) return true;
   if (!mayWrite && !SetAside()) return false;
   try {
-    ReplaceFile(openFile, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', FileAccess::OwnerOnly,
-                durability);
+    ReplaceFile(openFile, Text(), FileAccess::OwnerOnly, durability);
     stored = values;
     return true;
   } catch (const std::system_error& failure) {
@@ -151,7 +171,29 @@ bool Save(Durability durability) {
   }
 }
 
-bool IsSaved(const std::string& key) { return openFile.empty() || ValueIn(stored, key) == Value(key); }
+void SaveInBackground() {
+  FinishWriting();
+  if (openFile.empty() || (!mayWrite && !SetAside())) return;
+  const auto write = [](std::filesystem::path file, std::string text) {
+    try {
+      ReplaceFile(file, text, FileAccess::OwnerOnly, Durability::Synced);
+      return std::string();
+    } catch (const std::system_error& failure) {
+      return std::string(failure.what());
+    }
+  };
+  writing.emplace(values, std::async(std::launch::async, write, openFile, Text()));
+}
+
+bool IsSaving() {
+  if (writing && writing->failure.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishWriting();
+  return writing.has_value();
+}
+
+bool IsSaved(const std::string& key) {
+  FinishWriting();
+  return openFile.empty() || ValueIn(stored, key) == Value(key);
+}
 
 void Close() {
   Save();

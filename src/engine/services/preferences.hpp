@@ -34,6 +34,11 @@ const std::filesystem::path& File();
 // False, with a warning, when the values could not be put on the disk, which then keeps its last file whole. Synced
 // only for what the player would lose with it, since a sync can hold a frame up.
 bool Save(Durability durability = Durability::Cached);
+// Saves, synced, on a thread of its own, so that no frame waits for the disk. Every other use of the file waits for it
+// to end first.
+void SaveInBackground();
+// Whether such a save is still under way.
+bool IsSaving();
 // Whether the file holds the key as the memory does. Always so without a file.
 bool IsSaved(const std::string& key);
 // Saves, and then forgets the file and the values.
