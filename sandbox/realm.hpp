@@ -68,7 +68,7 @@ struct Session {
 
 // What outlasts a request.
 struct Universe {
-  std::string address;
+  std::string address;  // that the host server names to clients
   Profile profile;
   GlobalData tables;
   Store store;

@@ -20,9 +20,11 @@ std::filesystem::path BuildFolder() {
 
 }  // namespace
 
-std::string OwnLoopbackAddress() {
+std::string OwnLoopbackAddress(int which) {
+  // Process ids stay below 2^22, so the second byte of each address lies in a band of 64 of its own.
+  constexpr int band = 64;
   const int process = getpid();
-  return fmt::format("127.{}.{}.{}", 1 + (process >> 16), (process >> 8) & 0xff, process & 0xff);
+  return fmt::format("127.{}.{}.{}", 1 + which * band + (process >> 16), (process >> 8) & 0xff, process & 0xff);
 }
 
 std::filesystem::path DefaultTablesFolder() { return BuildFolder().parent_path().parent_path() / "assets/tables"; }
@@ -33,8 +35,9 @@ std::filesystem::path DefaultContentFolder() { return BuildFolder() / "content";
 struct Server::Parts {
   explicit Parts(Options given)
       : options(std::move(given)),
-        universe{options.address, options.profile, GlobalData(DesignTables::Load(TablesInFolder(options.tablesFolder))),
-                 Store(options.dataFolder), std::mt19937(options.randomSeed)},
+        universe{options.publicAddress.empty() ? options.address : options.publicAddress, options.profile,
+                 GlobalData(DesignTables::Load(TablesInFolder(options.tablesFolder))), Store(options.dataFolder),
+                 std::mt19937(options.randomSeed)},
         dispatcher(universe, Now()) {}
 
   DateTime Now() const { return DateTime::FromUnixSeconds((options.utcNow() + clockOffset).UnixSeconds()); }

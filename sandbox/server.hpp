@@ -20,14 +20,18 @@ namespace Sandbox {
 class Player;
 class Realm;
 
-// A loopback address that no other process has, so that the fixed ports never clash.
-std::string OwnLoopbackAddress();
+// A loopback address that no other process has, so that the fixed ports never clash. A process has three: `which` is
+// 0, 1 or 2, as for the servers and for a relay in front of them.
+std::string OwnLoopbackAddress(int which = 0);
 // These two are found from where the running program lies in its build folder.
 std::filesystem::path DefaultTablesFolder();
 std::filesystem::path DefaultContentFolder();
 
 struct Options {
   std::string address = "127.0.0.1";
+  // Where the host server sends clients for the game, chat and content servers, when they are reached through a relay
+  // on another address; `address` when empty.
+  std::string publicAddress;
   Profile profile = Profile::New;
   // Holds the database. Without one, the state lasts as long as the Server.
   std::filesystem::path dataFolder;

@@ -10,6 +10,7 @@
 #include "content/bundles/asset_bundle_manager.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/pointer.hpp"
@@ -157,6 +158,21 @@ TEST_F(StageFlow, LosingTheFocusPausesTheBattleUntilThePlayerResumesIt) {
   RunSeconds(2);
   Application::focusChanged.Raise(false);
   EXPECT_FALSE(Hud("MenuWindow").IsShown()) << "an ended battle has nothing to pause";
+}
+
+// The focus went while the stage loaded, before the battle could hear of it: the battle opens in the pause menu.
+TEST_F(StageFlow, ABattleThatBeginsUnseenWaitsInThePauseMenu) {
+  WindowFocus::Change(false);
+  Load(Mode::Stage);
+  RunSeconds(3);
+  EXPECT_TRUE(Hud("MenuWindow").IsShown());
+  EXPECT_EQ(Time::Scale(), 0);
+
+  WindowFocus::Change(true);
+  RunSeconds(1);
+  EXPECT_TRUE(Hud("MenuWindow").IsShown()) << "it waits for the player";
+  PressKey(Key::Escape);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 // The window's close button costs a battle as the give-up does, so it asks first, over the paused battle.
@@ -435,6 +451,33 @@ TEST_F(StageFlow, GivingUpAsTheOfferComesLeavesNoOfferOverTheResult) {
   EXPECT_FALSE(IsOffered());
   EXPECT_EQ(Time::Scale(), 1);
 }
+
+// The continue's answer came while the player had paused, or had left the window: the survivor comes back into a
+// battle that waits in the pause menu until the player resumes it.
+class AwayAsTheContinueComes : public StageFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(AwayAsTheContinueComes, WaitsInThePauseMenu) {
+  const bool isMinimised = GetParam();
+  FallInSurvival();
+  ASSERT_TRUE(RunUntil(IsOffered));
+  ContinueWindow::instance->MessageYes();
+  isMinimised ? WindowFocus::Change(false) : PressKey(Key::Escape);
+  ServerMessage::survivalContinued.Raise();
+  RunSeconds(2);
+  ASSERT_FALSE(hero()->IsDead());
+  EXPECT_TRUE(Hud("MenuWindow").IsShown());
+  EXPECT_EQ(Time::Scale(), 0);
+
+  if (isMinimised) WindowFocus::Change(true);
+  RunSeconds(1);
+  EXPECT_EQ(Time::Scale(), 0);
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Hud("MenuWindow").IsShown());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageFlow, AwayAsTheContinueComes, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Minimised" : "Paused"); });
 
 // The run was given up while the continue's answer was on its way: the answer comes too late to bring anyone back.
 TEST_F(StageFlow, AContinueAnsweredAfterTheRunEndedBringsNoOneBack) {

@@ -1,6 +1,7 @@
 #include "battle/stage/result/stage_result.hpp"
 
 #include "battle/stage/result/stage_quests.hpp"
+#include "engine/services/device.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
@@ -10,6 +11,7 @@
 #include "ui/player/wallet.hpp"
 #include "wire/messages/error.hpp"
 #include "wire/messages/modes.hpp"
+#include "wire/messages/quests.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace {
@@ -237,5 +239,145 @@ INSTANTIATE_TEST_SUITE_P(
                                     Definition::Protocol::REQUEST_END_DEFENDING_CHAMPION},
                     EndOnTheWayHome{Definition::Mode::Arena, Definition::Protocol::REQUEST_END_ARENA}),
     [](const auto& info) { return EnumName(info.param.mode); });
+
+// The boss fell while the server could not be reached: the end is decided, and only its answer makes the clear, its
+// stars and its reward the player's. Closing the window asks first, wherever the end stands, and staying takes nothing
+// away, not even the way home's offer.
+struct EndStands {
+  const char* name;
+  bool isReported = false;
+  bool isWayHomeOffered = false;
+};
+
+void PrintTo(const EndStands& stands, std::ostream* out) { *out << stands.name; }
+
+class CloseBeforeTheAnswer : public StageResults, public testing::WithParamInterface<EndStands> {};
+
+TEST_P(CloseBeforeTheAnswer, AsksFirstAndStayingKeepsTheWait) {
+  const auto isReported = [] { return !Requests<REQUEST_STAGE_RESULT>().empty(); };
+  Begin();
+  IngameUI::instance->EndGame(true);
+  RunFrames(5);
+  if (GetParam().isReported) ASSERT_TRUE(RunUntil(isReported));
+  if (GetParam().isWayHomeOffered) {
+    RunSeconds(21);
+    ASSERT_THAT(DialogText(), HasSubstr("not answered"));
+  }
+  EXPECT_EQ(isReported(), GetParam().isReported);
+
+  Application::RequestClose();
+  EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  ConfirmBox::instance->MessageNo();
+  EXPECT_FALSE(Application::IsQuitting());
+  if (GetParam().isWayHomeOffered) EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+  EXPECT_TRUE(AwaitRequest<REQUEST_STAGE_RESULT>().isSuccess) << "the end goes out as it would have";
+
+  Application::RequestClose();
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(Application::IsQuitting());
+  Application::CancelQuit();
+
+  // Once answered, what the battle earned is the player's, and the window closes at once.
+  Serve(Answer());
+  Application::RequestClose();
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(StageResults, CloseBeforeTheAnswer,
+                         testing::Values(EndStands{"InTheSlowMotion"}, EndStands{"AtTheResult", true},
+                                         EndStands{"OfferingTheWayHome", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The offer's time came while the player was being asked: the question stands, and staying brings the offer.
+TEST_F(StageResults, TheWayHomeWaitsForTheQuestionToQuit) {
+  Begin();
+  StageResult::instance->Init(true);
+  RunSeconds(19);
+  Application::RequestClose();
+  RunSeconds(3);
+  EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  ConfirmBox::instance->MessageNo();
+  RunFrames(2);
+  EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+}
+
+// "Defeat 100 zombies" stands at 40 when a zombie falls in a won battle. However the end's answer fares, shown at the
+// result, taken on the way home or lost, the kill counts once, and an answer adds the stars' crystals that the result
+// would have added.
+using Definition::Mode;
+enum class Fate { AnsweredAtTheResult, AnsweredAfterHome, Lost };
+
+struct KilledInTheEnd {
+  const char* name;
+  Definition::Mode mode;
+  bool isWon;
+  Fate fate;
+  int kills;
+  int crystals;
+};
+
+void PrintTo(const KilledInTheEnd& c, std::ostream* out) { *out << c.name; }
+
+class KillsAtTheEnd : public StageResults, public testing::WithParamInterface<KilledInTheEnd> {
+ protected:
+  static constexpr int zombie = 13003, twentyZombies = 901, hundredZombies = 902, level = 15;
+
+  void ServeTheEnd() {
+    if (GetParam().mode == Mode::Raid)
+      return Serve(RESULT_END_RAID_GAME{.isClear = GetParam().isWon, .accountLevel = level});
+    RESULT_STAGE_RESULT answer = Answer();
+    answer.accountLevel = level;
+    answer.isGetStageQuestReward = true;
+    answer.stageInfo.isCompleteQuests = {1, 1, 1};
+    Serve(answer);
+  }
+
+  static int ZombiesReported() {
+    int kills = 0;
+    for (const REQUEST_QUEST_UPDATE& update : Requests<REQUEST_QUEST_UPDATE>()) {
+      if (update.QuestID == hundredZombies) kills += update.AddTargetValue;
+    }
+    return kills;
+  }
+};
+
+TEST_P(KillsAtTheEnd, CountOnceAndTheAnswerAddsWhatTheResultWould) {
+  const KilledInTheEnd& c = GetParam();
+  Begin(c.mode, openField);
+  player().clientInfo.accountLevel = level;
+  player().clientInfo.crystal = 100;
+  player().achievementMap[twentyZombies] = {.IsReward = 1};
+  player().achievementMap[hundredZombies] = {.TargetValue = 40};
+  stage().DeadMonsterMap[zombie] = 1;
+
+  IngameUI::instance->EndGame(c.isWon);
+  ASSERT_TRUE(RunUntil([] {
+    return GameSocket::instance().Awaits(Definition::Protocol::RESULT_STAGE_RESULT) ||
+           GameSocket::instance().Awaits(Definition::Protocol::RESULT_END_RAID_GAME);
+  }));
+  EXPECT_EQ(ZombiesReported(), c.kills) << "as soon as the end is reported";
+  if (c.fate == Fate::AnsweredAtTheResult) ServeTheEnd();
+  RunSeconds(21);
+  if (c.fate != Fate::AnsweredAtTheResult) {
+    ASSERT_THAT(DialogText(), HasSubstr("not answered"));
+    ConfirmBox::instance->MessageYes();
+    ASSERT_EQ(context().mode, Mode::MainScene);
+    RunSeconds(2);
+    TakeErrors();  // the lobby's scene has components that a battle's test does not know
+  }
+  if (c.fate == Fate::AnsweredAfterHome) ServeTheEnd();
+  RunSeconds(3);
+  EXPECT_EQ(ZombiesReported(), c.kills);
+  EXPECT_EQ(GlobalMethod::Crystal(), c.crystals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageResults, KillsAtTheEnd,
+    testing::Values(KilledInTheEnd{"StageAnsweredAtTheResult", Mode::Stage, true, Fate::AnsweredAtTheResult, 1, 110},
+                    KilledInTheEnd{"StageAnsweredAfterHome", Mode::Stage, true, Fate::AnsweredAfterHome, 1, 110},
+                    KilledInTheEnd{"StageLost", Mode::Stage, true, Fate::Lost, 1, 100},
+                    KilledInTheEnd{"RaidAnsweredAfterHome", Mode::Raid, true, Fate::AnsweredAfterHome, 1, 100},
+                    KilledInTheEnd{"RaidDefeat", Mode::Raid, false, Fate::AnsweredAtTheResult, 0, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/platform/display.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/services/device.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect.hpp"
@@ -9,10 +10,12 @@
 #include "lobby/hud/money_amount.hpp"
 #include "lobby/stages/stage_info_window.hpp"
 #include "net/lobby_signals.hpp"
+#include "net/requests/stages.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/text/language.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/windows/lobby_menus.hpp"
+#include "wire/messages/stages.hpp"
 
 using Menu = MainSceneUI::Menu;
 using testing::HasSubstr;
@@ -24,6 +27,26 @@ class Hud : public LobbyTest {
   static Node& Model(int index) { return *MainScene::instance->tempHero3DMeshs.at(index); }
   static Vec2 PointOn(const Node& model) { return Camera::Main()->WorldToScreen(model.position() + Vec3(0, 1, 0)); }
 };
+
+// The way home left a won battle's end queued for the server, which quitting would drop: the player is asked first.
+// With nothing owed, or once it is answered, the window closes at once.
+TEST_F(Hud, ClosingAsksFirstWhileABattlesEndAwaitsItsAnswer) {
+  Application::RequestClose();
+  EXPECT_TRUE(Application::IsQuitting());
+  Application::CancelQuit();
+
+  ServerMessage::RequestEndStage(31001, true, {true, true, true}, 1);
+  Application::RequestClose();
+  EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  ConfirmBox::instance->MessageNo();
+  EXPECT_FALSE(Application::IsQuitting());
+
+  MsgStruct::RESULT_STAGE_RESULT answer{.accountLevel = 1};
+  answer.stageInfo.stageID = 31001;
+  Serve(answer);
+  Application::RequestClose();
+  EXPECT_TRUE(Application::IsQuitting());
+}
 
 TEST_F(Hud, AMenuThatIsSwitchedOffShowsOnlyTheDialog) {
   const std::pair<Menu, const char*> gates[] = {{Menu::Hunt, "EnableStage"}, {Menu::Raid, "EnableBossRaid"},

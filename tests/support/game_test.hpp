@@ -8,6 +8,7 @@
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/label.hpp"
 #include "net/components.hpp"
@@ -51,6 +52,7 @@ class GameTest : public WorldTest {
 
   ~GameTest() override {
     world.reset();
+    WindowFocus::Change(true);  // a test may have sent the window to the background
     GlobalData::instance.reset();
     WallClock::SetSource({});
     Services::Close();

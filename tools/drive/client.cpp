@@ -24,6 +24,9 @@ constexpr auto longestSilence = 30s;
 // Nobody knows that a push is on its way, so a wait that has run out grants it some frames of real time.
 constexpr int graceFrames = 50;
 constexpr auto graceFrameTime = 20ms;
+constexpr auto frameLength = RealClock::duration(1s) / Time::framesPerSecond;
+// As in the game's own loop, a machine that is further behind than this plays slower rather than not at all.
+constexpr int mostFramesBehind = 8;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::framesPerSecond)); }
 
@@ -48,6 +51,7 @@ void Client::Start() {
   Random::Seed(options.seed);
   game = std::make_unique<Game>(GameOptions{options.server, options.home});
   Opener::SetLauncher([this](const std::string& address) { openedAddresses.push_back(address); });
+  nextFrame = RealClock::now();
   RunFrame();
 }
 
@@ -79,9 +83,15 @@ void Client::Settle() {
   }
 }
 
+void Client::Pace() {
+  const auto now = RealClock::now();
+  nextFrame = std::max(nextFrame + frameLength, now - mostFramesBehind * frameLength);
+  std::this_thread::sleep_until(nextFrame);
+}
+
 void Client::RunFrame() {
   if (!IsRunning()) throw Failure("the game is not running: \"start\" it first");
-  Settle();
+  options.realTime ? Pace() : Settle();
   shared.utcTicks += ticksPerFrame;
   game->Step();
 }

@@ -1,6 +1,7 @@
 // One player's whole game, in the hands of a script.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ struct ClientOptions {
   std::filesystem::path shots;    // no pictures when empty
   std::string size = "1280x720";  // of the pictures, as WIDTHxHEIGHT
   uint32_t seed = 1;
+  // Game time follows the steady clock, and nothing waits for an answer or a download.
+  bool realTime = false;
   bool verbose = false;
 };
 
@@ -45,7 +48,8 @@ class Client {
   // Ends the game, and prints the errors that nobody expected. False when there were any.
   bool Finish();
 
-  // Game time stands still before each frame for as long as an answer or a download is on its way.
+  // Game time stands still before each frame for as long as an answer or a download is on its way. In real time, a
+  // frame waits for its moment instead.
   void RunFrame();
   void RunSeconds(float seconds);
   // Runs frames until `obstacle` answers with an empty text. When patience runs out, the step fails with its answer.
@@ -65,6 +69,7 @@ class Client {
  private:
   void Hear(Log::Level level, std::string_view text);
   void Settle();
+  void Pace();
 
   SharedState& shared;
   std::mutex errorsMutex;
@@ -73,4 +78,5 @@ class Client {
   std::vector<Subscription> subscriptions;
   std::unique_ptr<Game> game;
   std::unique_ptr<Display> display;
+  std::chrono::steady_clock::time_point nextFrame;  // in real time
 };

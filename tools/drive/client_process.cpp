@@ -58,6 +58,7 @@ ClientProcess::ClientProcess(const ClientOptions& options) {
   std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe"), "--client-of", options.server};
   words.insert(words.end(), {"--home", options.home, "--seed", std::to_string(options.seed)});
   if (!options.shots.empty()) words.insert(words.end(), {"--shots", options.shots, "--size", options.size});
+  if (options.realTime) words.emplace_back("--real-time");
   if (options.verbose) words.emplace_back("--verbose");
   process = Spawn(std::move(words), ends[1]);
   close(ends[1]);

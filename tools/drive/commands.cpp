@@ -30,6 +30,6 @@ const Command<Client>* FindClientCommand(const Step& step) {
 }
 
 const Command<Journey>* FindJourneyCommand(const Step& step) {
-  static const std::vector<JourneyCommands> tables{SandboxCommands(), GiftCommands()};
+  static const std::vector<JourneyCommands> tables{SandboxCommands(), GiftCommands(), LinkCommands()};
   return Find(tables, step);
 }

@@ -29,6 +29,7 @@ ClientCommands CampaignCommands();
 using JourneyCommands = std::vector<Command<Journey>>;
 JourneyCommands SandboxCommands();
 JourneyCommands GiftCommands();
+JourneyCommands LinkCommands();
 
 // Null when the step is for the other kind of actor. Throws `Failure` for too few or too many arguments.
 const Command<Client>* FindClientCommand(const Step& step);

@@ -1,5 +1,6 @@
 // Running the game, setting up its device, and looking at it.
 #include "base/strings.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/services.hpp"
@@ -38,6 +39,16 @@ ClientCommands GameCommands() {
       {"preference KEY VALUE", SetPreference},
       {"setting KEY VALUE", [](Client&, S step) { Settings::Override(step[1], step[2]); }},
       {"network on|off", [](Client&, S step) { Device::OverrideNetworkReachable(step.Switch(1)); }},
+      {"focus on|off",
+       [](Client& client, S step) {
+         WindowFocus::Change(step.Switch(1));
+         client.RunFrame();
+       }},
+      {"close-window",
+       [](Client& client, S) {
+         Application::RequestClose();
+         client.RunFrame();
+       }},
       {"shot NAME", [](Client& client, S step) { client.TakePicture(step[1]); }},
       {"tree [NODE]", PrintTree},
   };

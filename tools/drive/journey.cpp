@@ -62,6 +62,22 @@ void Journey::StopClient(const std::string& player) {
   if (const auto client = clients.extract(player)) clientsWereSound &= client.mapped()->Finish();
 }
 
+void Journey::PlayInRealTime() {
+  if (HasSandbox() || !clients.empty()) throw Failure("real time must be chosen before the sandbox starts");
+  if (relay) return;
+  using Sandbox::Service;
+  const std::vector<uint16_t> ports{static_cast<uint16_t>(Service::Host), static_cast<uint16_t>(Service::Game),
+                                    static_cast<uint16_t>(Service::Chat), Sandbox::contentPort};
+  relay = std::make_unique<Link>(Sandbox::OwnLoopbackAddress(1), sandboxOptions.address, ports);
+  sandboxOptions.publicAddress = options.server = relay->Address();
+  options.realTime = true;
+}
+
+Link& Journey::link() {
+  if (!relay) throw Failure("the link is there only in real time: put \"real-time\" first");
+  return *relay;
+}
+
 void Journey::Run(const Step& step) {
   if (options.verbose) fmt::print(stderr, "{}: {}\n", step.place, fmt::join(step.words, " "));
   if (const auto* command = FindJourneyCommand(step)) return command->run(*this, step);

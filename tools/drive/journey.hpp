@@ -8,6 +8,7 @@
 #include "tests/support/scratch_folder.hpp"
 #include "tools/drive/client.hpp"
 #include "tools/drive/client_process.hpp"
+#include "tools/drive/link.hpp"
 #include "tools/drive/shared_state.hpp"
 
 class Journey {
@@ -23,6 +24,11 @@ class Journey {
   bool HasSandbox() const { return server != nullptr; }
   void StopClient(const std::string& player);
 
+  // Puts game time on the steady clock, and a link in front of every server. It comes before the sandbox starts.
+  void PlayInRealTime();
+  // Throws `Failure` unless the journey plays in real time.
+  Link& link();
+
   ScratchFolder folder;
   SharedState& shared = SharedState::Map(folder.path);
   Sandbox::Options sandboxOptions;
@@ -33,6 +39,7 @@ class Journey {
 
   ClientOptions options;
   std::unique_ptr<Sandbox::Server> server;
+  std::unique_ptr<Link> relay;
   std::map<std::string, std::unique_ptr<ClientProcess>> clients;
   bool clientsWereSound = true;
 };

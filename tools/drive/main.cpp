@@ -21,6 +21,7 @@ int main(int argc, char** argv) try {
   // With these, the driver starts itself as a client.
   command.add_option("--client-of", options.server)->group("");
   command.add_option("--home", options.home)->group("");
+  command.add_flag("--real-time", options.realTime)->group("");
   CLI11_PARSE(command, argc, argv);
 
   if (!options.server.empty()) return ClientProcess::Serve(options);

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/geometry.hpp"
 
@@ -51,11 +52,11 @@ void OnButton(SDL_Window& window, const SDL_MouseButtonEvent& event) {
 
 void OnWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::focusChanged.Raise(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowFocus::Change(true);
     // Not every window manager takes the focus away with the window.
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: return Application::focusChanged.Raise(false);
+    case SDL_WINDOWEVENT_HIDDEN: return WindowFocus::Change(false);
     case SDL_WINDOWEVENT_CLOSE: return Application::RequestClose();
     default: return;
   }

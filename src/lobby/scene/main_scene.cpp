@@ -8,17 +8,21 @@
 #include "content/platform/info_log.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/services/device.hpp"
 #include "heroes/models/menu_model.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/quests/quest_sweep.hpp"
 #include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/requests/chat.hpp"
+#include "net/requests/outcomes.hpp"
 #include "net/server_message.hpp"
 #include "shop/cash/iap_manager.hpp"
+#include "ui/dialogs/confirm_box.hpp"
 #include "ui/objects.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/player/wallet.hpp"
+#include "ui/windows/window_stack.hpp"
 
 namespace {
 
@@ -56,6 +60,13 @@ void MainScene::OnCreate() {
 
   if (!ServerMessage::instance) Instantiate(Template{"ServerMessage"});
   if (!AssetBundleLoader::instance) Instantiate(Template{"AssetBundleLoader"});
+  Listen(Application::closeRequested, &MainScene::OnCloseRequested);
+}
+
+// The way home from a battle leaves its end queued while the server cannot be reached, and quitting would drop it.
+void MainScene::OnCloseRequested() {
+  if (!ServerMessage::AwaitsRunEnd() || !ConfirmBox::instance) return Application::Quit();
+  GlobalMethod::AskToQuitBeforeEndIsConfirmed();
 }
 
 void MainScene::OnStart() { Start(StartCo()); }

@@ -25,6 +25,7 @@ class MainScene : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnCloseRequested();
 
   Routine StartCo();
   Routine LoadHeroCo(std::vector<int64_t> stageHeroUIDs);

@@ -1,7 +1,11 @@
 #include "net/requests/outcomes.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
+#include "net/connections.hpp"
 #include "ui/global_method.hpp"
 #include "ui/player/wallet.hpp"
 
@@ -11,6 +15,15 @@ void SyncStamina(int stamina, const MsgStruct::SYSTEMTIME& lastChargeTime) {
   // A time that reads as no date leaves the clock as it was.
   GlobalMethod::SetStamina(stamina,
                            lastChargeTime.ReadDateTime().value_or(GlobalMethod::instance->lastStaminaChargeTime));
+}
+
+bool AwaitsRunEnd() {
+  using enum Definition::Protocol;
+  constexpr std::array answers{RESULT_STAGE_RESULT, RESULT_END_RAID_GAME,   RESULT_END_DEFENDING_CHAMPION,
+                               RESULT_END_DEFENDER, RESULT_MINE_END,        RESULT_END_SURVIVAL,
+                               RESULT_END_ARENA,    RESULT_END_ELITE_ARENA, RESULT_END_GUILD_WAR};
+  if (!GameSocket::IsInitInstance()) return false;
+  return std::ranges::any_of(answers, [](auto answer) { return GameSocket::instance().Awaits(answer); });
 }
 
 void SetClock(DateTime& clock, const MsgStruct::SYSTEMTIME& time) {

@@ -150,8 +150,14 @@ void SaveStageInfo(const StageInfo& record) {
   if (next != data.stageAttributes.end()) GlobalPropertie::instance->newStageID = next->id;
 }
 
+int StageQuestRewardCrystals(bool isGetStageQuestReward) {
+  if (!isGetStageQuestReward) return 0;
+  return GlobalData::instance->ConfigAttributeMapToInt("StageQuestRewardCount", 0);
+}
+
 void StoreRunEnd(const RESULT_STAGE_RESULT& answer) {
   StoreWithHeroes(RewardsOf(answer));
+  GetReward_NoItem(Definition::RewardType::Crystal, StageQuestRewardCrystals(answer.isGetStageQuestReward));
   SaveStageInfo(answer.stageInfo);
 }
 

@@ -56,6 +56,8 @@ bool IsHeroCapped(const MsgStruct::HeroInfo& hero);
 int HeroExpToLevelUp(int level);
 // The highest level that the account's level lets a hero reach.
 int HeroLevelCap();
+// The crystals that the stage's stars earn when the answer says that they were earned this time.
+int StageQuestRewardCrystals(bool isGetStageQuestReward);
 // The stage's record, and the next stage to mark as new when the player has none of it.
 void SaveStageInfo(const MsgStruct::StageInfo& record);
 

@@ -158,6 +158,15 @@ void EndGameCB(QueryType answer) {
   if (answer == QueryType::Yes) Application::Quit();
 }
 
+void AskToQuitBeforeEndIsConfirmed(std::function<void()> onStay) {
+  const auto answered = [onStay = std::move(onStay)](QueryType answer) {
+    if (answer == QueryType::Yes) return Application::Quit();
+    if (onStay) onStay();
+  };
+  ConfirmBox::instance->Init(answered, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
+                             Localization("ConfirmBox/QuitBeforeEndConfirmed"));
+}
+
 void QuitOnNoCB(QueryType answer) {
   if (answer == QueryType::No) Application::Quit();
 }

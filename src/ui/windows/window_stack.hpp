@@ -33,6 +33,9 @@ void MoveBack();
 // Closes the windows one by one, and then runs the callback.
 Routine AllUIClose(std::function<void()> callback);
 void EndGameCB(QueryType answer);
+// Quitting now could lose a run's end that the server has not answered, so the player hears that first. `onStay`
+// runs when the player stays.
+void AskToQuitBeforeEndIsConfirmed(std::function<void()> onStay = {});
 // For a question whose No gives up and ends the game.
 void QuitOnNoCB(QueryType answer);
 

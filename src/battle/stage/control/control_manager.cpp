@@ -67,6 +67,7 @@ Routine ControlManager::StartBattleCo() {
 
   StageInitDirection::instance->node().Show();
   Restart(_DirectionCo, StageInitDirection::instance->DirectionCo());
+  IngameUI::instance->PauseIfUnseen();
   co_await _DirectionCo;
 
   stage->InitMonsterFSMInStage();

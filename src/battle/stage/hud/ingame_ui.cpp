@@ -10,6 +10,7 @@
 #include "battle/stage/hud/menu_window.hpp"
 #include "battle/stage/hud/target_hp_ui.hpp"
 #include "battle/stage/modes/user_score_ui.hpp"
+#include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/state/battle_kinds.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "battle/units/battle_methods.hpp"
@@ -17,6 +18,7 @@
 #include "content/global_propertie.hpp"
 #include "content/sound/sound_manager.hpp"
 #include "content/tables/global_data.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/services/device.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/image.hpp"
@@ -94,10 +96,27 @@ void IngameUI::OnApplicationFocus(bool hasFocus) {
   MessageMenuWindowOpen();
 }
 
-// Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle.
+// The focus may have gone while the scene loaded, before the battle could hear of it.
+void IngameUI::PauseIfUnseen() {
+  if (!WindowFocus::Has()) OnApplicationFocus(false);
+}
+
+// A survivor brought back while the player had paused, or was away, waits in the pause menu, whose close resumes.
+void IngameUI::ResumeAfterContinue() {
+  if (MenuWindow::instance && MenuWindow::instance->node().IsShown()) return;
+  StagePropertie::instance->SetTimeScale(1);
+  PauseIfUnseen();
+}
+
+// Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle. An
+// ended one costs what it earned while the server has not had its end.
 void IngameUI::OnCloseRequested() {
-  if (IsTutorialBattle()) return AskBeforeSkippingTutorial();
   const Ref<StagePropertie> stage = StagePropertie::instance;
+  const Ref<StageResult> result = StageResult::instance;
+  if (stage && Surroundings::HasBattleEnded() && result && result->IsEndUnconfirmed() && ConfirmBox::instance) {
+    return result->AskBeforeQuitting();
+  }
+  if (IsTutorialBattle()) return AskBeforeSkippingTutorial();
   const bool isLeftFreely = !stage || Surroundings::HasBattleEnded();
   if (isLeftFreely || !ConfirmBox::instance) return Application::Quit();
   if (stage->TimeScale() != 0) MessageMenuWindowOpen();

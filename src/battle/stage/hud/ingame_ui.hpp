@@ -25,6 +25,10 @@ class IngameUI : public Component {
   void IsBtnShow(bool isShow);
   void MessageAutoSkill();
   void MessageMenuWindowOpen();
+  // Opens the pause menu when the window is not in front of the player.
+  void PauseIfUnseen();
+  // The battle goes on after a continue, unless the player is not there to play it.
+  void ResumeAfterContinue();
   // Fades to black and back, in two seconds.
   void ChangeScreenEffect() { Start(ChangeScreenEffectCo()); }
 

@@ -69,7 +69,6 @@ void StageResult::OpenWindow() {
   ShowGains();
   StoreRewards();
   ChatToGetItems();
-  CountKillsForQuests();
 }
 
 // Raids, mines and the day's dungeon have neither goals nor a ranking, which leaves the whole width to the heroes.

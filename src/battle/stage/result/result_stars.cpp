@@ -28,8 +28,7 @@ void StageResult::StageQuestAnimation(const MsgStruct::StageInfo& record, bool i
   const MsgStruct::StageInfo before = ServerMessage::StageInfoMap(record.stageID);
   for (int i = 0; i < StageAttribute::questCount; ++i) Star(i)->SetShown(IsMet(before.isCompleteQuests, i));
 
-  const int crystals =
-      isGetStageQuestReward ? GlobalData::instance->ConfigAttributeMapToInt("StageQuestRewardCount", 0) : 0;
+  const int crystals = GlobalMethod::StageQuestRewardCrystals(isGetStageQuestReward);
   GlobalMethod::GetReward_NoItem(Definition::RewardType::Crystal, crystals);
   if (stageAttribute) Restart(questAnimation, QuestAnimationCo(record.isCompleteQuests, crystals));
 }

@@ -23,6 +23,7 @@
 #include "ui/global_method.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/text/localization.hpp"
+#include "ui/windows/window_stack.hpp"
 
 using Definition::Mode;
 
@@ -30,6 +31,21 @@ namespace {
 
 // How long the result waits for its answer before it offers the way home.
 constexpr float answerPatienceSeconds = 20;
+
+// The kills count for the quests once the end is decided, whatever becomes of its answer. A lost run that shows the
+// defeat panel counts none, and the arenas fight heroes, not monsters.
+bool CountsKills(Mode mode, bool isWon) {
+  switch (mode) {
+    case Mode::Stage:
+    case Mode::Defender:
+    case Mode::Mine:
+    case Mode::GuildWar: return true;
+    case Mode::Raid:
+    case Mode::DefendingChanmpion:
+    case Mode::Survival: return isWon;
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -89,6 +105,7 @@ void StageResult::Init(bool isWon) {
   ShowWaitingForm();
   AwaitAnswer();
   ReportEnd();
+  if (CountsKills(GlobalPropertie::CurrentMode(), isWon)) CountKillsForQuests();
 }
 
 void StageResult::ReportDecidedEnd() {
@@ -163,7 +180,6 @@ void StageResult::ReportMineEnd() {
 
 void StageResult::ReportGuildWarEnd() {
   ServerMessage::RequestGuildWarEnd(isSuccess, StagePropertie::instance->MonsterKillCount());
-  CountKillsForQuests();
   if (GwMonsterSpawner::instance) GwMonsterSpawner::instance->EndSpawn();
 }
 
@@ -188,13 +204,36 @@ void StageResult::StopAwaitingAnswer() {
 // An end that never left stays queued, and goes out after the next sign-in; one that did, the sign-in brings.
 Routine StageResult::OfferWayHomeCo(Ref<StageResult> result, int end) {
   co_await Seconds(answerPatienceSeconds);
-  if (!result || !result->isAwaitingAnswer || result->awaitedEnd != end) co_return;
+  // The player's own question to quit is answered first; staying brings the offer.
+  co_await Until([result] { return !result || !result->IsAskingToQuit(); });
+  if (result && result->isAwaitingAnswer && result->awaitedEnd == end) OfferWayHome(result, end);
+}
+
+void StageResult::OfferWayHome(Ref<StageResult> result, int end) {
   result->isOfferingWayHome = true;
   ConfirmBox::Ask(Localization("ConfirmBox/EndAnswerLate"), [result, end](QueryType answer) {
     if (!result || !std::exchange(result->isOfferingWayHome, false)) return;
     if (answer != QueryType::Yes) return void(GlobalMethod::instance->Start(OfferWayHomeCo(result, end)));
     result->isAwaitingAnswer = false;
     result->LeaveForHome();
+  });
+}
+
+// Another dialog may have taken the box from the question, which then no longer holds anything back.
+bool StageResult::IsAskingToQuit() const {
+  return isAskingToQuit && ConfirmBox::instance && ConfirmBox::instance->node().IsShown();
+}
+
+bool StageResult::IsEndUnconfirmed() const { return decidedOutcome.has_value() || isAwaitingAnswer; }
+
+// The question takes the box from the way home's offer, which comes back if the player stays.
+void StageResult::AskBeforeQuitting() {
+  const bool wasOfferingWayHome = std::exchange(isOfferingWayHome, false);
+  isAskingToQuit = true;
+  GlobalMethod::AskToQuitBeforeEndIsConfirmed([result = Ref<StageResult>(this), wasOfferingWayHome, end = awaitedEnd] {
+    if (result) result->isAskingToQuit = false;
+    if (!result || !wasOfferingWayHome || !result->isAwaitingAnswer || result->awaitedEnd != end) return;
+    OfferWayHome(result, end);
   });
 }
 

@@ -24,6 +24,10 @@ class StageResult : public Component {
   // The battle has ended so; `ReportDecidedEnd` then sends it, after the slow motion or on the way home, once.
   void DecideEnd(bool isWon) { decidedOutcome = isWon; }
   void ReportDecidedEnd();
+  // The battle's end is decided, and the server has not answered it: what it earned is not yet sure.
+  bool IsEndUnconfirmed() const;
+  // Closing the game now could lose that, which the player hears before it quits.
+  void AskBeforeQuitting();
   std::vector<bool> CalculateStageQuest() const;
 
   // result_answers.cpp: each mode's answer.
@@ -68,6 +72,8 @@ class StageResult : public Component {
   void AwaitAnswer();
   void StopAwaitingAnswer();
   static Routine OfferWayHomeCo(Ref<StageResult> result, int end);
+  static void OfferWayHome(Ref<StageResult> result, int end);
+  bool IsAskingToQuit() const;
   void LeaveIfAnswerIsLost();
   void LeaveForHome();
 
@@ -128,6 +134,7 @@ class StageResult : public Component {
   bool isAwaitingAnswer = false;
   int awaitedEnd = 0;  // counts the ends, so that an offer made for one is dropped by the next
   bool isOfferingWayHome = false;
+  bool isAskingToQuit = false;
   bool isPressMessageHome = false;
   RoutineHandle questAnimation;
 };

@@ -147,7 +147,7 @@ void StagePropertie::ContinueGame() {
     hero->SetState(UnitState::Idle);
     ControlManager::instance->SelectHero(hero);
   }
-  SetTimeScale(1);
+  IngameUI::instance->ResumeAfterContinue();
 }
 
 int StagePropertie::MonsterKillCount() const {
