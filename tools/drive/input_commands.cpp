@@ -1,6 +1,5 @@
 // What a player does with the pointer and the keys.
 #include "engine/input/input.hpp"
-#include "engine/services/device.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_input.hpp"
@@ -120,12 +119,6 @@ void ScrollTo(Client& client, const Step& step) {
   });
 }
 
-// As the window manager's close button does: the game may ask first.
-void CloseWindow(Client& client, const Step&) {
-  if (!client.IsRunning()) throw Failure("the game is not running");
-  Application::RequestClose();
-}
-
 Vec2 Pair(const Step& step, size_t first) { return {step.Number(first), step.Number(first + 1)}; }
 
 }  // namespace
@@ -145,6 +138,5 @@ ClientCommands InputCommands() {
       {"scroll-to NODE", ScrollTo},
       {"type NODE TEXT", Type},
       {"key KEY [SECONDS]", [](Client& client, S step) { Strike(client, step.Enum<Key>(1), step.Number(2)); }},
-      {"close-window", CloseWindow},
   };
 }
