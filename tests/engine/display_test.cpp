@@ -113,7 +113,7 @@ TEST_F(DisplayEvents, MinimisingLosesTheFocusAndTheCloseButtonMayBeAskedAbout) {
 }
 
 // A screen without a monitor and a small window manager, of the size given: the window tests play the window
-// manager's own keys there. Skipped where either program is missing.
+// manager's own keys there. Skipped where a program is missing or no screen can start.
 class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
   void SetUp() override {
@@ -130,7 +130,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
     std::string number;
     for (char digit; read(ready[0], &digit, 1) == 1 && digit != '\n';) number += digit;
     close(ready[0]);
-    ASSERT_FALSE(number.empty()) << "the screen did not start";
+    if (number.empty()) GTEST_SKIP() << "Xvfb cannot open a screen here";
     setenv("DISPLAY", (":" + number).c_str(), /*overwrite=*/1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
@@ -153,6 +153,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
 
   void Spawn(const std::vector<std::string>& words) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     pid_t child = 0;
