@@ -207,6 +207,8 @@ RESULT_ELITE_ARENA_INFO ShowEliteArena(Player& player, const REQUEST_ELITE_ARENA
 
 RESULT_CHARGE_ARENA_STAMINA BuyPlays(Player& player, const REQUEST_CHARGE_ARENA_STAMINA&) {
   Season& season = Admit<Arena>(player);
+  // Plays that are all there would be paid for nothing.
+  Require(player.arenaInfo.Stamina < MAX_ARENA_STAMINA, ErrorCode::INVALID_TIME);
   player.SpendCrystal(ARENA_CHARGE_PRICE);
   season.sumChargePrice += ARENA_CHARGE_PRICE;
   player.arenaInfo.Stamina = MAX_ARENA_STAMINA;

@@ -44,6 +44,11 @@ TEST_F(Arenas, ABattleEndsOnceAndIsFollowedByAPause) {
 }
 
 TEST_F(Arenas, PlaysComeBackWithTimeOrForCrystalsThatFeedThePool) {
+  // Plays that are all there are not sold.
+  EXPECT_EQ(client.RefusalOf(REQUEST_CHARGE_ARENA_STAMINA{}), ErrorCode::INVALID_TIME);
+  EXPECT_EQ(client.SignIn().clientInfo.crystal, start.clientInfo.crystal);
+  EXPECT_EQ(Info().arenaSumChargePrice, 0);
+
   Fight(false);
   Pass(5);
   EXPECT_EQ(Fight(false).arenaInfo.Stamina, 3);
@@ -53,6 +58,8 @@ TEST_F(Arenas, PlaysComeBackWithTimeOrForCrystalsThatFeedThePool) {
   const auto charge = client.Ask<RESULT_CHARGE_ARENA_STAMINA>(REQUEST_CHARGE_ARENA_STAMINA{});
   EXPECT_EQ(charge.arenaInfo.Stamina, 5);
   EXPECT_EQ(charge.remainCrystal, start.clientInfo.crystal - 10);
+  EXPECT_EQ(Info().arenaSumChargePrice, 10);
+  EXPECT_EQ(client.RefusalOf(REQUEST_CHARGE_ARENA_STAMINA{}), ErrorCode::INVALID_TIME);
   EXPECT_EQ(Info().arenaSumChargePrice, 10);
 }
 

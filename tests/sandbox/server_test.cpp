@@ -57,6 +57,17 @@ TEST_F(Servers, TheHostLetsInOnlyCurrentClientsOutsideMaintenance) {
   EXPECT_EQ(client.Ask<RESPONSE_ACCOUNT_LOGIN_MAINTAIN>(signIn).eResult, eOBJECT_RESULT::ACCESS_DENIED);
 }
 
+// Behind a relay, clients must be sent to the relay's address, not to the one that the servers listen on.
+TEST(PublicAddress, TheHostSendsClientsToIt) {
+  Options options = TestOptions(Profile::New);
+  options.publicAddress = "127.200.0.1";
+  const Server sandbox(options);
+  const auto welcome =
+      TestClient(Service::Host).Ask<RESULT_HELLO_SERVER_HOST>(REQUEST_HELLO_SERVER_HOST{.nClientVersion = 11});
+  EXPECT_EQ(welcome.strServerIP, "127.200.0.1");
+  EXPECT_EQ(welcome.cdnAdress, "http://127.200.0.1:23000");
+}
+
 TEST_F(Servers, ANewAccountHasWhatTheClientIndexes) {
   EXPECT_EQ(start.serverTime, mondayNoon.Ticks());
   EXPECT_EQ(start.clientInfo.tutorialStep, 0);
