@@ -2,6 +2,7 @@
 #include "sandbox/player.hpp"
 
 #include "base/numbers.hpp"
+#include "base/unicode.hpp"
 
 namespace Sandbox {
 namespace {
@@ -38,7 +39,24 @@ void Spend(int& balance, int amount, ErrorCode otherwise) {
   balance -= amount;
 }
 
+// Whether a new season would change the standing: a bot's score is drawn anew each season.
+bool IsUnsettled(const auto& standing, int maxPlays, bool isBot) {
+  return isBot || standing.SeasonScore != 0 || standing.SeasonWinningstreak != 0 || standing.Stamina != maxPlays;
+}
+
 }  // namespace
+
+Store::Fields Account::Filing() const {
+  using namespace AccountField;
+  return {{nameSkeleton, Store::SearchedText{NameSkeleton(clientInfo.nickName)}},
+          {foldedNameSkeleton, Store::SearchedText{FoldedNameSkeleton(clientInfo.nickName)}},
+          {level, clientInfo.accountLevel},
+          {recommender, recommenderUID},
+          {arenaScore, arenaInfo.SeasonScore},
+          {eliteArenaScore, eliteArenaInfo.SeasonScore},
+          {arenaUnsettled, int64_t{IsUnsettled(arenaInfo, MAX_ARENA_STAMINA, isBot)}},
+          {eliteArenaUnsettled, int64_t{IsUnsettled(eliteArenaInfo, MAX_ELITE_ARENA_STAMINA, isBot)}}};
+}
 
 const VIPAttribute& Player::VIPRow() const { return Require(tables.vipAttributeMap, vipInfo.lv, ErrorCode::UNKNOWN); }
 

@@ -1,6 +1,9 @@
 // The servers as a whole: the way in, the store, the streams and the controls.
 #include <fmt/format.h>
+#include <sqlite3.h>
 
+#include <boost/uuid/name_generator_sha1.hpp>
+#include <boost/uuid/uuid_io.hpp>
 #include <thread>
 
 #include "base/files.hpp"
@@ -8,6 +11,8 @@
 #include "sandbox/guild.hpp"
 #include "sandbox/server.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
+#include "wire/codec.hpp"
+#include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
 #include "wire/messages/guild.hpp"
@@ -421,6 +426,59 @@ TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
   EXPECT_EQ(enter(member, guildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 }
 
+// A look-up by name, a ladder, a draw of rivals and a new account read the accounts that they find and no others, so
+// they cost the same however many accounts there are. The long run adds 20,000 accounts.
+TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
+  Universe universe{"127.0.0.1", Profile::Veteran,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  const auto open = [&]() -> Session& {
+    const ConnectionID id = universe.sessions.size() + 1;
+    return universe.sessions[id] = {.id = id, .service = Service::Game, .peer = "10.0.0.1"};
+  };
+  const auto handle = [&](Session& session, const SMESSAGE_HEAD& message) {
+    return dispatcher.Handle(session, message.ToByte(), mondayNoon).deliveries;
+  };
+  int devices = 0;
+  const auto signIn = [&](Session& session) {
+    handle(session,
+           REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = fmt::format("d{}", ++devices)});
+  };
+  Session& player = open();
+  Session& other = open();
+  signIn(player);
+  signIn(other);
+  handle(other, REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"});
+  handle(player, REQUEST_ENTER_RECOMMENDER{.recommenderName = "Nightjar"});
+  // The first request of a season opens it, for every account that played the last.
+  handle(player, REQUEST_ARENA_INFO{});
+
+  int renames = 0;
+  const std::vector<std::pair<const char*, std::function<void()>>> requests = {
+      {"search", [&] { handle(player, REQUEST_SEARCH_USER{.nickName = "nightjar"}); }},
+      {"guild search", [&] { handle(player, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Nightjar"}); }},
+      {"rename", [&] { handle(player, REQUEST_CHANGE_NICKNAME{.changeNickname = fmt::format("Owl{}", ++renames)}); }},
+      {"taken name", [&] { handle(player, REQUEST_CHANGE_NICKNAME{.changeNickname = "NIGHTJAR"}); }},
+      {"recommendations", [&] { handle(other, REQUEST_RECOMMEND_INFO{}); }},
+      {"arena window", [&] { handle(player, REQUEST_ARENA_INFO{}); }},
+      {"ladder", [&] { handle(player, REQUEST_ARENA_RANK_LIST{}); }},
+      {"new device", [&] { signIn(open()); }},
+  };
+  const auto costs = [&] {
+    std::vector<int64_t> reads;
+    for (const auto& [name, request] : requests) {
+      const int64_t before = universe.store.CountReads();
+      request();
+      reads.push_back(universe.store.CountReads() - before);
+    }
+    return reads;
+  };
+  const std::vector<int64_t> few = costs();
+  for (int account = 0; account < LengthOf(60, 20'000); ++account) signIn(open());
+  const std::vector<int64_t> many = costs();
+  for (size_t index = 0; index < requests.size(); ++index) EXPECT_EQ(few[index], many[index]) << requests[index].first;
+}
+
 TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
   const TemporaryFolder folder;
   Options options = TestOptions(Profile::Veteran);
@@ -443,6 +501,57 @@ TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
 
   const Server second(options);
   EXPECT_EQ(TestClient().SignIn("secret-device").clientInfo.nickName, "Keeper");
+}
+
+// A store from before accounts were filed is filed as the sandbox starts, so that look-ups find its accounts.
+TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
+  const TemporaryFolder folder;
+  Options options = TestOptions(Profile::Veteran);
+  options.dataFolder = folder.path;
+  int64_t keeper = 0;
+  {
+    const Server first(options);
+    TestClient client;
+    keeper = client.SignIn("keeper").clientInfo.uID;
+    client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Keeper"});
+  }
+  // As an older sandbox left it: records without fields, and the devices' digests in one record.
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path / "sandbox.db").c_str(), &database), SQLITE_OK);
+  const auto execute = [&](const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  };
+  const boost::uuids::name_generator_sha1 digestOf(boost::uuids::ns::oid());
+  const WireMap<std::string, int64_t> identities = {
+      {to_string(digestOf(EnumName(ConnectType::DeviceID) + "keeper")), keeper}};
+  Bytes room(1000);
+  Wire::Writer writer(room);
+  writer(identities);
+  std::string hex;
+  for (int at = 0; at < writer.written(); ++at) hex += fmt::format("{:02X}", room[at]);
+  std::vector<std::string> indexes;
+  const auto collect = [](void* into, int, char** values, char**) {
+    static_cast<std::vector<std::string>*>(into)->push_back(values[0]);
+    return 0;
+  };
+  sqlite3_exec(database, "SELECT name FROM sqlite_master WHERE sql LIKE 'CREATE VIRTUAL TABLE%'", collect, &indexes,
+               nullptr);
+  EXPECT_FALSE(indexes.empty());
+  for (const std::string& index : indexes) execute(fmt::format("DROP TABLE \"{}\"", index));
+  execute("DROP TABLE fields");
+  execute("DELETE FROM records WHERE kind IN ('identity', 'identity counter')");
+  execute(fmt::format("INSERT INTO records VALUES ('identities', 0, X'{}')", hex));
+  sqlite3_close(database);
+
+  const Server second(options);
+  EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
+  TestClient other;
+  other.SignIn("other");
+  EXPECT_NE(other.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "KEEPER"}).existNickName, 0);
+  const auto found = other.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "keep"}).userInfoList;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].nickName, "Keeper");
+  EXPECT_EQ(other.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList.size(), 5u);
 }
 
 TEST(Content, ServesItsFolderAndNothingAboveIt) {
@@ -477,9 +586,59 @@ TEST(Content, ServesItsFolderAndNothingAboveIt) {
       {"GET /1/android/com%6don?v=2 HTTP/1.0\r\n\r\n", " 200 "},
   };
   for (const auto& [request, status] : cases) EXPECT_THAT(answer(request), HasSubstr(status)) << request;
+  // A body is left unread, and a request that follows the first on its connection gets no answer.
+  for (const std::string after : {"Content-Length: 5\r\n\r\nhello", "\r\nGET /1/android/big HTTP/1.1\r\n\r\n"}) {
+    const std::string got = answer("GET /1/android/common HTTP/1.1\r\n" + after);
+    EXPECT_THAT(got, testing::StartsWith("HTTP/1.1 200 OK")) << after;
+    EXPECT_THAT(got, testing::EndsWith("\r\n\r\nbundle bytes")) << after;
+  }
   EXPECT_THAT(Fetch("/1/android/big"), testing::EndsWith("Content-Length: 300003\r\nConnection: close\r\n\r\n" + big));
   EXPECT_THAT(answer("HEAD /1/android/common HTTP/1.1\r\n\r\n"),
               testing::EndsWith("Content-Length: 12\r\nConnection: close\r\n\r\n"));
+}
+
+// So that a download that was cut goes on from the bytes it has.
+TEST(Content, AnswersARangeWithThatPartAlone) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder.path / "android/common", "bundle bytes");
+  Options options = TestOptions(Profile::New);
+  options.contentFolder = folder.path;
+  const Server sandbox(options);
+
+  struct Case {
+    const char* range;
+    const char* status;
+    std::string end;
+  };
+  const auto part = [](const char* span, const char* length, const char* body) {
+    return fmt::format(
+        "Content-Range: bytes {}/12\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+        "{}\r\nConnection: close\r\n\r\n{}",
+        span, length, body);
+  };
+  const std::string whole = "Content-Length: 12\r\nConnection: close\r\n\r\nbundle bytes";
+  const Case cases[] = {
+      {"bytes=7-", "206 Partial Content", part("7-11", "5", "bytes")},
+      {"bytes=0-5", "206 Partial Content", part("0-5", "6", "bundle")},
+      {"bytes=7-99", "206 Partial Content", part("7-11", "5", "bytes")},
+      {"bytes=-5", "206 Partial Content", part("7-11", "5", "bytes")},
+      {"bytes=11-11", "206 Partial Content", part("11-11", "1", "s")},
+      {"bytes=12-", "416 Range Not Satisfiable", part("*", "0", "")},
+      {"bytes=-0", "416 Range Not Satisfiable", part("*", "0", "")},
+      // What a server may ignore: several ranges, another unit, a range that ends before it begins.
+      {"bytes=0-1,4-5", "200 OK", whole},
+      {"items=2-", "200 OK", whole},
+      {"bytes=5-2", "200 OK", whole},
+  };
+  for (const auto& [range, status, end] : cases) {
+    TestClient http(contentPort);
+    const std::string request = fmt::format("GET /1/android/common HTTP/1.1\r\nRange: {}\r\n\r\n", range);
+    http.SendBytes(Bytes(request.begin(), request.end()));
+    const std::string answer = http.ReadToEnd();
+    EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {}\r\nAccept-Ranges: bytes\r\n", status))) << range;
+    EXPECT_THAT(answer, testing::EndsWith(end)) << range;
+  }
+  EXPECT_EQ(sandbox.ResumedFiles().size(), 4) << "those that asked for a part from past the first byte";
 }
 
 }  // namespace
