@@ -17,6 +17,7 @@
 #include "net/requests/arena.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/modes.hpp"
+#include "net/requests/outcomes.hpp"
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -224,10 +225,15 @@ bool StageResult::IsAskingToQuit() const {
   return isAskingToQuit && ConfirmBox::instance && ConfirmBox::instance->node().IsShown();
 }
 
-bool StageResult::IsEndUnconfirmed() const { return decidedOutcome.has_value() || isAwaitingAnswer; }
+// The way home stops the wait here while the end is still queued on the connection, and the lobby takes a while to load.
+bool StageResult::IsEndUnconfirmed() const {
+  return decidedOutcome.has_value() || isAwaitingAnswer || ServerMessage::AwaitsRunEnd();
+}
 
-// The question takes the box from the way home's offer, which comes back if the player stays.
+// The question takes the box from the way home's offer, which comes back if the player stays. A second close while it
+// is asked would otherwise forget that the offer was there.
 void StageResult::AskBeforeQuitting() {
+  if (IsAskingToQuit()) return;
   const bool wasOfferingWayHome = std::exchange(isOfferingWayHome, false);
   isAskingToQuit = true;
   GlobalMethod::AskToQuitBeforeEndIsConfirmed([result = Ref<StageResult>(this), wasOfferingWayHome, end = awaitedEnd] {
