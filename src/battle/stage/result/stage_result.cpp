@@ -230,11 +230,12 @@ bool StageResult::IsEndUnconfirmed() const {
   return decidedOutcome.has_value() || isAwaitingAnswer || ServerMessage::AwaitsRunEnd();
 }
 
-// The question takes the box from the way home's offer, which comes back if the player stays. A second close while it
-// is asked would otherwise forget that the offer was there.
+// The question takes the box from the way home's offer, which is made anew if the player stays and the end is still
+// awaited. A second close while it is asked would otherwise forget that the offer was there.
 void StageResult::AskBeforeQuitting() {
   if (IsAskingToQuit()) return;
   const bool wasOfferingWayHome = std::exchange(isOfferingWayHome, false);
+  if (wasOfferingWayHome) ConfirmBox::instance->node().Hide();
   isAskingToQuit = true;
   GlobalMethod::AskToQuitBeforeEndIsConfirmed([result = Ref<StageResult>(this), wasOfferingWayHome, end = awaitedEnd] {
     if (result) result->isAskingToQuit = false;
