@@ -225,7 +225,7 @@ bool StageResult::IsAskingToQuit() const {
   return isAskingToQuit && ConfirmBox::instance && ConfirmBox::instance->node().IsShown();
 }
 
-// The way home stops the wait here while the end is still queued on the connection, and the lobby takes a while to load.
+// On the way home the wait here is over, yet the end may still be queued on the connection while the lobby loads.
 bool StageResult::IsEndUnconfirmed() const {
   return decidedOutcome.has_value() || isAwaitingAnswer || ServerMessage::AwaitsRunEnd();
 }
