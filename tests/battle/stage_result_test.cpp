@@ -1,6 +1,7 @@
 #include "battle/stage/result/stage_result.hpp"
 
 #include "battle/stage/result/stage_quests.hpp"
+#include "battle/stage/result/stage_result_hero_icon.hpp"
 #include "engine/services/device.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
@@ -147,6 +148,21 @@ TEST_F(StageResults, AReplayCountsOnlyTodaysPlays) {
   }
 }
 
+// A result left open over midnight replays today's weekday dungeon: yesterday's is closed to entry.
+TEST_F(StageResults, AWeekdayDungeonReplayedAfterMidnightIsTodays) {
+  constexpr int wednesdayHard = 34103, thursdayHard = 34104;
+  context().SetStageID(wednesdayHard);
+  Begin();
+  End(false, Answer());
+  GlobalMethod::instance->lastStaminaChargeTime = ServerMessage::Now();
+  GlobalMethod::SetStamina(50);
+  clockStart = clockStart.AddDays(1);
+  RunFrames(2);
+  StageResult::instance->MessageReplay();
+  ASSERT_THAT(Requests<REQUEST_ENTER_STAGE>(), SizeIs(1));
+  EXPECT_EQ(Requests<REQUEST_ENTER_STAGE>()[0].enterStageID, thursdayHard);
+}
+
 // Here the server cannot be reached: the end stays parked, and the player is not held.
 TEST_F(StageResults, AnEndLeftWithoutAnswerOffersTheWayHomeAndKeepsItsRequest) {
   constexpr float patience = 20;
@@ -187,6 +203,73 @@ TEST_F(StageResults, SurvivalSharesItsGoldByPlace) {
             "1. <color=#3BB4CCFF>Rival</color><color=#F7BE29FF> 1000Gold</color>\n"
             "2. <color=#FFFFFFFF>Me</color><color=#F7BE29FF> 500Gold</color>\n");
 }
+
+// A survival run is fought by one hero, who need not be in the deck, and the server grows that hero alone: so does the
+// client, whether the result is shown or was left before its answer came.
+class SurvivalGrowth : public StageResults, public testing::WithParamInterface<bool> {};
+
+TEST_P(SurvivalGrowth, ShowsAndGrowsOnlyTheHeroThatFought) {
+  const bool isLeaving = GetParam();
+  SetDeck({1, 2});
+  player().heroInfoMap[3] = {.uID = 3, .iD = leon, .lv = 1};
+  context().survivalHeroUID = 3;
+  Begin(Mode::Survival);
+  StageResult::instance->Init(true);
+  if (isLeaving) GlobalPropertie::sceneLeaving.Raise();
+  ServerMessage::survivalEnded.Raise({.isWin = true, .accountLevel = 1, .enterHeroUID = 3, .heroGetExp = 5});
+  RunSeconds(1.5f);
+  GlobalPropertie::sceneSwitching.Raise();
+
+  EXPECT_EQ(ServerMessage::HeroInfoMap(3).exp, 5);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).exp, 0);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(2).exp, 0);
+  int icons = 0;
+  Panel("HeroGroupTr").Walk(Among::Shown, [&](Node& node) { icons += node.Get<StageResultHeroIcon>() ? 1 : 0; });
+  EXPECT_EQ(icons, isLeaving ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageResults, SurvivalGrowth, testing::Bool(),
+                         [](const auto& info) { return info.param ? "LeftAtOnce" : "Shown"; });
+
+// Each way on from the result asks for one entry until its answer, and says nothing of a second tap meanwhile.
+struct WayOn {
+  const char* name;
+  Definition::Mode mode;
+  void (StageResult::*tap)();
+  Definition::Protocol request;
+};
+
+class WaysOn : public StageTest, public testing::WithParamInterface<WayOn> {};
+
+TEST_P(WaysOn, AskOneEntryUntilItsAnswer) {
+  const WayOn& way = GetParam();
+  context().SetMineID(1);
+  Begin(way.mode, openField);
+  StageResult& result = *StageResult::instance;
+  result.Init(true);
+  if (way.mode == Mode::Mine) ServerMessage::mineEnded.Raise({.mineInfo = {.stageID = 1}});
+  GlobalMethod::instance->lastStaminaChargeTime = ServerMessage::Now();
+  GlobalMethod::SetStamina(50);
+  const auto sent = [&way] {
+    return std::ranges::count_if(GameSocket::instance().ResendPacketList, [&way](const auto& packet) {
+      return packet.SendMsgPacket->cmdCommand == way.request;
+    });
+  };
+
+  (result.*way.tap)();
+  (result.*way.tap)();
+  EXPECT_EQ(sent(), 1);
+  EXPECT_EQ(DialogText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(StageResults, WaysOn,
+                         testing::Values(WayOn{"Replay", Definition::Mode::Stage, &StageResult::MessageReplay,
+                                               Definition::Protocol::REQUEST_ENTER_STAGE},
+                                         WayOn{"NextStage", Definition::Mode::Stage, &StageResult::MessageNextStage,
+                                               Definition::Protocol::REQUEST_ENTER_STAGE},
+                                         WayOn{"MineReplay", Definition::Mode::Mine, &StageResult::MessageReplay,
+                                               Definition::Protocol::REQUEST_ENTER_MINE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An error that has nothing to do with the battle came during the end's slow motion, and its one button took the
 // player to the lobby: the end that the battle decided still goes out, once, and its answer, which finds the result on

@@ -5,6 +5,7 @@
 #include "heroes/deck/select_hero_window.hpp"
 #include "heroes/deck/send_ui_message.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "ui/text/vocabulary.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/decks.hpp"
 #include "wire/messages/modes.hpp"
@@ -134,6 +135,26 @@ TEST_F(Deck, HeroesUsedTodayRestUntilTomorrow) {
   clockStart = clockStart.AddDays(1);
   Open(Mode::Stage, EntryCondition::LImitUsedDefingChampion);
   EXPECT_THAT(Assigned(), ElementsAre(leon, ellin, sope));
+}
+
+// Yesterday's weekday dungeon is closed to entry: a deck screen open over midnight turns to today's, whose condition
+// sends away the hero that it bars.
+TEST_F(Deck, ADeckScreenOpenOnAWeekdayDungeonFollowsTheDay) {
+  constexpr int wednesday = 34003, thursday = 34004;
+  window().Init(Mode::Stage, wednesday, EntryCondition::OnlyArcher);
+  RunSeconds(0.3f);
+  ASSERT_THAT(Assigned(), ElementsAre(ellin));
+
+  clockStart = clockStart.AddDays(1);
+  RunFrames(2);
+  EXPECT_EQ(window().stageID, thursday);
+  EXPECT_EQ(TextOf("EntryConditionText"), GlobalMethod::EntryConditionToString(EntryCondition::OnlyWizard));
+  EXPECT_THAT(Assigned(), IsEmpty());
+  EXPECT_THAT(Listed(), ElementsAre(sope, -luke, -leon, -ellin));
+  Tap("ItemListSope");
+  Tap("BtnStart");
+  ASSERT_EQ(Requests<REQUEST_ENTER_STAGE>().size(), 1u);
+  EXPECT_EQ(Requests<REQUEST_ENTER_STAGE>()[0].enterStageID, thursday);
 }
 
 // The run sends its one hero, and the stage party stays whole, whether the run is started or left.

@@ -6,6 +6,7 @@
 #include "lobby/arena/arena_reward_window.hpp"
 #include "lobby/arena/elite_arena_info_window.hpp"
 #include "lobby/arena/find_battle_user.hpp"
+#include "net/lobby_signals.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/windows/window_stack.hpp"
 
@@ -135,6 +136,50 @@ TEST_F(Arena, AFightNeedsAPlayAndAChargeTenCrystals) {
     EXPECT_EQ(Requests<REQUEST_CHARGE_ARENA_STAMINA>().size(), crystals - 9);
   }
   EXPECT_THAT(DialogText(), HasSubstr("enough crystals"));
+}
+
+TEST_F(Arena, TwoFightsBeforeTheAnswerSpendOnePlayOnTheFirst) {
+  Open();
+  RunSeconds(3.1f);
+  const auto rows = Rows<ArenaOpponentBox>();
+  rows[0]->MessageFight();
+  rows[1]->MessageFight();
+  ASSERT_EQ(Requests<REQUEST_ENTER_ARENA>().size(), 1u);
+  EXPECT_EQ(Requests<REQUEST_ENTER_ARENA>()[0].arenaUserInfo.userUID, Opponent(2).userUID);
+  EXPECT_EQ(ArenaInfoWindow::instance->arenaUserInfo.userUID, Opponent(2).userUID) << "the battle's opponent";
+}
+
+TEST_F(Arena, PlaysThatAreAllThereAreNotSold) {
+  GlobalMethod::SetCrystal(100);
+  Open();
+  ArenaInfoWindow::instance->MessageChargeStamina();
+  EXPECT_EQ(DialogText(), "Stamina is full");
+  ConfirmBox::instance->MessageYes();
+
+  // They filled up while the question stood.
+  player().arenaInfo.Stamina = 4;
+  ArenaInfoWindow::instance->MessageChargeStamina();
+  EXPECT_THAT(DialogText(), HasSubstr("10"));
+  player().arenaInfo.Stamina = 5;
+  ConfirmBox::instance->MessageYes();
+  RunFrames(2);
+  EXPECT_TRUE(Requests<REQUEST_CHARGE_ARENA_STAMINA>().empty());
+}
+
+// A sign-in that follows a lost answer brings the ladder's records; an open window asks for the rest of its standing.
+TEST_F(Arena, AnOpenLadderAsksAgainAfterASignIn) {
+  Open();
+  EliteArenaInfoWindow::instance->Init();
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_ARENA_INFO>().size(), 2);
+  EXPECT_EQ(Requests<REQUEST_ELITE_ARENA_INFO>().size(), 2);
+
+  ArenaInfoWindow::instance->MessageClose();
+  EliteArenaInfoWindow::instance->MessageClose();
+  RunSeconds(1);
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_ARENA_INFO>().size(), 2);
+  EXPECT_EQ(Requests<REQUEST_ELITE_ARENA_INFO>().size(), 2);
 }
 
 TEST_F(Arena, MatchmakingShowsThreeOfTheOpponentsAndTheLaddersOwnScore) {

@@ -8,7 +8,14 @@ namespace {
 
 class Arenas : public SandboxTest<Profile::Veteran> {
  protected:
-  RESULT_ARENA_INFO Info() { return client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}); }
+  Arenas() { Info(); }
+
+  // Fights go against the first rival that the last window offered.
+  RESULT_ARENA_INFO Info() {
+    RESULT_ARENA_INFO info = client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{});
+    rival = info.arenaUserList.at(0);
+    return info;
+  }
   void Pass(int minutes) { sandbox.SetClock(now = now.AddMinutes(minutes)); }
 
   RESULT_END_ARENA Fight(bool isWin) {
@@ -17,7 +24,7 @@ class Arenas : public SandboxTest<Profile::Veteran> {
   }
 
   DateTime now = mondayNoon;
-  const ArenaUserInfo rival = Info().arenaUserList.at(0);
+  ArenaUserInfo rival;
 };
 
 using StarterArenas = SandboxTest<Profile::Starter>;
@@ -44,6 +51,11 @@ TEST_F(Arenas, ABattleEndsOnceAndIsFollowedByAPause) {
 }
 
 TEST_F(Arenas, PlaysComeBackWithTimeOrForCrystalsThatFeedThePool) {
+  // Plays that are all there are not sold.
+  EXPECT_EQ(client.RefusalOf(REQUEST_CHARGE_ARENA_STAMINA{}), ErrorCode::INVALID_TIME);
+  EXPECT_EQ(client.SignIn().clientInfo.crystal, start.clientInfo.crystal);
+  EXPECT_EQ(Info().arenaSumChargePrice, 0);
+
   Fight(false);
   Pass(5);
   EXPECT_EQ(Fight(false).arenaInfo.Stamina, 3);
@@ -53,6 +65,8 @@ TEST_F(Arenas, PlaysComeBackWithTimeOrForCrystalsThatFeedThePool) {
   const auto charge = client.Ask<RESULT_CHARGE_ARENA_STAMINA>(REQUEST_CHARGE_ARENA_STAMINA{});
   EXPECT_EQ(charge.arenaInfo.Stamina, 5);
   EXPECT_EQ(charge.remainCrystal, start.clientInfo.crystal - 10);
+  EXPECT_EQ(Info().arenaSumChargePrice, 10);
+  EXPECT_EQ(client.RefusalOf(REQUEST_CHARGE_ARENA_STAMINA{}), ErrorCode::INVALID_TIME);
   EXPECT_EQ(Info().arenaSumChargePrice, 10);
 }
 
@@ -96,8 +110,7 @@ TEST_F(Arenas, TheLogShowsTheDefenceAsItWasFought) {
   };
 
   defend(0);
-  ArenaUserInfo opponent;
-  opponent.userUID = account.clientInfo.uID;
+  const ArenaUserInfo opponent = OfferOf(client, account.clientInfo.uID);
   client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
   defend(3);
   client.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = true, .defenderUid = opponent.userUID});

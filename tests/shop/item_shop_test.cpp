@@ -1,3 +1,4 @@
+#include "net/lobby_signals.hpp"
 #include "net/requests/shops.hpp"
 #include "shop/items/lucky_box_result_window.hpp"
 #include "shop/items/lucky_box_window.hpp"
@@ -111,6 +112,18 @@ TEST_F(ItemShop, TheArenasCountdownRenewsTheArenasGoodsOnItsTab) {
   EXPECT_EQ(Requests<REQUEST_ARENA_SHOP_LIST>().size(), 2u);
   EXPECT_TRUE(Requests<REQUEST_USERSHOP_VIEW>().empty());
   EXPECT_EQ(shop().shopType, Definition::ShopType::ArenaShop);
+}
+
+// A purchase whose answer was lost: the sign-in brings the medals, and the open arena shop asks what is still for sale.
+TEST_F(ItemShop, TheArenaShopAsksForItsGoodsAgainAfterASignIn) {
+  shop().InitArenaShop();
+  ServerMessage::arenaShopListReceived.Raise({{potion, {.price = 30}}});
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_ARENA_SHOP_LIST>().size(), 2u);
+
+  shop().MessageTabSoulStoneBox();
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_ARENA_SHOP_LIST>().size(), 2u) << "nor on another tab";
 }
 
 TEST_F(ItemShop, RewardsAreOwnedAtOnceAndShownSmallestFirst) {

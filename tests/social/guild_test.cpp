@@ -7,6 +7,7 @@
 #include "social/guild/guild_info_window.hpp"
 #include "social/guild/guild_list_window.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "wire/messages/guild_dungeon.hpp"
 
 namespace {
 
@@ -217,6 +218,34 @@ TEST_F(Guilds, ADungeonUnlocksByItselfAndRemembersItsDifficulty) {
   EXPECT_EQ(TextIn(dungeon, "EndTimeText"), "");
   dungeon.Init({.mapID = 1});
   EXPECT_EQ(dungeon.difficulty, Definition::Difficulty::Hard);
+}
+
+// At its round's end an open panel asks for the next round. The answer opens no panel that was closed meanwhile, and
+// a round that came ended already is not asked for again and again.
+TEST_F(Guilds, TheDungeonAsksForTheNextRoundAtItsEnd) {
+  GuildDungeonWindow& dungeon = *GuildDungeonWindow::instance;
+  const DateTime now = ServerMessage::Now();
+  dungeon.Init({.mapID = 1, .endTime = now.AddSeconds(2)});
+  RunSeconds(5);
+  ASSERT_EQ(Requests<REQUEST_GUILD_DUNGEON_INFO>().size(), 1u);
+  EXPECT_EQ(Requests<REQUEST_GUILD_DUNGEON_INFO>()[0].dungeonID, 1);
+  Serve(RESULT_GUILD_DUNGEON_INFO{.mapID = 1,
+                                  .endTime = now.AddDays(1),
+                                  .worldRankList = std::vector<GuildDungeonRankInfo>{{.guildName = "Bats"}}});
+  RunSeconds(1.05f);
+  EXPECT_NE(TextIn(dungeon, "EndTimeText"), "");
+  EXPECT_EQ(dungeon.guildDungeonRankItemList.All().size(), 1u);
+
+  dungeon.Init({.mapID = 1, .endTime = ServerMessage::Now().AddSeconds(2)});
+  RunSeconds(5);
+  dungeon.MessageClose();
+  RunSeconds(1);
+  Serve(RESULT_GUILD_DUNGEON_INFO{.mapID = 1, .endTime = now.AddDays(1)});
+  EXPECT_FALSE(dungeon.node().IsShown());
+
+  dungeon.Init({.mapID = 1, .endTime = now});
+  RunSeconds(5);
+  EXPECT_TRUE(Requests<REQUEST_GUILD_DUNGEON_INFO>().empty());
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ class Client {
   float patience = usualPatience;
   std::map<Definition::Protocol, int> sentRequests;
   std::vector<std::string> openedAddresses;
+  std::string rememberedText;  // of a node whose text the script cannot know beforehand
 
  private:
   void Hear(Log::Level level, std::string_view text);

@@ -30,6 +30,21 @@ void AwaitText(Client& client, const Step& step) {
   AwaitCondition(client, otherwise, [&] { return SelectLabels(within, step.last()).empty() != shown; });
 }
 
+// Such as the name of an opponent that the server drew.
+void RememberText(Client& client, const Step& step) {
+  client.Await([&] {
+    const auto nodes = Select(step[1]);
+    client.rememberedText = nodes.empty() ? "" : PlainText(*nodes.front());
+    return client.rememberedText.empty() ? fmt::format("\"{}\" shows no text", step[1]) : "";
+  });
+}
+
+void AwaitRememberedText(Client& client, const Step& step) {
+  const std::string within = step.count() == 1 ? step[1] : "";
+  AwaitCondition(client, fmt::format("the text \"{}\" is not shown", client.rememberedText),
+                 [&] { return !SelectLabels(within, client.rememberedText).empty(); });
+}
+
 void AwaitScene(Client& client, const Step& step) {
   const auto isLoaded = [&] { return ToLower(World::SceneName()) == ToLower(step[1]); };
   AwaitCondition(client, "the scene is not " + step[1], isLoaded, step.Number(2));
@@ -82,6 +97,8 @@ ClientCommands ExpectCommands() {
       {"expect-text [NODE] TEXT", AwaitText<true>},
       {"expect-no-text [NODE] TEXT", AwaitText<false>},
       {"expect-count NODE COUNT", ExpectCount},
+      {"remember-text NODE", RememberText},
+      {"expect-remembered-text [NODE]", AwaitRememberedText},
       {"expect-request PROTOCOL [SECONDS]", ExpectRequest},
       {"expect-no-request PROTOCOL", ExpectNoRequest},
       {"forget-requests", [](Client& client, S) { client.sentRequests.clear(); }},

@@ -33,6 +33,7 @@ constexpr size_t mostWaiting = size_t{1} << 20;
 constexpr auto sliceTime = 10ms;
 // How often a way that is held by a stall looks again whether it has ended.
 constexpr auto stallCheck = 5ms;
+constexpr auto acceptPause = 100ms;
 
 enum Way { Up, Down };  // to the servers, and back
 
@@ -54,9 +55,10 @@ struct Lane {
   bool isDone = false;
 };
 
-asio::awaitable<void> Sleep(asio::steady_timer& timer) {
-  co_await timer.async_wait(checked);
-  timer.expires_at(Clock::time_point::max());
+// Until the timer expires or is cancelled; it is then set to wait for good, until it is set again.
+asio::awaitable<void> Sleep(asio::steady_timer* timer) {
+  co_await timer->async_wait(checked);
+  timer->expires_at(Clock::time_point::max());
 }
 
 }  // namespace
@@ -69,8 +71,8 @@ class Link::Relay {
     thread = std::thread([this] { context.run(); });
   }
 
+  // The routines end with the context, and their connections close with them.
   ~Relay() {
-    Cut(std::nullopt);
     context.stop();
     thread.join();
   }
@@ -108,7 +110,7 @@ class Link::Relay {
       isClosed = true;
       --relay.connections;
       ErrorCode ignored;
-      for (tcp::socket& side : sides) side.close(ignored);
+      for (tcp::socket& side : sides) (void)side.close(ignored);
       for (Lane& lane : lanes) {
         lane.arrived.cancel();
         lane.room.cancel();
@@ -127,19 +129,25 @@ class Link::Relay {
     tcp::acceptor acceptor(context);
     const tcp::endpoint endpoint(asio::ip::make_address(ownAddress), port);
     ErrorCode failure;
-    acceptor.open(endpoint.protocol(), failure);
-    if (!failure) acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
-    if (!failure) acceptor.bind(endpoint, failure);
-    if (!failure) acceptor.listen(asio::socket_base::max_listen_connections, failure);
+    (void)acceptor.open(endpoint.protocol(), failure);
+    if (!failure) (void)acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
+    if (!failure) (void)acceptor.bind(endpoint, failure);
+    if (!failure) (void)acceptor.listen(asio::socket_base::max_listen_connections, failure);
     if (failure)
       throw std::runtime_error(fmt::format("the link cannot listen on {}:{}: {}", ownAddress, port, failure.message()));
     asio::co_spawn(context, Accept(std::move(acceptor), port), asio::detached);
   }
 
   asio::awaitable<void> Accept(tcp::acceptor acceptor, uint16_t port) {
+    asio::steady_timer pause(context);
     for (;;) {
       auto [failure, client] = co_await acceptor.async_accept(checked);
-      if (failure) continue;
+      if (failure) {
+        // Out of descriptors, say: the client's connect waits in the backlog meanwhile.
+        pause.expires_after(acceptPause);
+        co_await pause.async_wait(checked);
+        continue;
+      }
       asio::co_spawn(context, Open(std::make_shared<Pipe>(*this, std::move(client), port)), asio::detached);
     }
   }
@@ -159,7 +167,7 @@ class Link::Relay {
   asio::awaitable<void> Read(std::shared_ptr<Pipe> pipe, Way way) {
     Lane& lane = pipe->lanes[way];
     for (;;) {
-      while (lane.waiting > mostWaiting && !pipe->isClosed) co_await Sleep(lane.room);
+      while (lane.waiting > mostWaiting && !pipe->isClosed) co_await Sleep(&lane.room);
       if (pipe->isClosed) co_return;
       std::vector<uint8_t> bytes(chunkSize);
       const auto [failure, count] =
@@ -178,16 +186,16 @@ class Link::Relay {
     Lane& lane = pipe->lanes[way];
     tcp::socket& to = pipe->sides[way == Up ? 1 : 0];
     for (;;) {
-      while (lane.parcels.empty() && !pipe->isClosed) co_await Sleep(lane.arrived);
+      while (lane.parcels.empty() && !pipe->isClosed) co_await Sleep(&lane.arrived);
       if (pipe->isClosed) co_return;
       const Parcel& parcel = lane.parcels.front();
       lane.clock.expires_at(parcel.due);
-      co_await Sleep(lane.clock);
+      co_await Sleep(&lane.clock);
       if (parcel.bytes.empty()) co_return EndLane(*pipe, way);
       for (size_t sent = 0; sent < parcel.bytes.size();) {
-        co_await Unstalled(*pipe, lane);
+        co_await Unstalled(pipe, way);
         const size_t count = Reserve(way, parcel.bytes.size() - sent, lane.clock);
-        co_await Sleep(lane.clock);
+        co_await Sleep(&lane.clock);
         if (pipe->isClosed) co_return;
         const auto [failure, written] =
             co_await asio::async_write(to, asio::buffer(&parcel.bytes[sent], count), checked);
@@ -203,15 +211,15 @@ class Link::Relay {
   // What was written before the end has reached the other side; the connection closes once both ways have ended.
   void EndLane(Pipe& pipe, Way way) {
     ErrorCode ignored;
-    pipe.sides[way == Up ? 1 : 0].shutdown(tcp::socket::shutdown_send, ignored);
+    (void)pipe.sides[way == Up ? 1 : 0].shutdown(tcp::socket::shutdown_send, ignored);
     pipe.lanes[way].isDone = true;
     if (pipe.lanes[Up].isDone && pipe.lanes[Down].isDone) pipe.Close();
   }
 
-  asio::awaitable<void> Unstalled(Pipe& pipe, Lane& lane) {
-    while (!pipe.isClosed && Clock::now().time_since_epoch().count() < stallEnd.load()) {
-      lane.clock.expires_after(stallCheck);
-      co_await Sleep(lane.clock);
+  asio::awaitable<void> Unstalled(std::shared_ptr<Pipe> pipe, Way way) {
+    while (!pipe->isClosed && Clock::now().time_since_epoch().count() < stallEnd.load()) {
+      pipe->lanes[way].clock.expires_after(stallCheck);
+      co_await Sleep(&pipe->lanes[way].clock);
     }
   }
 

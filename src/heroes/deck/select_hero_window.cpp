@@ -17,6 +17,7 @@
 #include "net/server_message.hpp"
 #include "ui/colors.hpp"
 #include "ui/dialogs/confirm_box.hpp"
+#include "ui/player/game_day.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/widgets/looks.hpp"
@@ -64,6 +65,7 @@ void SelectHeroWindow::OnAttach() {
       *this,
       {RESULT_ENTER_STAGE, RESULT_ENTER_BOSS_RAID, RESULT_ENTER_MINE, RESULT_ENTER_SURVIVAL, RESULT_ENTER_GUILD_WAR},
       [this] { CheckDeck(); });
+  Listen(GlobalMethod::dayTurned, &SelectHeroWindow::FollowDay);
   for (int slot = 0; slot < CountOf(heroDeckPos); ++slot) {
     heroDeckPos[slot] = node().Find(Format("Deck/DeckPos{0}", slot + 1));
   }
@@ -92,6 +94,30 @@ void SelectHeroWindow::Init(Mode mode, int id, Definition::EntryCondition condit
   SetEntryCondition(condition);
   InitDecks(mode);
   MessageTabAll();
+  CheckDeck();
+}
+
+// Yesterday's weekday dungeon is closed to entry: the screen turns to today's, with its entry condition, and keeps
+// the heroes picked that may still go.
+void SelectHeroWindow::FollowDay() {
+  if (!node().IsShown() || selectMode != Mode::Stage) return;
+  const StageAttribute& today = ServerMessage::TodaysStage(GlobalData::instance->StageAttributeMap(stageID));
+  if (today.id == stageID) return;
+  stageID = today.id;
+  entryCondition = today.entryCondition;
+  SetEntryCondition(entryCondition);
+
+  const HeroUIDs picked = ApplyEntryConditionHeros(assignedHeroUIDs);
+  if (picked != assignedHeroUIDs) {
+    DestroyDeck();
+    assignedHeroUIDs.clear();
+    for (const int64_t uid : picked) {
+      assignedHeroUIDs.push_back(uid);
+      CreatHeroDeck(uid);
+    }
+    isChangedDeck = true;
+  }
+  RefreshItemList(selectedClassType);
   CheckDeck();
 }
 

@@ -77,6 +77,7 @@ class SelectHeroWindow : public PopupWindow {
   void OnShow() override;
   void OnHide() override;
 
+  void FollowDay();
   HeroUIDs SavedDeckOf(Definition::Mode mode) const;
   bool HasStamina() const;
   void StartBattle() const;

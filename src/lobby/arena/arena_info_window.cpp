@@ -49,7 +49,9 @@ void ArenaOpponentBox::Init(const MsgStruct::EliteArenaUserInfo& eliteArenaUserI
   Init(Mode::EliteArena, MsgStruct::ArenaUserInfo(eliteArenaUserInfo));
 }
 
+// One entry at a time, whichever row is tapped: the battle is fought against the opponent that it asked for.
 void ArenaOpponentBox::MessageFight() {
+  if (ServerMessage::IsAwaited(Protocol::RESULT_ENTER_ARENA)) return;
   if (ServerMessage::instance->arenaInfo.Stamina <= 0) {
     return ConfirmBox::Notify(Localization("ConfirmBox/스테미너는00시에_초기화됨니다"));
   }
@@ -73,6 +75,7 @@ void ArenaInfoWindow::OnAttach() {
   Listen(GlobalMethod::arenaWindowWanted, &ArenaInfoWindow::Init);
   Listen(ServerMessage::arenaDeckChanged, &ArenaInfoWindow::Init);
   Listen(ServerMessage::arenaInfoReceived, &ArenaInfoWindow::ResultArenaInfo);
+  FollowSignIn();
   Listen(ServerMessage::arenaStaminaCharged, [this](int32_t sumChargePrice) {
     arenaSumChargePrice = sumChargePrice;
     SetArenaInfo();
@@ -131,7 +134,15 @@ Routine ArenaInfoWindow::FindUserCo() {
                             [](ArenaOpponentBox& row, const auto& user) { row.Init(Mode::Arena, user); });
 }
 
+// Plays that are all there are not sold again, also when they filled up while the question stood.
+bool ArenaInfoWindow::HasAllPlays() {
+  if (ServerMessage::instance->arenaInfo.Stamina < MAX_ARENA_STAMINA) return false;
+  ConfirmBox::Notify(Localization("Code/MoneyAmount_FullStamina"));
+  return true;
+}
+
 void ArenaInfoWindow::MessageChargeStamina() {
+  if (HasAllPlays()) return;
   const std::string question =
       Format("{0}({1})", Localization("ConfirmBox/도전기회_초기화_하시겠습니까", ARENA_CHARGE_PRICE),
              Localization("ConfirmBox/아레나충전비용지급"));
@@ -141,7 +152,7 @@ void ArenaInfoWindow::MessageChargeStamina() {
 }
 
 void ArenaInfoWindow::ChargeStaminaCB(QueryType queryType) {
-  if (queryType != QueryType::Yes) return;
+  if (queryType != QueryType::Yes || HasAllPlays()) return;
   if (GlobalMethod::Crystal() >= ARENA_CHARGE_PRICE) return ServerMessage::RequestChargeArenaStamina();
   Start(NotEnoughCrystalPopup());
 }

@@ -55,6 +55,7 @@ class ArenaInfoWindow : public LadderWindow {
   void WithholdFights() override;
 
   static void SetStaminaRefreshTime(int32_t minutes);
+  static bool HasAllPlays();
   Routine FindUserCo();
   Routine ChargeInfoCo();
   Routine NotEnoughCrystalPopup();

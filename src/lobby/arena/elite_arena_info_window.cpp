@@ -23,6 +23,7 @@ void EliteArenaInfoWindow::OnAttach() {
   Listen(GlobalMethod::eliteArenaWindowWanted, &EliteArenaInfoWindow::Init);
   Listen(ServerMessage::eliteArenaDeckChanged, &EliteArenaInfoWindow::Init);
   Listen(ServerMessage::eliteArenaInfoReceived, &EliteArenaInfoWindow::ResultEliteArenaInfo);
+  FollowSignIn();
   // Unless the pause between fights holds the button back.
   ServerMessage::GiveBackUnanswered(*this, {Definition::Protocol::RESULT_ENTER_ELITE_ARENA}, [this] {
     if (!nextBattleGo->IsSelfShown()) GlobalMethod::EnableButton(*btnStart, true, true);

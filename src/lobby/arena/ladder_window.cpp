@@ -6,6 +6,7 @@
 #include "heroes/deck/select_hero_window.hpp"
 #include "lobby/arena/ladder.hpp"
 #include "lobby/hud/main_scene_ui.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/game_day.hpp"
 #include "ui/text/localization.hpp"
@@ -27,6 +28,12 @@ void ShowDefender(Node& slot, const MsgStruct::HeroInfo& hero) {
 void LadderWindow::Init() {
   node().Show();
   ladder.requestInfo();
+}
+
+void LadderWindow::FollowSignIn() {
+  Listen(ServerMessage::signedIn, [this] {
+    if (IsActive()) ladder.requestInfo();
+  });
 }
 
 void LadderWindow::SetSeason(int64_t rank, const MsgStruct::SYSTEMTIME& end) {

@@ -51,6 +51,8 @@ class LadderWindow : public LobbyWindow {
   explicit LadderWindow(const Ladder& ladder) : ladder(ladder) {}
 
   void SetSeason(int64_t rank, const MsgStruct::SYSTEMTIME& end);
+  // A sign-in may follow an answer that was lost, after which plays, standing and opponents are asked for again.
+  void FollowSignIn();
   virtual WireList<int64_t>& DefenceDeck() const = 0;
   // The pause begins.
   virtual void WithholdFights() = 0;

@@ -4,6 +4,7 @@
 #include "content/tables/global_data.hpp"
 #include "lobby/map/hunt_window.hpp"
 #include "lobby/stages/stage_info_window.hpp"
+#include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/restricted_content.hpp"
 #include "ui/player/game_day.hpp"
@@ -11,14 +12,6 @@
 #include "ui/text/vocabulary.hpp"
 
 using namespace Definition;
-
-namespace {
-
-StageType StageTypeOf(DateTime day) {
-  return day.DayOfWeek() == 0 ? StageType::Sunday : static_cast<StageType>(day.DayOfWeek());
-}
-
-}  // namespace
 
 void DayOfWeekDungeonButton::OnAttach() {
   instance = this;
@@ -37,10 +30,7 @@ void DayOfWeekDungeonButton::FollowDay() {
 }
 
 void DayOfWeekDungeonButton::Init(Difficulty difficulty) {
-  const StageType today = StageTypeOf(ServerMessage::Now());
-  for (const StageAttribute& row : GlobalData::instance->stageAttributes) {
-    if (row.stageType == today && row.difficulty == difficulty) stageAttribute = &row;
-  }
+  if (const StageAttribute* today = ServerMessage::TodaysDungeon(difficulty)) stageAttribute = today;
   node().SetShown(stageAttribute != nullptr);
   if (!stageAttribute) return;
 

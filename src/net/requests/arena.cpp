@@ -123,10 +123,10 @@ void RequestEliteArenaRewardList(int32_t myRank) {
 }
 
 void RequestEnterArena(const ArenaUserInfo& opponent) {
-  Ask(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent}, ResultEnterArena);
+  AskOnce(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent}, ResultEnterArena);
 }
 
-void RequestEnterEliteArena() { Ask(REQUEST_ENTER_ELITE_ARENA{}, ResultEnterEliteArena); }
+void RequestEnterEliteArena() { AskOnce(REQUEST_ENTER_ELITE_ARENA{}, ResultEnterEliteArena); }
 
 void EndArenaGame(bool isWin) {
   arenaEndReported.Raise();

@@ -39,6 +39,7 @@ void RequestEliteArenaRewardList(int32_t myRank);
 // The table, and the player's rank.
 inline Signal<const std::vector<MsgStruct::ArenaRewardInfo>&, int32_t> arenaRewardListReceived;
 
+// Each entry spends a play, so one is asked at a time.
 void RequestEnterArena(const MsgStruct::ArenaUserInfo& opponent);
 void RequestEnterEliteArena();
 // The opponent that the server picked, for the elite arena window to keep. `eliteArenaEntered` follows.

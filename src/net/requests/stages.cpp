@@ -1,5 +1,7 @@
 #include "net/requests/stages.hpp"
 
+#include <ranges>
+
 #include "base/format.hpp"
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
@@ -67,7 +69,7 @@ void ResultMineEnd(const RESULT_MINE_END& answer) {
 }  // namespace
 
 void RequestEnterStage(int32_t StageId) {
-  Ask(REQUEST_ENTER_STAGE{.enterStageID = StageId}, ResultEnterStage, Overlay::Dark);
+  AskOnce(REQUEST_ENTER_STAGE{.enterStageID = StageId}, ResultEnterStage, Overlay::Dark);
 }
 
 void RequestEnterTutorialStage() {
@@ -101,6 +103,23 @@ bool RequestUseRaidTicket(int32_t stageID, int32_t useTicketCount) {
   return true;
 }
 
+const StageAttribute* TodaysDungeon(Definition::Difficulty difficulty) {
+  using Definition::StageType;
+  const int day = Now().DayOfWeek();
+  const StageType today = day == 0 ? StageType::Sunday : static_cast<StageType>(day);
+  // Of two rows, the later one.
+  for (const StageAttribute& row : std::views::reverse(GlobalData::instance->stageAttributes)) {
+    if (row.stageType == today && row.difficulty == difficulty) return &row;
+  }
+  return nullptr;
+}
+
+const StageAttribute& TodaysStage(const StageAttribute& stage) {
+  if (stage.stageType == Definition::StageType::Stage) return stage;
+  const StageAttribute* todays = TodaysDungeon(stage.difficulty);
+  return todays ? *todays : stage;
+}
+
 void RefreshStagePlayCount(int32_t stageID) {
   auto& records = instance->stageInfoMap;
   if (!records.contains(stageID)) return;
@@ -120,7 +139,7 @@ void RefreshMinePlayCount(int32_t stageID) {
 void RequestBuyPlayCount(int32_t stageID) { AskOnce(REQUEST_RESET_STAGE{.stageID = stageID}, ResultResetStage); }
 
 void RequestEnterMine(int32_t stageID) {
-  Ask(REQUEST_ENTER_MINE{.enterStageID = stageID}, ResultEnterMine, Overlay::Dark);
+  AskOnce(REQUEST_ENTER_MINE{.enterStageID = stageID}, ResultEnterMine, Overlay::Dark);
 }
 
 void RequestMineEnd(int32_t stageID, bool isSuccess, int32_t getCrystal, int32_t getMineral, int32_t getEnchantStone,

@@ -17,6 +17,10 @@ void LuckyBoxWindow::OnAttach() {
   Listen(ServerMessage::shopItemListReceived, [this](const auto& slots) { itemShopItemMap = slots; });
   Listen(ServerMessage::equipmentShopOpened, [this](DateTime updateTime) { InitEquipmentShop(updateTime); });
   Listen(ServerMessage::arenaShopListReceived, &LuckyBoxWindow::ShowArenaProductList);
+  // After a purchase whose answer was lost, the sign-in brings the medals, and the list what is still for sale.
+  Listen(ServerMessage::signedIn, [this] {
+    if (IsActive() && shopType == ShopType::ArenaShop) ServerMessage::RequestArenaShopList();
+  });
   // The result window tells what the box held; a shop that the player closed meanwhile stays closed.
   Listen(ServerMessage::luckyBoxBought, [this](int boxID) {
     lastOpenBoxID = boxID;

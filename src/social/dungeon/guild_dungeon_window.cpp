@@ -1,5 +1,7 @@
 #include "social/dungeon/guild_dungeon_window.hpp"
 
+#include <utility>
+
 #include "content/bundles/asset_bundle_loader.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/services/preferences.hpp"
@@ -39,7 +41,10 @@ void GuildDungeonRankItem::Init(const MsgStruct::GuildDungeonRankInfo& info, int
 
 void GuildDungeonWindow::OnAttach() {
   SetInstance();
-  Listen(ServerMessage::guildDungeonInfoReceived, &GuildDungeonWindow::Init);
+  Listen(ServerMessage::guildDungeonInfoReceived, [this](const MsgStruct::RESULT_GUILD_DUNGEON_INFO& info) {
+    if (std::exchange(isAskingNextRound, false) && !node().IsShown()) return;
+    Init(info);
+  });
   Listen(ServerMessage::guildInfoReceived, [this](const MsgStruct::GuildInfo&) {
     if (node().IsShown()) ShowOwnGuild();
   });
@@ -124,12 +129,19 @@ Routine GuildDungeonWindow::NextBattleCo(DateTime nextBattleTime) {
 }
 
 Routine GuildDungeonWindow::EndTimeCo(DateTime endTime) {
+  const bool isRunning = endTime > ServerMessage::Now();
   while (endTime > ServerMessage::Now()) {
     co_await Seconds(1);
     const TimeSpan left = endTime - ServerMessage::Now();
     endTimeText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
   }
   endTimeText->SetText("");
+  // A little past the end, which gives the server time to begin the next round; a round that the server gave as
+  // ended already is not asked for again and again.
+  if (!isRunning) co_return;
+  co_await Seconds(1);
+  isAskingNextRound = true;
+  ServerMessage::RequestGuildDungeonInfo(guildDungeonInfo.mapID);
 }
 
 void GuildDungeonWindow::SpawnBoss(int bossID) {

@@ -77,4 +77,5 @@ class GuildDungeonWindow : public PopupWindow {
   Child<Label> bossTitleText{this, "BossTitleText"};
   Ref<Node> boss3dMesh;
   RoutineHandle EndTimeCo_, NextBattleCo_, bossLoad;
+  bool isAskingNextRound = false;  // the countdown's own request, whose answer opens no panel that was closed
 };

@@ -6,6 +6,7 @@
 #include "content/loading_window.hpp"
 #include "content/platform/info_log.hpp"
 #include "content/tables/global_data.hpp"
+#include "net/request.hpp"
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -26,8 +27,11 @@ bool MayEnter(const auto& row, int todayPlayCount) {
   return false;
 }
 
-// The result may have stood open over midnight, which gave the plays back.
-void EnterStage(const StageAttribute& stage) {
+// The result may have stood open over midnight, which gave the plays back and opened another weekday dungeon. A tap
+// repeated before the entry's answer asks nothing and says nothing.
+void EnterStage(const StageAttribute& played) {
+  if (ServerMessage::IsAwaited(Definition::Protocol::RESULT_ENTER_STAGE)) return;
+  const StageAttribute& stage = ServerMessage::TodaysStage(played);
   if (stage.maxPlayCount > 0) ServerMessage::RefreshStagePlayCount(stage.id);
   if (MayEnter(stage, ServerMessage::StageInfoMap(stage.id).todayPlayCount)) ServerMessage::RequestEnterStage(stage.id);
 }
@@ -63,7 +67,10 @@ Routine AwaitDownloadsCo() {
 
 void StageResult::MessageReplay() {
   if (GlobalPropertie::CurrentMode() == Mode::Stage) return EnterStage(*stageAttribute);
-  if (GlobalPropertie::CurrentMode() != Mode::Mine) return;
+  if (GlobalPropertie::CurrentMode() != Mode::Mine ||
+      ServerMessage::IsAwaited(Definition::Protocol::RESULT_ENTER_MINE)) {
+    return;
+  }
   const MineAttribute* mine = GlobalData::instance->MineAttributeMap(mineInfo.stageID);
   if (!mine) return;
   if (mine->maxPlayCount > 0 && ServerMessage::instance->mineInfoMap.contains(mine->id)) {
