@@ -126,6 +126,20 @@ TEST_F(ItemShop, TheArenaShopAsksForItsGoodsAgainAfterASignIn) {
   EXPECT_EQ(Requests<REQUEST_ARENA_SHOP_LIST>().size(), 2u) << "nor on another tab";
 }
 
+// The same for the merchant, whose goods kept from before the sign-in are asked for again when his tab opens.
+TEST_F(ItemShop, TheMerchantAsksForHisGoodsAgainAfterASignIn) {
+  OpenMerchant({{0, {.ItemID = sword}}});
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_USERSHOP_VIEW>().size(), 1u);
+
+  OpenMerchant({{0, {.ItemID = sword}}});
+  shop().MessageTabSoulStoneBox();
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_USERSHOP_VIEW>().size(), 1u) << "nor on another tab";
+  shop().MessageTabEquipment();
+  EXPECT_EQ(Requests<REQUEST_USERSHOP_VIEW>().size(), 2u);
+}
+
 TEST_F(ItemShop, RewardsAreOwnedAtOnceAndShownSmallestFirst) {
   RESULT_BUY_LUCKY_BOX result{.luckyBoxId = 1, .remainCrystal = 12};
   result.rewardItemCountMap.insert({{leonStone, 20}, {potion, 1}, {ellinStone, 3}});
