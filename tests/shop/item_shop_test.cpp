@@ -126,6 +126,16 @@ TEST_F(ItemShop, TheArenaShopAsksForItsGoodsAgainAfterASignIn) {
   EXPECT_EQ(Requests<REQUEST_ARENA_SHOP_LIST>().size(), 2u) << "nor on another tab";
 }
 
+// A box bought with a key whose answer was lost: the sign-in took the key, and the box is priced in crystals again.
+TEST_F(ItemShop, TheBoxesArePricedAgainAfterASignIn) {
+  OwnItem(7, bronzeKey, 1);
+  shop().InitSoulStoneShop();
+  ASSERT_EQ(Row(0)->node().Find<Label>("Price")->text(), "1");
+  OwnItem(7, bronzeKey, 0);
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Row(0)->node().Find<Label>("Price")->text(), "50");
+}
+
 // The same for the merchant, whose goods kept from before the sign-in are asked for again when his tab opens.
 TEST_F(ItemShop, TheMerchantAsksForHisGoodsAgainAfterASignIn) {
   OpenMerchant({{0, {.ItemID = sword}}});

@@ -26,12 +26,13 @@ void LuckyBoxWindow::OnAttach() {
   });
 }
 
-// After a purchase whose answer was lost, the sign-in brings the gold and the medals, and the list shown is asked for
-// again, since what was bought is no longer for sale. The merchant's goods kept for another tab are asked for when it
-// opens.
+// After a purchase whose answer was lost, the sign-in brings the purse and the keys: the boxes are priced again, and
+// the goods shown are asked for again, since what was bought is no longer for sale. The merchant's goods kept for
+// another tab are asked for when it opens.
 void LuckyBoxWindow::FollowSignIn() {
   itemShopItemMap.clear();
   if (!IsActive()) return;
+  if (shopType == ShopType::SoulStoneBox) return InitSoulStoneShop();
   if (shopType == ShopType::ArenaShop) return ServerMessage::RequestArenaShopList();
   if (shopType == ShopType::Equipment) ServerMessage::RequestShopItemList();
 }
