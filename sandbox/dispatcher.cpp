@@ -2,6 +2,7 @@
 
 #include "base/log.hpp"
 #include "sandbox/handlers/features.hpp"
+#include "sandbox/player.hpp"
 #include "sandbox/seed.hpp"
 #include "wire/messages/error.hpp"
 
@@ -11,10 +12,29 @@ Protocol ProtocolOf(const Nexo::buffer& frame) {
   return static_cast<Protocol>(frame.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
 }
 
+namespace {
+
+constexpr size_t refiledAtOnce = 500;
+
+// Accounts stored before they were filed are filed once, a batch at a time, so that the look-ups find them.
+void FileAccounts(Universe& universe, DateTime now) {
+  const std::vector<int64_t> unfiled = universe.store.IdsUnfiled(Account::kind);
+  for (size_t first = 0; first < unfiled.size(); first += refiledAtOnce) {
+    Realm realm(universe, now);
+    for (size_t index = first; index < std::min(unfiled.size(), first + refiledAtOnce); ++index) {
+      realm.Refile(unfiled[index]);
+    }
+    realm.Commit();
+  }
+}
+
+}  // namespace
+
 Dispatcher::Dispatcher(Universe& universe, DateTime now) : universe(universe) {
   AddAllRoutes(routes);
+  FileAccounts(universe, now);
   Realm realm(universe, now);
-  if (!realm.Players().empty()) return;
+  if (!realm.Ids<Player>().empty()) return;
   AddBots(realm);
   for (const auto seed : routes.onSeed) seed(realm);
   realm.Commit();
@@ -37,10 +57,14 @@ Dispatcher::Outcome Dispatcher::Handle(Session& session, const Nexo::buffer& req
 }
 
 std::vector<Realm::Delivery> Dispatcher::Settle(DateTime now) {
+  if (nextRoundEnd && now < *nextRoundEnd) return {};
   try {
     Realm realm(universe, now);
-    for (const auto settle : routes.onRequest) settle(realm);
-    return realm.Commit();
+    DateTime nextEnd = DateTime::MaxValue();
+    for (const auto settle : routes.onRequest) nextEnd = std::min(nextEnd, settle(realm));
+    std::vector<Realm::Delivery> deliveries = realm.Commit();
+    nextRoundEnd = nextEnd;
+    return deliveries;
   } catch (const std::exception& error) {
     Log::Error("sandbox: settling the rounds failed: {}", error.what());
     return {};

@@ -1,6 +1,8 @@
 // Takes each frame through its handler: read it, run it as one transaction, commit, and only then answer.
 #pragma once
 
+#include <optional>
+
 #include "sandbox/routes.hpp"
 
 namespace Sandbox {
@@ -21,11 +23,14 @@ class Dispatcher {
  private:
   Outcome Run(const Routes::Route& route, Session& session, const Nexo::buffer& request, DateTime now);
   // Rounds whose time is up, in a transaction of their own, so that a request that is refused keeps them and one that
-  // fails leaves the others served.
+  // fails leaves the others served. Until the earliest round's end the rounds are not even read.
   std::vector<Realm::Delivery> Settle(DateTime now);
 
   Universe& universe;
   Routes routes;
+  // A round ends only when settling finds it over, and the next one ends later, so none can end before this. The
+  // first request finds it out.
+  std::optional<DateTime> nextRoundEnd;
 };
 
 Protocol ProtocolOf(const Nexo::buffer& frame);

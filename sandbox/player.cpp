@@ -2,6 +2,7 @@
 #include "sandbox/player.hpp"
 
 #include "base/numbers.hpp"
+#include "base/unicode.hpp"
 
 namespace Sandbox {
 namespace {
@@ -26,12 +27,36 @@ bool Meets(const MonsterAttribute& hero, EntryCondition condition) {
   }
 }
 
+// Whether the account has signed in since its run began. It lies beside the account, whose stored form it leaves alone.
+struct UnheardRun {
+  static constexpr char kind[] = "unheard run";
+  bool isUnheard = false;
+  WIRE_FIELDS(isUnheard)
+};
+
 void Spend(int& balance, int amount, ErrorCode otherwise) {
   Require(amount >= 0 && amount <= balance, otherwise);
   balance -= amount;
 }
 
+// Whether a new season would change the standing: a bot's score is drawn anew each season.
+bool IsUnsettled(const auto& standing, int maxPlays, bool isBot) {
+  return isBot || standing.SeasonScore != 0 || standing.SeasonWinningstreak != 0 || standing.Stamina != maxPlays;
+}
+
 }  // namespace
+
+Store::Fields Account::Filing() const {
+  using namespace AccountField;
+  return {{nameSkeleton, Store::SearchedText{NameSkeleton(clientInfo.nickName)}},
+          {foldedNameSkeleton, Store::SearchedText{FoldedNameSkeleton(clientInfo.nickName)}},
+          {level, clientInfo.accountLevel},
+          {recommender, recommenderUID},
+          {arenaScore, arenaInfo.SeasonScore},
+          {eliteArenaScore, eliteArenaInfo.SeasonScore},
+          {arenaUnsettled, int64_t{IsUnsettled(arenaInfo, MAX_ARENA_STAMINA, isBot)}},
+          {eliteArenaUnsettled, int64_t{IsUnsettled(eliteArenaInfo, MAX_ELITE_ARENA_STAMINA, isBot)}}};
+}
 
 const VIPAttribute& Player::VIPRow() const { return Require(tables.vipAttributeMap, vipInfo.lv, ErrorCode::UNKNOWN); }
 
@@ -74,10 +99,23 @@ void Player::RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condi
 }
 
 void Player::BeginRun(Mode mode, int id) {
+  bool& isUnheard = State<UnheardRun>().isUnheard;
+  // Another battle in place of a raid that may never have been entered keeps that raid open.
+  const bool isOtherRun = runMode != mode || runID != id;
+  if (isUnheard && isOtherRun && runMode == Mode::Raid && openRaidID == 0) openRaidID = runID;
+  if (isUnheard) isUnheard = false;
   runMode = mode;
   runID = id;
   clientInfo.lastGamePlayTime = realm.now;
 }
+
+bool Player::TakesUpRun(Mode mode, int id) { return runMode == mode && runID == id && State<UnheardRun>().isUnheard; }
+
+void Player::MarkRunUnheard() {
+  if (runMode != Mode::None) State<UnheardRun>().isUnheard = true;
+}
+
+int Player::UnheardRaid() { return TakesUpRun(Mode::Raid, runID) ? runID : 0; }
 
 int Player::EndRun(Mode mode) {
   Require(runMode == mode, ErrorCode::NO_PLAYING_CONTENTS);

@@ -14,6 +14,23 @@
 
 namespace Sandbox {
 
+// What an account is filed under, so that look-ups by name, level, score or recommender read only the accounts that
+// they find.
+namespace AccountField {
+inline constexpr char nameSkeleton[] = "name skeleton";
+inline constexpr char foldedNameSkeleton[] = "folded name skeleton";
+inline constexpr char level[] = "level";
+inline constexpr char recommender[] = "recommender";
+inline constexpr char arenaScore[] = "arena score";
+inline constexpr char eliteArenaScore[] = "elite arena score";
+// 1 for an account whose standing a new season changes.
+inline constexpr char arenaUnsettled[] = "arena unsettled";
+inline constexpr char eliteArenaUnsettled[] = "elite arena unsettled";
+}  // namespace AccountField
+
+// The whole mailbox travels in the sign-in answer, so what others and the game's events put there is bounded.
+inline constexpr size_t mailboxSize = 100;
+
 // What the sign-in answer carries, and the little that several features need beyond it. What only one feature needs
 // goes into a struct of its own: see Player::State.
 struct Account {
@@ -50,6 +67,8 @@ struct Account {
   WIRE_FIELDS(clientInfo, vipInfo, arenaInfo, eliteArenaInfo, defenderInfo, guildUserInfo, heroes, items, runes,
               awakePieces, mails, stages, mines, seasonCards, bossRaids, defendingChampions, dayQuests, achievements,
               isBot, recommenderUID, raidHeroUID, openRaidID, runMode, runID)
+
+  Store::Fields Filing() const;
 };
 
 struct Reward {
@@ -100,6 +119,13 @@ class Player : public Account {
   // One to three different heroes of the player's own, who meet the condition. A uid of 0 is an empty slot.
   void RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condition = EntryCondition::None);
   void BeginRun(Mode mode, int id);
+  // Whether an entry to this run is answered again at no cost: the account's run of this mode and id has not ended, and
+  // the account has signed in since it began, so the answer to its entry may never have reached the player.
+  bool TakesUpRun(Mode mode, int id);
+  // At sign-in: the run that has not ended may be one whose entry was never heard of.
+  void MarkRunUnheard();
+  // The raid of a run that `TakesUpRun` would take up, or 0.
+  int UnheardRaid();
   // Gives the id that the run was begun with. A battle ends once, so a second end is refused.
   int EndRun(Mode mode);
 
@@ -130,8 +156,11 @@ class Player : public Account {
   RuneInfo AddRandomRune();
   // Stamina comes last, as on the client, so that a level-up does not swallow it.
   Loot Give(std::span<const Reward> rewards);
-  // Numbers and dates the mail, and pushes it if the player is there.
+  // Numbers and dates the mail, and pushes it if the player is there. Into a full mailbox, a mail that carries rewards
+  // waits until there is room, and one that carries none is not delivered.
   void ReceiveMail(MailInfo mail, std::span<const Reward> rewards = {});
+  // Takes a mail out of the mailbox, and lets in the first that waits.
+  void RemoveMail(int64_t mailUID);
   // Advances every open quest that the action counts for, in the request that carries the action out, so that its count
   // does not hang on an answer reaching the client. The client's own report of such an action then adds nothing.
   void CountQuest(QuestActionType action, int key1 = 0, int key2 = 0, int amount = 1);

@@ -12,6 +12,13 @@ constexpr int expBoostFactor = 2;
 constexpr int recommendedLevel = 20;
 constexpr int recommendedLevelEvent = 2;
 
+// Mails with rewards that came to a full mailbox, oldest first.
+struct WaitingMail {
+  static constexpr char kind[] = "waiting mail";
+  WireList<MailInfo> mails = wireEmpty;
+  WIRE_FIELDS(mails)
+};
+
 void Add(int& balance, int amount) { balance = Truncate(double{0} + balance + std::max(amount, 0)); }
 
 void ThankRecommender(Player& player) {
@@ -174,8 +181,24 @@ void Player::ReceiveMail(MailInfo mail, std::span<const Reward> rewards) {
     mail.rewardID.push_back(reward.id);
     mail.rewardCount.push_back(reward.count);
   }
-  mails[mail.uID] = mail;
-  realm.Push(UID(), SEND_MAIL{.mailInfo = mail});
+  if (mails.size() < mailboxSize) {
+    mails[mail.uID] = mail;
+    realm.Push(UID(), SEND_MAIL{.mailInfo = mail});
+  } else if (!mail.rewardType.empty()) {
+    State<WaitingMail>().mails.push_back(mail);
+  }
+}
+
+void Player::RemoveMail(int64_t mailUID) {
+  mails.erase(mailUID);
+  // Only a mailbox that has been full has a record of waiting mail.
+  if (mails.size() >= mailboxSize || !realm.Has<WaitingMail>(UID())) return;
+  auto& waiting = State<WaitingMail>().mails;
+  if (waiting.empty()) return;
+  const MailInfo next = waiting.front();
+  waiting.erase(waiting.begin());
+  mails[next.uID] = next;
+  realm.Push(UID(), SEND_MAIL{.mailInfo = next});
 }
 
 }  // namespace Sandbox

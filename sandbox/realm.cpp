@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <numeric>
+#include <ranges>
 
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
@@ -12,8 +13,6 @@
 
 namespace Sandbox {
 namespace {
-
-constexpr size_t maxRecordSize = 1 << 20;
 
 struct Counters {
   static constexpr char kind[] = "counters";
@@ -27,23 +26,65 @@ struct Counters {
 
 Player* Realm::FindPlayer(int64_t uid) { return Has<Player>(uid) ? &Open<Player>(uid, *this) : nullptr; }
 
+Realm::~Realm() {
+  if (isWriting) universe.store.Rollback();
+}
+
 Player* Realm::FindPlayerNamed(std::string_view nickName) {
-  if (!IsWellFormed(nickName)) return nullptr;
-  const std::vector<Player*> players = Players();
+  const std::vector<Player*> players = PlayersNamed(nickName);
+  return players.empty() ? nullptr : players.front();
+}
+
+std::vector<Player*> Realm::PlayersNamed(std::string_view nickName) {
+  if (!IsWellFormed(nickName)) return {};
+  // Names read alike when either of their skeletons is the same, as ReadsAlike has it.
+  std::set<int64_t> uids;
+  for (const auto& [field, skeleton] : {std::pair(AccountField::nameSkeleton, NameSkeleton(nickName)),
+                                        std::pair(AccountField::foldedNameSkeleton, FoldedNameSkeleton(nickName))}) {
+    for (int64_t uid : Filed().IdsWhere(Account::kind, field, skeleton)) uids.insert(uid);
+  }
+  std::vector<Player*> players;
+  players.reserve(uids.size());
+  for (int64_t uid : uids) players.push_back(FindPlayer(uid));
   // Names stored before look-alikes were refused may read as one, so the very name comes first.
-  for (Player* player : players) {
-    if (player->clientInfo.nickName == nickName) return player;
+  const auto very =
+      std::ranges::find_if(players, [&](const Player* player) { return player->clientInfo.nickName == nickName; });
+  if (very != players.end()) std::rotate(players.begin(), very, very + 1);
+  return players;
+}
+
+std::vector<Player*> Realm::PlayersFoundBy(std::string_view search, size_t limit, int64_t exceptUID) {
+  const std::string_view trimmed = Trim(search);
+  std::vector<Player*> found = PlayersNamed(trimmed);
+  // Either skeleton holds the search's, as names read alike by either.
+  const int most = static_cast<int>(limit + found.size() + 1);
+  std::set<int64_t> others;
+  for (const auto& [field, skeleton] : {std::pair(AccountField::nameSkeleton, NameSkeleton(trimmed)),
+                                        std::pair(AccountField::foldedNameSkeleton, FoldedNameSkeleton(trimmed))}) {
+    for (int64_t uid : Filed().IdsContaining(Account::kind, field, skeleton, most)) others.insert(uid);
   }
-  for (Player* player : players) {
-    if (ReadsAlike(player->clientInfo.nickName, nickName)) return player;
+  for (int64_t uid : others | std::views::take(most)) {
+    Player* other = FindPlayer(uid);
+    if (std::ranges::find(found, other) == found.end()) found.push_back(other);
   }
-  return nullptr;
+  std::erase_if(found, [&](const Player* player) { return player->UID() == exceptUID; });
+  found.resize(std::min(found.size(), limit));
+  return found;
 }
 
 std::vector<Player*> Realm::Players() {
   std::vector<Player*> players;
   for (int64_t uid : Ids<Player>()) players.push_back(FindPlayer(uid));
   return players;
+}
+
+void Realm::Refile(int64_t accountUID) {
+  if (FindPlayer(accountUID)) documents.at({Account::kind, accountUID}).isToBeRefiled = true;
+}
+
+const Store& Realm::Filed() {
+  Flush();
+  return universe.store;
 }
 
 Player& Realm::AddPlayer() {
@@ -91,17 +132,38 @@ void Realm::Push(int64_t accountUID, const SMESSAGE_HEAD& message) {
 }
 
 std::vector<Realm::Delivery> Realm::Commit() {
-  const auto room = std::make_unique_for_overwrite<uint8_t[]>(maxRecordSize);
+  Flush();
+  universe.store.Commit();
+  isWriting = false;
+  return std::move(deliveries);
+}
+
+void Realm::Flush() {
   Store::Changes changes;
-  for (const auto& [key, document] : documents) {
-    Wire::Writer writer({room.get(), maxRecordSize});
-    document.write(document.value.get(), writer);
-    Bytes bytes(room.get(), room.get() + writer.written());
-    if (bytes != document.stored) changes[key] = std::move(bytes);
+  for (auto& [key, document] : documents) {
+    Bytes bytes = Encode(document);
+    if (bytes == document.stored && !document.isToBeRefiled) continue;
+    std::optional<Store::Fields> fields;
+    if (document.file) fields = document.file(document.value.get());
+    document.stored = bytes;
+    document.isToBeRefiled = false;
+    changes[key] = Store::Record{std::move(bytes), std::move(fields)};
   }
   for (const Store::Key& key : erased) changes[key] = std::nullopt;
-  universe.store.Commit(changes);
-  return std::move(deliveries);
+  if (changes.empty()) return;
+  universe.store.Begin();
+  isWriting = true;
+  universe.store.Write(changes);
+}
+
+// A record takes the room that it needs: a fixed size would turn a large one away, and its owner with it.
+Bytes Realm::Encode(const Document& document) {
+  Wire::Writer counter = Wire::Writer::Counting();
+  document.write(document.value.get(), counter);
+  Bytes bytes(counter.written());
+  Wire::Writer writer(bytes);
+  document.write(document.value.get(), writer);
+  return bytes;
 }
 
 void Realm::Decode(const Store::Key& key, const Bytes& bytes, const std::function<void(Wire::Reader&)>& read) {

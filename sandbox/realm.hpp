@@ -85,6 +85,9 @@ class Realm {
   };
 
   Realm(Universe& universe, DateTime now) : universe(universe), tables(universe.tables), now(now) {}
+  Realm(const Realm&) = delete;
+  // Drops what has not been committed.
+  ~Realm();
 
   // Starts with its default values when none is stored. The reference holds until the request ends.
   template <class T>
@@ -109,9 +112,19 @@ class Realm {
   Player* FindPlayer(int64_t uid);
   // By a name that reads as theirs, in any case, width or script.
   Player* FindPlayerNamed(std::string_view nickName);
-  // Bots among them.
+  // All whose names read as this one, the very name first.
+  std::vector<Player*> PlayersNamed(std::string_view nickName);
+  // Those whose names hold the search, as they read: the very name first, then the look-alikes, then the others by
+  // uid. Without the player of `exceptUID`.
+  std::vector<Player*> PlayersFoundBy(std::string_view search, size_t limit, int64_t exceptUID);
+  // Bots among them. It reads every account, so it serves the seeding alone: look-ups go through Filed().
   std::vector<Player*> Players();
   Player& AddPlayer();
+  // Files the account anew under what Account::Filing gives, though it may not have changed.
+  void Refile(int64_t accountUID);
+
+  // The store, to look up what records are filed under. It sees what this request has changed so far.
+  const Store& Filed();
   // For heroes, items, runes, mails and whatever else is owned.
   int64_t NewUID();
 
@@ -145,6 +158,9 @@ class Realm {
     std::optional<Bytes> stored;
     std::shared_ptr<void> value;
     void (*write)(const void* value, Wire::Writer& writer) = nullptr;
+    // Null for a kind that is filed under nothing.
+    Store::Fields (*file)(const void* value) = nullptr;
+    bool isToBeRefiled = false;
   };
 
   template <class T>
@@ -155,17 +171,26 @@ class Realm {
       auto stored = universe.store.Read(key);
       if (stored) Decode(key, *stored, [&](Wire::Reader& read) { read(*value); });
       const auto write = [](const void* value, Wire::Writer& writer) { writer(*static_cast<const T*>(value)); };
-      documents[key] = {std::move(stored), value, write};
+      Store::Fields (*file)(const void*) = nullptr;
+      if constexpr (requires(const T& record) { record.Filing(); }) {
+        file = [](const void* value) { return static_cast<const T*>(value)->Filing(); };
+      }
+      documents[key] = {std::move(stored), value, write, file};
     }
     return *static_cast<T*>(documents[key].value.get());
   }
 
   static void Decode(const Store::Key& key, const Bytes& bytes, const std::function<void(Wire::Reader&)>& read);
+  static Bytes Encode(const Document& document);
+  // Writes what changed into the store's open transaction.
+  void Flush();
   bool Exists(const Store::Key& key) const;
   std::set<int64_t> IdsOf(const std::string& kind) const;
 
   std::map<Store::Key, Document> documents;
   std::set<Store::Key> erased;
+  // Whether this request has written into the store's transaction.
+  bool isWriting = false;
   std::vector<Delivery> deliveries;
 };
 

@@ -5,14 +5,15 @@
 namespace Sandbox {
 
 std::vector<Player*> DrawRivals(Player& player, int count) {
-  std::vector<Player*> nearest = player.realm.Players();
-  std::erase(nearest, &player);
-  std::ranges::sort(nearest, {}, [&](const Player* other) {
-    return std::pair(std::abs(other->clientInfo.accountLevel - player.clientInfo.accountLevel), other->UID());
-  });
+  std::vector<int64_t> nearest = player.realm.Filed().IdsNearest(Account::kind, AccountField::level,
+                                                                 player.clientInfo.accountLevel, 2 * count + 1);
+  std::erase(nearest, player.UID());
   nearest.resize(std::min(CountOf(nearest), 2 * count));
   while (CountOf(nearest) > count) nearest.erase(nearest.begin() + player.realm.Random(CountOf(nearest)));
-  return nearest;
+  std::vector<Player*> drawn;
+  drawn.reserve(nearest.size());
+  for (int64_t uid : nearest) drawn.push_back(player.realm.FindPlayer(uid));
+  return drawn;
 }
 
 }  // namespace Sandbox

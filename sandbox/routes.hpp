@@ -65,9 +65,9 @@ class Routes {
   std::vector<void (*)(Realm&)> onSeed;
   std::vector<void (*)(Player&, Profile)> onNewAccount;
   std::vector<void (*)(Player&, RESPONSE_ACCOUNT_LOGIN&)> onSignIn;
-  // Before each request to the game server, so that a round whose time is up is settled on the state at its end, before
-  // the request changes anything.
-  std::vector<void (*)(Realm&)> onRequest;
+  // Before a request to the game server once a round's time is up, so that the round is settled on the state at its
+  // end, before the request changes anything. Each tells when its next round ends.
+  std::vector<DateTime (*)(Realm&)> onRequest;
 
  private:
   template <class Answer, class Request>

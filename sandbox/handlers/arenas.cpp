@@ -15,6 +15,8 @@ struct Arena {
   static constexpr Mode mode = Mode::Arena;
   static constexpr auto standing = &Account::arenaInfo;
   static constexpr auto opponentStanding = &Opponent::arenaInfo;
+  static constexpr const char* scoreField = AccountField::arenaScore;
+  static constexpr const char* unsettledField = AccountField::arenaUnsettled;
   static constexpr char feature[] = "EnableArena";
   static constexpr char levelKey[] = "LimitLevelArena";
   static constexpr MailType steward = MailType::ArenaAdmin;
@@ -28,6 +30,8 @@ struct EliteArena {
   static constexpr Mode mode = Mode::EliteArena;
   static constexpr auto standing = &Account::eliteArenaInfo;
   static constexpr auto opponentStanding = &Opponent::eliteArenaInfo;
+  static constexpr const char* scoreField = AccountField::eliteArenaScore;
+  static constexpr const char* unsettledField = AccountField::eliteArenaUnsettled;
   static constexpr char feature[] = "EnableEliteArena";
   static constexpr char levelKey[] = "LimitLevelEliteArena";
   static constexpr MailType steward = MailType::EliteArenaAdmin;
@@ -59,6 +63,7 @@ struct Band {
   int medals;
 };
 constexpr Band bands[] = {{1, 100, 500}, {3, 70, 350}, {10, 40, 200}, {50, 20, 100}, {100, 0, 50}};
+constexpr int lastPaidRank = std::end(bands)[-1].lastRank;
 
 // One for each ladder.
 struct Season {
@@ -74,6 +79,13 @@ struct Career {
   int64_t opponentUID = 0;
   WireMap<int32_t, WireList<VsUserInfo>> logs;  // by mode, oldest first
   WIRE_FIELDS(opponentUID, logs)
+};
+
+// One for each player: the rivals that his last arena window offered, whom alone he may fight.
+struct Offer {
+  static constexpr char kind[] = "ladder-offer";
+  WireList<int64_t> rivalUIDs = wireEmpty;
+  WIRE_FIELDS(rivalUIDs)
 };
 
 // One for each player: the defence that his fight was entered against, as it stood then.
@@ -97,13 +109,13 @@ WireList<VsUserInfo>& LogOf(Player& player) {
   return player.State<Career>().logs[static_cast<int>(Ladder::mode)];
 }
 
-// Those who have scored this season, the best first.
+// The first of those who have scored this season, the best first.
 template <class Ladder>
-std::vector<Player*> Ranking(Realm& realm) {
-  const auto score = [](const Player* player) { return (player->*Ladder::standing).SeasonScore; };
-  std::vector<Player*> players = realm.Players();
-  std::erase_if(players, [&](const Player* player) { return score(player) <= 0; });
-  std::ranges::sort(players, {}, [&](const Player* player) { return std::pair(-score(player), player->UID()); });
+std::vector<Player*> Ranking(Realm& realm, int length) {
+  std::vector<Player*> players;
+  for (int64_t uid : realm.Filed().IdsDescending(Account::kind, Ladder::scoreField, 0, length)) {
+    players.push_back(realm.FindPlayer(uid));
+  }
   return players;
 }
 
@@ -126,7 +138,7 @@ void MailRewards(Player& player, const char* term, std::vector<Reward> rewards) 
 template <class Ladder>
 void PaySeason(Realm& realm, const Season& season) {
   int rank = 0;
-  for (Player* player : Ranking<Ladder>(realm)) {
+  for (Player* player : Ranking<Ladder>(realm, lastPaidRank)) {
     const Band* band = std::ranges::lower_bound(bands, ++rank, {}, &Band::lastRank);
     if (player->isBot || band == std::end(bands)) continue;
     const int prize = Ladder::mode == Mode::Arena ? PoolPrize(rank, season.sumChargePrice) : 0;
@@ -142,7 +154,8 @@ Season& CurrentSeason(Realm& realm) {
   if (realm.now < season.end) return season;
 
   PaySeason<Ladder>(realm, season);
-  for (Player* player : realm.Players()) {
+  for (int64_t uid : realm.Filed().IdsWhere(Account::kind, Ladder::unsettledField, 1)) {
+    Player* player = realm.FindPlayer(uid);
     auto& standing = player->*Ladder::standing;
     const int level = player->clientInfo.accountLevel;
     standing.SeasonScore = player->isBot ? level * botScorePerLevel + realm.Random(winScore) : 0;
@@ -183,10 +196,10 @@ Ladder::Opponent AsOpponent(const Player& player) {
 template <class Ladder, class Answer>
 Answer SeasonInfo(Player& player) {
   Answer answer{.endTime = Admit<Ladder>(player).end};
-  const std::vector<Player*> ranking = Ranking<Ladder>(player.realm);
-  const auto place = std::ranges::find(ranking, &player);
-  answer.myRank = place == ranking.end() ? 0 : place - ranking.begin() + 1;
-  answer.allUserCount = CountOf(ranking);
+  const Store& filed = player.realm.Filed();
+  const int score = (player.*Ladder::standing).SeasonScore;
+  answer.myRank = score > 0 ? filed.CountAhead(Account::kind, Ladder::scoreField, score, player.UID()) + 1 : 0;
+  answer.allUserCount = filed.CountAhead(Account::kind, Ladder::scoreField, 0, 0);
   return answer;
 }
 
@@ -195,7 +208,12 @@ RESULT_ARENA_INFO ShowArena(Player& player, const REQUEST_ARENA_INFO&) {
   answer.arenaInfo = player.arenaInfo;
   answer.arenaSumChargePrice = CurrentSeason<Arena>(player.realm).sumChargePrice;
   answer.arenaStaminaRefreshTime = minutesPerPlay;
-  for (Player* rival : DrawRivals(player, offeredOpponents)) answer.arenaUserList.push_back(AsOpponent<Arena>(*rival));
+  WireList<int64_t>& offered = player.State<Offer>().rivalUIDs;
+  offered = wireEmpty;
+  for (Player* rival : DrawRivals(player, offeredOpponents)) {
+    answer.arenaUserList.push_back(AsOpponent<Arena>(*rival));
+    offered.push_back(rival->UID());
+  }
   return answer;
 }
 
@@ -228,8 +246,7 @@ template <class Ladder, class Answer, class Request>
 Answer ListRanks(Player& player, const Request&) {
   Admit<Ladder>(player);
   Answer answer{.rankUserList = wireEmpty};
-  for (const Player* ranked : Ranking<Ladder>(player.realm)) {
-    if (CountOf(answer.rankUserList) == rankListLength) break;
+  for (const Player* ranked : Ranking<Ladder>(player.realm, rankListLength)) {
     const ClientInfo& who = ranked->clientInfo;
     answer.rankUserList.push_back(
         {who.uID, (ranked->*Ladder::standing).SeasonScore, who.nickName, who.emblem, who.accountLevel});
@@ -261,13 +278,20 @@ void BeginFight(Player& player, const Player* opponent) {
   auto& standing = player.*Ladder::standing;
   Require(opponent && opponent != &player, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
   Require(standing.LastPlayTime.GetDateTime().AddSeconds(pauseSeconds) <= player.realm.now, ErrorCode::INVALID_TIME);
-  Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
+  // A fight whose entry may never have been heard of is fought at no second cost.
+  if (!player.TakesUpRun(Ladder::mode, 0)) Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
   player.BeginRun(Ladder::mode, 0);
   player.State<Career>().opponentUID = opponent->UID();
   player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);
 }
 
+// A rival that the window did not offer is refused, before anything is spent.
+void RequireOffered(Player& player, int64_t rivalUID) {
+  Require(std::ranges::count(player.State<Offer>().rivalUIDs, rivalUID) > 0, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
+}
+
 RESULT_ENTER_ARENA EnterArena(Player& player, const REQUEST_ENTER_ARENA& request) {
+  RequireOffered(player, request.arenaUserInfo.userUID);
   BeginFight<Arena>(player, player.realm.FindPlayer(request.arenaUserInfo.userUID));
   return {.isSuccess = true,
           .LastStaminaChargeTime = player.arenaInfo.LastStaminaChargeTime,

@@ -35,9 +35,11 @@ RESULT_ENTER_DEFENDER EnterDefender(Player& player, const REQUEST_ENTER_DEFENDER
   Require(player.clientInfo.accountLevel >= player.realm.Config("LimitLevelDefender"),
           ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   Require(stage.stageNumber <= record.maxClearedStageNumber + 1, ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
-  Require(record.stamina >= stage.needStamina, ErrorCode::ACCOUNT_NOT_ENOUGH_STAMINA);
   player.RequireDeck(player.clientInfo.deployHeroUIDs);
-  record.stamina -= stage.needStamina;
+  if (!player.TakesUpRun(Mode::Defender, stage.stageID)) {
+    Require(record.stamina >= stage.needStamina, ErrorCode::ACCOUNT_NOT_ENOUGH_STAMINA);
+    record.stamina -= stage.needStamina;
+  }
   record.lastEnterDate = player.realm.now;
   player.BeginRun(Mode::Defender, stage.stageID);
   return {.StageID = stage.stageID, .LastStaminaChargeTime = record.lastChargeDate, .Stamina = record.stamina};

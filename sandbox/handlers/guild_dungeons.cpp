@@ -51,10 +51,12 @@ Round& CurrentRound(Realm& realm, const GuildDungeonAttribute& dungeon) {
 }
 
 // The prizes go to the members of the moment when the round ended.
-void SettleOnTime(Realm& realm) {
+DateTime SettleOnTime(Realm& realm) {
+  DateTime nextEnd = DateTime::MaxValue();
   for (const GuildDungeonAttribute& dungeon : realm.tables.guildDungeonAttributes) {
-    if (dungeon.playable) CurrentRound(realm, dungeon);
+    if (dungeon.playable) nextEnd = std::min(nextEnd, CurrentRound(realm, dungeon).endTime);
   }
+  return nextEnd;
 }
 
 const GuildDungeonAttribute& DungeonRow(const Player& player, int id) {

@@ -26,6 +26,13 @@ void SendGuildMail(Player& receiver, Change change, const std::string& contents)
                         .contentsText = contents});
 }
 
+// An invitation reads "name&uid", and no guild's name holds a '&'.
+bool IsInvitationFrom(const MailInfo& mail, const Guild& guild) {
+  const std::string text = mail.contentsText;
+  return mail.mailType == MailType::Guild && mail.evenID == static_cast<int>(Change::Invite) &&
+         text.substr(text.rfind('&') + 1) == std::to_string(guild.info.uid);
+}
+
 // For a change that someone else has made.
 void Impose(Guild& guild, Player& target, Change change, Rank rank) {
   SetRank(guild, target, rank);
@@ -73,9 +80,11 @@ RESULT_GUILD_INVITE Invite(Player& player, const REQUEST_GUILD_INVITE& request) 
   }
 
   if (std::ranges::count(guild.invitedUIDs, guest->UID()) == 0) guild.invitedUIDs.push_back(guest->UID());
-  const std::string invitation = fmt::format("{}&{}", std::string(guild.info.nickname), guild.info.uid);
-  const auto isSame = [&](const auto& mail) { return mail.second.contentsText == invitation; };
-  if (std::ranges::none_of(guest->mails, isSame)) SendGuildMail(*guest, Change::Invite, invitation);
+  // One invitation from a guild is enough, whatever the guild has been called since.
+  const auto isFromGuild = [&](const auto& entry) { return IsInvitationFrom(entry.second, guild); };
+  if (std::ranges::none_of(guest->mails, isFromGuild)) {
+    SendGuildMail(*guest, Change::Invite, fmt::format("{}&{}", std::string(guild.info.nickname), guild.info.uid));
+  }
   return {};
 }
 
@@ -177,12 +186,16 @@ RESULT_GUILD_MEMBER_LIST2 ListMembers(Player& player, const REQUEST_GUILD_MEMBER
 }
 
 RESULT_GUILD_SEARCH_USER2 FindUsers(Player& player, const REQUEST_GUILD_SEARCH_USER2& request) {
-  WireList<GuildUserDetailInfo2> found = wireEmpty;
-  for (const Player* other : player.realm.Players()) {
-    const bool matches = other->UID() == request.userUID || IsFoundBy(other->clientInfo.nickName, request.userNickName);
-    if (matches && other != &player && found.size() < maxSearchResults) found.push_back(DetailsOf(*other));
+  std::vector<Player*> found = player.realm.PlayersFoundBy(request.userNickName, maxSearchResults, player.UID());
+  // The account asked for by its uid comes first, as the very name does.
+  if (Player* asked = player.realm.FindPlayer(request.userUID); asked && asked != &player) {
+    std::erase(found, asked);
+    found.insert(found.begin(), asked);
+    found.resize(std::min(found.size(), maxSearchResults));
   }
-  return {.guildUserDetailInfoList = found};
+  WireList<GuildUserDetailInfo2> rows = wireEmpty;
+  for (const Player* other : found) rows.push_back(DetailsOf(*other));
+  return {.guildUserDetailInfoList = rows};
 }
 
 }  // namespace

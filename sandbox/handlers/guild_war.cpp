@@ -139,8 +139,8 @@ War& CurrentWar(Realm& realm) {
 }
 
 // The tiles go to the guilds and members of the moment when the round ended.
-void SettleOnTime(Realm& realm) {
-  if (realm.IsFeatureOn("EnableGuildWar")) SettledWar(realm);
+DateTime SettleOnTime(Realm& realm) {
+  return (realm.IsFeatureOn("EnableGuildWar") ? SettledWar(realm) : realm.State<War>()).endTime;
 }
 
 Tile& TileOf(Player& player, int uid) {
@@ -193,7 +193,8 @@ RESULT_ENTER_GUILD_WAR Enter(Player& player, const REQUEST_ENTER_GUILD_WAR& requ
   const GuildWarTileAttribute& row = TileRow(player, tile.tileID);
   Require(IsWithinReach(row, player.clientInfo.accountLevel), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, row.entryCondition);
-  const int playCount = ++player.State<Duty>().playCount;
+  int32_t& playCount = player.State<Duty>().playCount;
+  if (!player.TakesUpRun(Mode::GuildWar, tile.uid)) ++playCount;
   Require(playCount <= player.realm.Config("GuildWarMaxPlayCount"), ErrorCode::NOT_ENOUGH_CHANGE);
   player.BeginRun(Mode::GuildWar, tile.uid);
   return {.tileUID = tile.uid, .tileID = tile.tileID, .playCount = playCount};

@@ -10,13 +10,11 @@ namespace Sandbox {
 namespace {
 
 constexpr std::string_view forbiddenInLetters = "#$%^&*\\=+|/";
-// The whole mailbox travels in the sign-in answer, so others must not be able to fill it without end.
-constexpr size_t mailboxSize = 100;
 constexpr std::array welcomeGift{Reward{RewardType::Gold, 0, 5'000}, Reward{RewardType::Crystal, 0, 30}};
 
 RESULT_READ_MAIL Collect(Player& player, const REQUEST_READ_MAIL& request) {
   const MailInfo mail = Require(player.mails, request.mailUID, ErrorCode::NOT_HAVE_MAIL);
-  player.mails.erase(mail.uID);
+  player.RemoveMail(mail.uID);
   std::vector<Reward> rewards;
   rewards.reserve(mail.rewardType.size());
   for (size_t place = 0; place < mail.rewardType.size(); ++place) {
@@ -36,9 +34,8 @@ RESULT_READ_MAIL Collect(Player& player, const REQUEST_READ_MAIL& request) {
 
 RESULT_SEARCH_USER FindUsers(Player& player, const REQUEST_SEARCH_USER& request) {
   WireList<UserInfoSimple> found = wireEmpty;
-  for (const Player* other : player.realm.Players()) {
+  for (const Player* other : player.realm.PlayersFoundBy(request.nickName, maxSearchResults, player.UID())) {
     const ClientInfo& info = other->clientInfo;
-    if (other == &player || !IsFoundBy(info.nickName, request.nickName) || found.size() == maxSearchResults) continue;
     found.push_back({info.uID, info.nickName, info.emblem, info.accountLevel});
   }
   return {.userInfoList = found};

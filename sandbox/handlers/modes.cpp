@@ -5,6 +5,7 @@
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/rivals.hpp"
 #include "sandbox/routes.hpp"
+#include "wire/messages/session.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace Sandbox {
@@ -14,12 +15,13 @@ namespace {
 
 RESULT_ENTER_BOSS_RAID EnterRaid(Player& player, const REQUEST_ENTER_BOSS_RAID& request) {
   player.realm.RequireFeature("EnableBossRaid");
-  Require(std::exchange(player.openRaidID, 0) == request.BossRaidID, ErrorCode::NOT_HAVE_BOSS);
+  const bool isTakenUp = player.TakesUpRun(Mode::Raid, request.BossRaidID);
+  Require(isTakenUp || std::exchange(player.openRaidID, 0) == request.BossRaidID, ErrorCode::NOT_HAVE_BOSS);
   const RaidAttribute& raid = Require(player.tables.raidAttributeMap, request.BossRaidID, ErrorCode::NOT_HAVE_BOSS);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, raid.entryCondition);
-  // The client takes the cost off by itself.
-  const int staminaBefore = player.clientInfo.stamina;
-  player.SpendStamina(raid.needStamina);
+  // The client takes the cost off by itself, also from a run that was paid for already.
+  const int staminaBefore = player.clientInfo.stamina + (isTakenUp ? raid.needStamina : 0);
+  if (!isTakenUp) player.SpendStamina(raid.needStamina);
   player.BeginRun(Mode::Raid, raid.raidID);
   return {.BossRaidID = raid.raidID,
           .LastStaminaChargeTime = player.clientInfo.refreshStaminaTime,
@@ -87,9 +89,11 @@ RESULT_ENTER_MINE EnterMine(Player& player, const REQUEST_ENTER_MINE& request) {
   Require(IsReached(player, mine), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, EntryCondition::OnlyWarrior);
   MineInfo& record = player.mines[mine.id];
-  record = {mine.id, record.result, record.todayPlayCount + 1, player.realm.now};
-  Require(mine.maxPlayCount < 1 || record.todayPlayCount <= mine.maxPlayCount, ErrorCode::NOT_ENOUGH_CHANGE);
-  player.SpendStamina(mine.useStamina);
+  if (!player.TakesUpRun(Mode::Mine, mine.id)) {
+    record = {mine.id, record.result, record.todayPlayCount + 1, player.realm.now};
+    Require(mine.maxPlayCount < 1 || record.todayPlayCount <= mine.maxPlayCount, ErrorCode::NOT_ENOUGH_CHANGE);
+    player.SpendStamina(mine.useStamina);
+  }
   player.BeginRun(Mode::Mine, mine.id);
 
   WireList<Mineral>& minerals = player.State<MineRun>().minerals;
@@ -152,7 +156,8 @@ struct SurvivalRun {
 
 RESULT_ENTER_SURVIVAL EnterSurvival(Player& player, const REQUEST_ENTER_SURVIVAL& request) {
   SurvivalRun& run = player.State<SurvivalRun>() = {.heroUID = player.Hero(request.enterHeroUID).uID};
-  player.SpendStamina(player.realm.Config("SurvivalNeedStamina"));
+  if (!player.TakesUpRun(Mode::Survival, survivalMonsterSet))
+    player.SpendStamina(player.realm.Config("SurvivalNeedStamina"));
   player.BeginRun(Mode::Survival, survivalMonsterSet);
 
   RESULT_ENTER_SURVIVAL answer{
@@ -215,6 +220,11 @@ RESULT_END_SURVIVAL EndSurvival(Player& player, const REQUEST_END_SURVIVAL& requ
   return answer;
 }
 
+void OfferOpenRaid(Player& player, RESPONSE_ACCOUNT_LOGIN& answer) {
+  const int raidID = player.openRaidID != 0 ? player.openRaidID : player.UnheardRaid();
+  if (raidID != 0) answer.BossRaid[openBossRaidKey] = {.BossRaidID = raidID};
+}
+
 }  // namespace
 
 void AddModeRoutes(Routes& routes) {
@@ -225,6 +235,7 @@ void AddModeRoutes(Routes& routes) {
   routes.Add(EnterSurvival);
   routes.Add(ContinueSurvival);
   routes.Add(EndSurvival);
+  routes.onSignIn.push_back(OfferOpenRaid);
 }
 
 }  // namespace Sandbox

@@ -46,9 +46,13 @@ RESULT_CHANGE_NICKNAME ChangeNickname(Player& player, const REQUEST_CHANGE_NICKN
   // a mark that draws as nothing would make it look like the name without it.
   const bool readsAsItStands = OnOneRow(name) == name && !HoldsUnseenMark(name);
   Require(IsPlainName(name) && readsAsItStands && !MixesScripts(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
-  if (const Player* holder = player.realm.FindPlayerNamed(name)) {
+  std::vector<Player*> holders = player.realm.PlayersNamed(name);
+  // The player's own name may be written anew, in another case too.
+  std::erase(holders, &player);
+  if (!holders.empty()) {
     // The same name in another case is taken; one that only looks like it would pass for its holder.
-    Require(ToLower(holder->clientInfo.nickName) == ToLower(name), ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
+    Require(ToLower(holders.front()->clientInfo.nickName) == ToLower(name),
+            ErrorCode::NICKNAME_HAVE_SPECIAL_CHARACTERS);
     return {.existNickName = 1, .remainCrystal = player.clientInfo.crystal};
   }
 
@@ -86,7 +90,7 @@ void NotePlayTime(Player& player, const REQUEST_SEND_PLAY_TIME&) {
 }
 
 int CountRecommendations(const Player& player) {
-  return static_cast<int>(std::ranges::count(player.realm.Players(), player.UID(), &Account::recommenderUID));
+  return static_cast<int>(player.realm.Filed().CountWhere(Account::kind, AccountField::recommender, player.UID()));
 }
 
 RESULT_RECOMMEND_INFO TellRecommendations(Player& player, const REQUEST_RECOMMEND_INFO&) {

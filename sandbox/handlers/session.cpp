@@ -10,6 +10,7 @@
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/routes.hpp"
 #include "sandbox/seed.hpp"
+#include "wire/codec.hpp"
 
 namespace Sandbox {
 namespace {
@@ -20,22 +21,54 @@ enum LinkMode { TryLink = 0, KeepThisAccount = 1, SwitchAccount = 2 };
 constexpr char maintenanceNotice[] = "The servers are down for maintenance.";
 constexpr char welcomeNotice[] =
     "Welcome to Vyr! Enter the coupon <color=#FFFFFF>WELCOME</color> in the settings for a gift.";
-// A full inventory outgrows the usual limit of a message.
-constexpr int maxSnapshotSize = 1 << 20;
 
-// Whose account a device id or a token opens. They are as good as passwords, so only their digests are kept.
+// Whose account a device id or a token opens, one record for each, filed under its digest: a look-up reads that record
+// alone, however many there are. They are as good as passwords, so only their digests are kept.
+struct Identity {
+  static constexpr char kind[] = "identity";
+  static constexpr char digestField[] = "digest";
+  std::string digest;
+  int64_t accountUID = 0;
+  WIRE_FIELDS(digest, accountUID)
+
+  Store::Fields Filing() const { return {{digestField, digest}}; }
+};
+
+struct IdentityCounter {
+  static constexpr char kind[] = "identity counter";
+  int64_t lastID = 0;
+  WIRE_FIELDS(lastID)
+};
+
+// Where an older sandbox kept them all, in one record. They move into records of their own at the first look.
 struct Identities {
   static constexpr char kind[] = "identities";
-
-  // 0 for one that opens none.
-  int64_t& AccountOf(ConnectType type, const std::string& secret) {
-    const boost::uuids::name_generator_sha1 digest(boost::uuids::ns::oid());
-    return accounts[to_string(digest(EnumName(type) + secret))];
-  }
-
   WireMap<std::string, int64_t> accounts;
   WIRE_FIELDS(accounts)
 };
+
+Identity& NewIdentity(Realm& realm, const std::string& digest) {
+  Identity& identity = realm.State<Identity>(++realm.State<IdentityCounter>().lastID);
+  identity.digest = digest;
+  return identity;
+}
+
+void MoveOlderIdentities(Realm& realm) {
+  if (!realm.Has<Identities>()) return;
+  for (const auto& [digest, accountUID] : realm.State<Identities>().accounts) {
+    NewIdentity(realm, digest).accountUID = accountUID;
+  }
+  realm.Erase<Identities>();
+}
+
+// 0 for one that opens none.
+int64_t& AccountOf(Realm& realm, ConnectType type, const std::string& secret) {
+  MoveOlderIdentities(realm);
+  const boost::uuids::name_generator_sha1 digestOf(boost::uuids::ns::oid());
+  const std::string digest = to_string(digestOf(EnumName(type) + secret));
+  const std::vector<int64_t> found = realm.Filed().IdsWhere(Identity::kind, Identity::digestField, digest);
+  return (found.empty() ? NewIdentity(realm, digest) : realm.State<Identity>(found.front())).accountUID;
+}
 
 RESULT_HELLO_SERVER_HOST Hello(Call& call, const REQUEST_HELLO_SERVER_HOST& request) {
   const Universe& universe = call.realm.universe;
@@ -67,12 +100,12 @@ RESPONE_CLIENT_VERSION_INFO CheckVersion(Call& call, const REQUEST_CLIENT_VERSIO
 }
 
 int64_t AccountOfDevice(Call& call, const std::string& deviceID) {
-  const int64_t known = call.realm.State<Identities>().AccountOf(ConnectType::DeviceID, deviceID);
+  const int64_t known = AccountOf(call.realm, ConnectType::DeviceID, deviceID);
   if (known != 0) return known;
   const Profile profile = call.realm.universe.profile;
   Player& player = AddAccount(call.realm, profile);
   for (const auto furnish : call.routes.onNewAccount) furnish(player, profile);
-  return call.realm.State<Identities>().AccountOf(ConnectType::DeviceID, deviceID) = player.UID();
+  return AccountOf(call.realm, ConnectType::DeviceID, deviceID) = player.UID();
 }
 
 // Null when the request proves no identity. A token that is new takes over the account of its device.
@@ -86,10 +119,9 @@ Player* Identify(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
     return nullptr;
   }
 
-  auto& identities = call.realm.State<Identities>();
-  int64_t uid = identities.AccountOf(ConnectType::GoogleToken, request.Token);
+  int64_t uid = AccountOf(call.realm, ConnectType::GoogleToken, request.Token);
   if (uid == 0) uid = AccountOfDevice(call, request.DeviceID);
-  identities.AccountOf(ConnectType::GoogleToken, request.Token) = uid;
+  AccountOf(call.realm, ConnectType::GoogleToken, request.Token) = uid;
   return call.realm.FindPlayer(uid);
 }
 
@@ -132,12 +164,16 @@ RESPONSE_ACCOUNT_LOGIN Snapshot(const Player& player) {
 
 void Admit(Call& call, Player& player, const std::string& deviceID) {
   player.CatchUp();
+  player.MarkRunUnheard();
   player.clientInfo.recentLoginTime = player.realm.now;
   RESPONSE_ACCOUNT_LOGIN answer = Snapshot(player);
   answer.clientInfo.deviceID = deviceID;
   for (const auto complete : call.routes.onSignIn) complete(player, answer);
 
-  Nexo::buffer frame(maxSnapshotSize);
+  // A full inventory outgrows the usual limit of a message, so the answer takes the room that it needs.
+  Wire::Writer counter = Wire::Writer::Counting();
+  counter(answer);
+  Nexo::buffer frame(counter.written());
   frame.append(answer);
   frame.set_front(static_cast<uint32_t>(frame.len()), SMESSAGE_HEAD::lengthPosition);
   TakeOver(call, player);
@@ -162,7 +198,7 @@ void SignOut(Call& call, const REQUEST_ACCOUNT_LOGOUT&) { call.session.accountUI
 
 RESULT_ACCOUNT_CONNECT LinkAccount(Player& player, const REQUEST_ACCOUNT_CONNECT& request) {
   Require(!request.token.empty() && IsWellFormed(request.token), ErrorCode::ACCOUNT_NOT_VALID);
-  int64_t& linkedUID = player.realm.State<Identities>().AccountOf(ConnectType::GoogleToken, request.token);
+  int64_t& linkedUID = AccountOf(player.realm, ConnectType::GoogleToken, request.token);
   const Player* other = linkedUID == player.UID() ? nullptr : player.realm.FindPlayer(linkedUID);
   if (!other || request.connectMode == KeepThisAccount) {
     linkedUID = player.UID();

@@ -63,7 +63,9 @@ void SaveRaidDeck(Player& player, const REQUEST_SAVE_RAID_DECK& request) {
 
 RESULT_ENTER_STAGE EnterStage(Player& player, const REQUEST_ENTER_STAGE& request) {
   const StageAttribute& stage = StageRow(player, request.enterStageID);
-  const StageInfo& record = PayForPlays(player, stage, 1);
+  RequireOpen(player, stage);
+  const StageInfo& record =
+      player.TakesUpRun(Mode::Stage, stage.id) ? RecordOf(player, stage.id) : PayForPlays(player, stage, 1);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, stage.entryCondition);
   player.BeginRun(Mode::Stage, stage.id);
   // Once in its battle, a player who leaves the tutorial midway comes back to the lobby.

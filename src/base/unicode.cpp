@@ -62,13 +62,13 @@ std::string NameSkeleton(std::string_view name) {
   return skeleton.foldCase().toUTF8String(folded);
 }
 
+std::string FoldedNameSkeleton(std::string_view name) {
+  std::string folded;
+  return NameSkeleton(FromUtf8(name).foldCase().toUTF8String(folded));
+}
+
 bool ReadsAlike(std::string_view name, std::string_view other) {
-  if (NameSkeleton(name) == NameSkeleton(other)) return true;
-  const auto folded = [](std::string_view text) {
-    std::string into;
-    return FromUtf8(text).foldCase().toUTF8String(into);
-  };
-  return NameSkeleton(folded(name)) == NameSkeleton(folded(other));
+  return NameSkeleton(name) == NameSkeleton(other) || FoldedNameSkeleton(name) == FoldedNameSkeleton(other);
 }
 
 bool MixesScripts(std::string_view name) {

@@ -45,7 +45,7 @@ struct PlayerRecords {
   OrderedMap<std::string, bool> enableContentMap;  // the server's feature switches
 
   // The coming battle. A sign-in leaves these alone.
-  int32_t opendBossRaidID = 0;  // the raid that a stage clear opened
+  int32_t opendBossRaidID = 0;  // the raid that the server holds open: a stage clear opens it, the sign-in tells it
   std::vector<MsgStruct::Mineral> mineralList;
   MsgStruct::ArenaUserInfo arenaUserInfo;
   MsgStruct::EliteArenaUserInfo eliteArenaUserInfo;

@@ -10,6 +10,7 @@
 #include "net/requests/guild.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/mail.hpp"
+#include "net/requests/modes.hpp"
 #include "net/requests/session.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -109,6 +110,10 @@ void ResultErrorMsg(const SMESSAGE_ERROR& error) {
   };
   TempConfirmBox::instance()->Init(close, BtnType::Confirm, "Error", text.empty() ? name : text);
   instance->errorCode = error.errorCode;
+  if (error.ErrorCmdCommand == Protocol::RESULT_ENTER_BOSS_RAID &&
+      error.errorCode == Definition::ErrorCode::NOT_HAVE_BOSS) {
+    ForgetOpenRaid();
+  }
   answerRefused.Raise(error.ErrorCmdCommand);
   if (SaysThePurseIsStale(error.errorCode) && GameSocket::instance().IsLogin) RequestAccountLogin();
 }

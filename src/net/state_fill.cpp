@@ -75,6 +75,14 @@ void FillHeld(OrderedMap<int64_t, Record>& map, const WireMap<int64_t, Record>& 
   }
 }
 
+// The raid that the server holds open comes among the raid records, under a key that no raid has. Without it none is.
+void FillRaids(PlayerState& state, WireMap<int32_t, BossRaidInfo> raids) {
+  const auto open = raids.find(openBossRaidKey);
+  state.opendBossRaidID = open == raids.end() ? 0 : open->second.BossRaidID;
+  if (open != raids.end()) raids.erase(open);
+  FillKeyed(state.bossRaidMap, raids, &BossRaidInfo::BossRaidID, "boss raid");
+}
+
 void FillRecords(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   state.clientInfo = snapshot.clientInfo;
   SyncStamina(snapshot.clientInfo.stamina, snapshot.clientInfo.refreshStaminaTime);
@@ -96,7 +104,7 @@ void FillRecords(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
 void FillMaps(PlayerState& state, const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillQuests(state.dayQuestMap, snapshot.dayQuestList);
   FillQuests(state.achievementMap, snapshot.achievementList);
-  FillKeyed(state.bossRaidMap, snapshot.BossRaid, &BossRaidInfo::BossRaidID, "boss raid");
+  FillRaids(state, snapshot.BossRaid);
   FillKeyed(state.defendingChampionMap, snapshot.defendingChampion, &DefendingChampionInfo::dayOfWeek, "day dungeon");
   FillHeld(state.heroInfoMap, snapshot.Hero, &HeroInfo::uID, "hero");
   FillHeld(state.itemInfoMap, snapshot.Item, &ItemInfo::uID, "item");

@@ -41,6 +41,10 @@ void Writer::WriteCount(size_t count) {
 }
 
 void Writer::Put(const void* bytes, size_t size) {
+  if (counts_) {
+    written_ += size;
+    return;
+  }
   if (size > room_.size() - written_) Fail("the value does not fit in the buffer");
   std::memcpy(room_.data() + written_, bytes, size);
   written_ += size;

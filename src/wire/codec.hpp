@@ -32,6 +32,12 @@ concept Record = requires(const T& record) { record.VisitFields(AnyVisitor()); }
 class Writer {
  public:
   explicit Writer(std::span<uint8_t> room) : room_(room) {}
+  // Writes nothing, and counts the bytes that it would write, so that a value gets room of its size.
+  static Writer Counting() {
+    Writer writer({});
+    writer.counts_ = true;
+    return writer;
+  }
 
   int written() const { return static_cast<int>(written_); }
 
@@ -80,6 +86,7 @@ class Writer {
 
   std::span<uint8_t> room_;
   size_t written_ = 0;
+  bool counts_ = false;
 };
 
 // Adds up the fewest bytes that values of the visited types can take.

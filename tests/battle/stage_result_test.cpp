@@ -1,6 +1,7 @@
 #include "battle/stage/result/stage_result.hpp"
 
 #include "battle/stage/result/stage_quests.hpp"
+#include "battle/stage/result/stage_result_hero_icon.hpp"
 #include "engine/services/device.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
@@ -202,6 +203,33 @@ TEST_F(StageResults, SurvivalSharesItsGoldByPlace) {
             "1. <color=#3BB4CCFF>Rival</color><color=#F7BE29FF> 1000Gold</color>\n"
             "2. <color=#FFFFFFFF>Me</color><color=#F7BE29FF> 500Gold</color>\n");
 }
+
+// A survival run is fought by one hero, who need not be in the deck, and the server grows that hero alone: so does the
+// client, whether the result is shown or was left before its answer came.
+class SurvivalGrowth : public StageResults, public testing::WithParamInterface<bool> {};
+
+TEST_P(SurvivalGrowth, ShowsAndGrowsOnlyTheHeroThatFought) {
+  const bool isLeaving = GetParam();
+  SetDeck({1, 2});
+  player().heroInfoMap[3] = {.uID = 3, .iD = leon, .lv = 1};
+  context().survivalHeroUID = 3;
+  Begin(Mode::Survival);
+  StageResult::instance->Init(true);
+  if (isLeaving) GlobalPropertie::sceneLeaving.Raise();
+  ServerMessage::survivalEnded.Raise({.isWin = true, .accountLevel = 1, .enterHeroUID = 3, .heroGetExp = 5});
+  RunSeconds(1.5f);
+  GlobalPropertie::sceneSwitching.Raise();
+
+  EXPECT_EQ(ServerMessage::HeroInfoMap(3).exp, 5);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).exp, 0);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(2).exp, 0);
+  int icons = 0;
+  Panel("HeroGroupTr").Walk(Among::Shown, [&](Node& node) { icons += node.Get<StageResultHeroIcon>() ? 1 : 0; });
+  EXPECT_EQ(icons, isLeaving ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageResults, SurvivalGrowth, testing::Bool(),
+                         [](const auto& info) { return info.param ? "LeftAtOnce" : "Shown"; });
 
 // Each way on from the result asks for one entry until its answer, and says nothing of a second tap meanwhile.
 struct WayOn {

@@ -5,6 +5,7 @@
 #include "net/pushes.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/mail.hpp"
+#include "net/requests/modes.hpp"
 #include "tests/net/answers_test.hpp"
 #include "ui/player/game_day.hpp"
 #include "wire/messages/arena.hpp"
@@ -37,7 +38,25 @@ TEST_F(Snapshot, ReplacesTheStateButForBlankAndDeletedRecordsAndTheComingBattle)
   EXPECT_THAT(client().stageInfoMap, ElementsAre(Key(2)));
   EXPECT_EQ(HeroInfoMap(1).uID, 0);
   EXPECT_THAT(client().heroInfoMap, IsEmpty());
-  EXPECT_EQ(client().opendBossRaidID, 4);
+  EXPECT_EQ(client().opendBossRaidID, 0) << "no raid is open unless the sign-in names one";
+}
+
+// The open raid comes among the raid records, and the map offers what the server holds open, or nothing after it has
+// said that the raid is not there.
+TEST_F(Snapshot, TheOpenRaidIsWhatTheSignInNamesUntilTheServerSaysItIsGone) {
+  int offered = -1;
+  const Subscription map = openRaidForgotten.Connect([&] { offered = client().opendBossRaidID; });
+  SignInWith({.BossRaid = {{openBossRaidKey, {.BossRaidID = 2}}, {1, {.BossRaidID = 1, .PlayCount = 3}}}});
+  EXPECT_EQ(client().opendBossRaidID, 2);
+  EXPECT_THAT(client().bossRaidMap, ElementsAre(Pair(1, Field(&BossRaidInfo::PlayCount, 3))));
+
+  Push(SMESSAGE_ERROR{.ErrorCmdCommand = Definition::Protocol::RESULT_ENTER_BOSS_RAID,
+                      .errorCode = ErrorCode::HERO_NOT_VALID_UID});
+  EXPECT_EQ(client().opendBossRaidID, 2);
+  Push(SMESSAGE_ERROR{.ErrorCmdCommand = Definition::Protocol::RESULT_ENTER_BOSS_RAID,
+                      .errorCode = ErrorCode::NOT_HAVE_BOSS});
+  EXPECT_EQ(client().opendBossRaidID, 0);
+  EXPECT_EQ(offered, 0);
 }
 
 // A key that names another record, or a 64-bit one that would wrap onto another id, is no place for the record.

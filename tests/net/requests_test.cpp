@@ -102,9 +102,11 @@ TEST_F(Requests, ARaidsCostIsTakenOnTheClientAndOnlyAClearIsRecorded) {
   EXPECT_EQ(context().stageAttWeight, tables().MonsterStatAttributeMap(raid.monsterStatLv).addAtk);
 
   for (const bool isClear : {false, true}) {
+    client().opendBossRaidID = raid.raidID;  // as a sign-in during the battle tells it
     EndRaidGame(isClear, {});
     Serve<REQUEST_END_RAID_GAME>(RESULT_END_RAID_GAME{.ClearBossRaidInfo = {raid.raidID, 1}, .isClear = isClear});
     EXPECT_EQ(client().bossRaidMap.contains(raid.raidID), isClear);
+    EXPECT_EQ(client().opendBossRaidID, 0);
   }
 }
 

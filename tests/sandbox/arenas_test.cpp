@@ -8,7 +8,14 @@ namespace {
 
 class Arenas : public SandboxTest<Profile::Veteran> {
  protected:
-  RESULT_ARENA_INFO Info() { return client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}); }
+  Arenas() { Info(); }
+
+  // Fights go against the first rival that the last window offered.
+  RESULT_ARENA_INFO Info() {
+    RESULT_ARENA_INFO info = client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{});
+    rival = info.arenaUserList.at(0);
+    return info;
+  }
   void Pass(int minutes) { sandbox.SetClock(now = now.AddMinutes(minutes)); }
 
   RESULT_END_ARENA Fight(bool isWin) {
@@ -17,7 +24,7 @@ class Arenas : public SandboxTest<Profile::Veteran> {
   }
 
   DateTime now = mondayNoon;
-  const ArenaUserInfo rival = Info().arenaUserList.at(0);
+  ArenaUserInfo rival;
 };
 
 using StarterArenas = SandboxTest<Profile::Starter>;
@@ -103,8 +110,7 @@ TEST_F(Arenas, TheLogShowsTheDefenceAsItWasFought) {
   };
 
   defend(0);
-  ArenaUserInfo opponent;
-  opponent.userUID = account.clientInfo.uID;
+  const ArenaUserInfo opponent = OfferOf(client, account.clientInfo.uID);
   client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
   defend(3);
   client.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = true, .defenderUid = opponent.userUID});

@@ -20,12 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a run is: short in the tests, full for the figures.
-int LengthOf(int inTests, int full) {
-  const char* chosen = std::getenv("VYR_LONG_RUNS");
-  return chosen && std::string_view(chosen) == "1" ? full : inTests;
-}
-
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }

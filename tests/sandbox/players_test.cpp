@@ -2,6 +2,7 @@
 // sandbox's own records.
 #include "sandbox/dispatcher.hpp"
 #include "sandbox/guild.hpp"
+#include "sandbox/seed.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
@@ -160,8 +161,7 @@ TEST_F(Players, AnExpelledMemberStopsHearingTheGuildsRoomAtOnce) {
 
 TEST_F(Players, ADefenceThatHoldsIsBookedOnBothSidesWithItsMail) {
   Someone defender("defender");
-  ArenaUserInfo opponent;
-  opponent.userUID = defender.uid();
+  const ArenaUserInfo opponent = OfferOf(client, defender.uid());
   client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
   client.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = false, .defenderUid = defender.uid()});
 
@@ -189,8 +189,7 @@ TEST_F(Players, ARenameShowsAtOnceAndLeavesTheOldNameFree) {
   Someone renamed("renamed"), third("third");
   const std::string oldName = renamed.name();
   EXPECT_EQ(Join(renamed.game, guildUID), 1);
-  ArenaUserInfo opponent;
-  opponent.userUID = start.clientInfo.uID;
+  const ArenaUserInfo opponent = OfferOf(renamed.game, start.clientInfo.uID);
   renamed.game.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
   renamed.game.Ask<RESULT_END_ARENA>(REQUEST_END_ARENA{.isWin = true, .defenderUid = start.clientInfo.uID});
   renamed.game.Ask<RESULT_SEND_MAIL_USER>(
@@ -286,6 +285,140 @@ TEST_F(Players, CrossingLettersAllArriveAndAMailboxsLastPlaceTakesOneOfTwo) {
   });
   EXPECT_EQ(letters.first, mailboxSize);
   EXPECT_THAT(letters.second, testing::ElementsAre(testing::AnyOf("one", "two")));
+}
+
+// Renaming the guild between invitations made each one look new, so that a guild could fill anyone's mailbox.
+TEST_F(Players, AGuildInvitesOnceUnderWhateverName) {
+  FoundGuild(client, GuildJoinType::Invite);
+  Someone guest("guest");
+  for (const char* name : {"Owls", "Larks", "Owls of the North", "Larks"}) {
+    client.Ask<RESULT_GUILD_EDIT_INFO>(
+        REQUEST_GUILD_EDIT_INFO{.nameText = name, .guildJoinType = GuildJoinType::Invite});
+    client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = guest.uid()});
+  }
+  const auto invitations = Record(guest.uid(), [](Player& player) {
+    return std::ranges::count(player.mails, MailType::Guild, [](const auto& entry) { return entry.second.mailType; });
+  });
+  EXPECT_EQ(invitations, 1);
+}
+
+// Notices from others and from the game stop at a full mailbox without failing the request that sent them, and what
+// the player has earned waits there for room.
+TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {
+  FoundGuild(client, GuildJoinType::Invite);
+  Someone guest("guest");
+  constexpr size_t mailboxSize = 100;
+  sandbox.Edit([&](Realm& realm) {
+    Player& player = *realm.FindPlayer(guest.uid());
+    while (player.mails.size() < mailboxSize)
+      player.ReceiveMail({.mailType = MailType::Operator, .titleText = "filler"});
+  });
+  client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = guest.uid()});
+  sandbox.Edit([&](Realm& realm) {
+    realm.FindPlayer(guest.uid())
+        ->ReceiveMail({.mailType = MailType::Operator, .titleText = "prize"},
+                      std::array{Reward{RewardType::Crystal, 0, 50}});
+  });
+  const auto titles = [&] {
+    return Record(guest.uid(), [](Player& player) {
+      std::vector<std::string> titles;
+      for (const auto& [uid, mail] : player.mails) titles.push_back(mail.titleText);
+      return titles;
+    });
+  };
+  EXPECT_EQ(titles().size(), mailboxSize);
+  EXPECT_THAT(titles(), testing::Not(testing::Contains(testing::AnyOf("", "prize"))))
+      << "neither the invitation nor the prize";
+
+  const int64_t filler = Record(guest.uid(), [](Player& player) { return player.mails.begin()->first; });
+  EXPECT_EQ(guest.game.AskPast<RESULT_READ_MAIL>(REQUEST_READ_MAIL{.mailUID = filler}).mailUID, filler);
+  EXPECT_EQ(titles().size(), mailboxSize);
+  EXPECT_THAT(titles(), testing::Contains("prize"));
+  TestClient again;
+  const auto account = again.SignIn(guest.device);
+  EXPECT_EQ(account.Mail.size(), mailboxSize);
+  const int64_t prize =
+      std::ranges::find_if(account.Mail, [](const auto& entry) { return entry.second.titleText == "prize"; })->first;
+  EXPECT_EQ(again.Ask<RESULT_READ_MAIL>(REQUEST_READ_MAIL{.mailUID = prize}).crystal, account.clientInfo.crystal + 50);
+}
+
+// An older sandbox let mailboxes grow without a bound. Such a record outgrows any fixed buffer, yet its owner signs in,
+// and a season that pays him still settles for everyone.
+TEST_F(Players, AnAccountOfManyLongMailsSignsInAndTakesItsSeasonsPay) {
+  Someone large("large");
+  constexpr int mails = 150;
+  sandbox.Edit([&](Realm& realm) {
+    Player& player = *realm.FindPlayer(large.uid());
+    for (int mail = 0; mail < mails; ++mail) {
+      const int64_t uid = realm.NewUID();
+      player.mails[uid] = {.uID = uid, .mailType = MailType::Guild, .contentsText = std::string(4'000, 'x')};
+    }
+    player.arenaInfo.SeasonScore = 1'000;
+  });
+  TestClient again;
+  EXPECT_GE(again.SignIn(large.device).Mail.size(), static_cast<size_t>(mails));
+
+  sandbox.SetClock(mondayNoon.AddDays(1));
+  const auto window = client.AskPast<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{});
+  EXPECT_EQ(window.endTime.GetDateTime(), mondayNoon.AddDays(2).Date());
+  EXPECT_EQ(Record(large.uid(), [](Player& player) { return player.arenaInfo.SeasonScore; }), 0);
+}
+
+// The very name comes first, whatever the uids of those whose names hold it.
+TEST_F(Players, ASearchListsTheVeryNameFirst) {
+  std::vector<int64_t> kims;
+  sandbox.Edit([&](Realm& realm) {
+    for (int number = 0; number < 40; ++number) {
+      Player& player = AddAccount(realm, Profile::New);
+      player.clientInfo.nickName = fmt::format("Kim{}", number);
+      kims.push_back(player.UID());
+    }
+    AddAccount(realm, Profile::New).clientInfo.nickName = "Kim";
+  });
+  for (const char* search : {"Kim", "kim", " KIM "}) {
+    const auto players = client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = search}).userInfoList;
+    ASSERT_EQ(players.size(), 30u) << search;
+    EXPECT_EQ(players[0].nickName, "Kim") << search;
+    EXPECT_EQ(players[1].nickName, "Kim0") << search;
+    const auto members = client.Ask<RESULT_GUILD_SEARCH_USER2>(REQUEST_GUILD_SEARCH_USER2{.userNickName = search})
+                             .guildUserDetailInfoList;
+    ASSERT_EQ(members.size(), 30u) << search;
+    EXPECT_EQ(members[0].nickName, "Kim") << search;
+  }
+
+  // Shorter searches are read from every name, longer ones through an index of names' parts: both forget an old name.
+  sandbox.Edit([&](Realm& realm) { realm.FindPlayer(kims[0])->clientInfo.nickName = "Owl"; });
+  for (const auto& [search, first] : {std::pair("Ki", "Kim1"), std::pair("Kim", "Kim")}) {
+    const auto players = client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = search}).userInfoList;
+    ASSERT_EQ(players.size(), 30u) << search;
+    EXPECT_EQ(players[0].nickName, first) << search;
+    EXPECT_THAT(players, testing::Not(testing::Contains(Field(&UserInfoSimple::nickName, "Owl")))) << search;
+  }
+  const auto owls = client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "ow"}).userInfoList;
+  EXPECT_THAT(owls, testing::Contains(Field(&UserInfoSimple::nickName, "Owl")));
+}
+
+TEST_F(Players, AnArenaFightGoesOnlyAgainstARivalThatTheLastWindowOffered) {
+  int64_t newcomer = 0;
+  sandbox.Edit([&](Realm& realm) { newcomer = AddAccount(realm, Profile::New).UID(); });
+  ArenaUserInfo unoffered;
+  unoffered.userUID = newcomer;
+  const auto plays = [&] {
+    return Record(start.clientInfo.uID, [](Player& player) { return player.arenaInfo.Stamina; });
+  };
+  const int before = plays();
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_ARENA{.arenaUserInfo = unoffered}), ErrorCode::ARENA_NOT_MAKE_VS_USERMAP)
+      << "before any window";
+  const auto offered = client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList;
+  ASSERT_FALSE(offered.empty());
+  ASSERT_THAT(offered, testing::Not(testing::Contains(Field(&ArenaUserInfo::userUID, newcomer))));
+  EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_ARENA{.arenaUserInfo = unoffered}), ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
+  EXPECT_EQ(client.RefusalOf(REQUEST_END_ARENA{.isWin = true, .defenderUid = newcomer}),
+            ErrorCode::NO_PLAYING_CONTENTS);
+  EXPECT_EQ(plays(), before);
+
+  EXPECT_TRUE(client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = offered.back()}).isSuccess);
+  EXPECT_EQ(plays(), before - 1);
 }
 
 }  // namespace

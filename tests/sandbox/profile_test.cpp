@@ -1,5 +1,6 @@
 #include "wire/messages/profile.hpp"
 
+#include "base/strings.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/mail.hpp"
 
@@ -19,6 +20,19 @@ TEST_F(Profiles, OnlyAFreeAndPlainNicknameIsPaidFor) {
   EXPECT_NE(client.Ask<RESULT_CHANGE_NICKNAME>(rename("bramble")).existNickName, 0);
   EXPECT_EQ(client.Ask<RESULT_CHANGE_NICKNAME>(rename("가나다라마바사아자차카타파하가나")).remainCrystal,
             start.clientInfo.crystal - 20);
+}
+
+TEST_F(Profiles, APlayerMayWriteTheirOwnNameInAnotherCase) {
+  const std::string own = start.clientInfo.nickName;
+  std::string upper = own;
+  std::ranges::transform(upper, upper.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  int crystal = start.clientInfo.crystal;
+  for (const std::string& name : {upper, ToLower(own), own}) {
+    const auto renamed = client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = name});
+    EXPECT_EQ(renamed.existNickName, 0) << name;
+    EXPECT_EQ(renamed.changedNickname, name);
+    EXPECT_EQ(renamed.remainCrystal, crystal -= 20) << "paid like any other rename";
+  }
 }
 
 // Chat names each line's writer, so a name that draws as a taken one, or mixes scripts as no real name does, would let

@@ -12,6 +12,16 @@ Options TestOptions(Profile profile) {
   return {.address = OwnLoopbackAddress(), .profile = profile, .utcNow = [] { return mondayNoon.AddHours(-9); }};
 }
 
+ArenaUserInfo OfferOf(TestClient& client, int64_t accountUID) {
+  constexpr int windows = 40;
+  for (int window = 0; window < windows; ++window) {
+    for (const ArenaUserInfo& rival : client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList) {
+      if (rival.userUID == accountUID) return rival;
+    }
+  }
+  throw std::runtime_error("no arena window offers that account");
+}
+
 TestClient::TestClient(int port, const std::string& from) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
   const timeval patience{.tv_sec = 20};
   setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);

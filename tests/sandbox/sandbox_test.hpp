@@ -3,8 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "sandbox/player.hpp"
 #include "sandbox/server.hpp"
+#include "wire/messages/arena.hpp"
 #include "wire/messages/session.hpp"
 
 namespace Sandbox {
@@ -60,6 +64,16 @@ class TestClient {
 
   int descriptor;
 };
+
+// Asks for arena windows until one offers that account as a rival, as a player would who wants to fight it: rivals
+// are drawn among those closest in level. Throws when none does.
+ArenaUserInfo OfferOf(TestClient& client, int64_t accountUID);
+
+// How long a run is: short in the tests, full with VYR_LONG_RUNS=1, for the figures.
+inline int LengthOf(int inTests, int full) {
+  const char* chosen = std::getenv("VYR_LONG_RUNS");
+  return chosen && std::string_view(chosen) == "1" ? full : inTests;
+}
 
 // The clock stands still at noon of a Monday, until the test sets it.
 Options TestOptions(Profile profile);

@@ -1,6 +1,9 @@
 // The servers as a whole: the way in, the store, the streams and the controls.
 #include <fmt/format.h>
+#include <sqlite3.h>
 
+#include <boost/uuid/name_generator_sha1.hpp>
+#include <boost/uuid/uuid_io.hpp>
 #include <thread>
 
 #include "base/files.hpp"
@@ -8,6 +11,8 @@
 #include "sandbox/guild.hpp"
 #include "sandbox/server.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
+#include "wire/codec.hpp"
+#include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
 #include "wire/messages/guild.hpp"
@@ -264,6 +269,31 @@ TEST(ChatWriters, CostTheSameHoweverManyPlayAtTheirAddress) {
   EXPECT_TRUE(isHeard(handle(chat, SEND_NEW_CHATTING_MSG{.sendMsg = "[Nightjar] : renamed"})));
 }
 
+// The guild war and the dungeons keep their rounds in the store, and a request reads them only once one has ended.
+// Whichever way the clock goes, the rounds still end where they should.
+TEST(Rounds, AreReadOnlyOnceTheEarliestHasEnded) {
+  Universe universe{"127.0.0.1", Profile::Veteran,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  Session& player = universe.sessions[1] = {.id = 1, .service = Service::Game, .peer = "10.0.0.1"};
+  dispatcher.Handle(player, REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "phone"}.ToByte(),
+                    mondayNoon);
+  const auto readsAt = [&](DateTime now) {
+    const int64_t before = universe.store.CountReads();
+    dispatcher.Handle(player, REQUEST_STAGE_GIVE_UP{}.ToByte(), now);
+    return universe.store.CountReads() - before;
+  };
+  const int64_t accountAlone = readsAt(mondayNoon);
+  const DateTime midnight = mondayNoon.Date().AddDays(1);
+
+  EXPECT_EQ(readsAt(midnight.AddSeconds(-1)), accountAlone);
+  EXPECT_GT(readsAt(midnight), accountAlone);
+  EXPECT_EQ(readsAt(midnight.AddMinutes(1)), accountAlone);
+  EXPECT_EQ(readsAt(mondayNoon.AddDays(-3)), accountAlone);
+  EXPECT_GT(readsAt(midnight.AddDays(1)), accountAlone);
+  EXPECT_LE(accountAlone, 2) << "the account, looked up twice, and nothing more";
+}
+
 // In a guild's room too, whoever hears a line is found by the guild's own members, however many play beside them.
 TEST(ChatWriters, AGuildsLineCostsTheSameHoweverManyPlayBesideItsListeners) {
   Universe universe{"127.0.0.1", Profile::Veteran,
@@ -396,6 +426,59 @@ TEST_F(Servers, AGuildsRoomIsForItsMembersAlone) {
   EXPECT_EQ(enter(member, guildRoom), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
 }
 
+// A look-up by name, a ladder, a draw of rivals and a new account read the accounts that they find and no others, so
+// they cost the same however many accounts there are. The long run adds 20,000 accounts.
+TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
+  Universe universe{"127.0.0.1", Profile::Veteran,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  const auto open = [&]() -> Session& {
+    const ConnectionID id = universe.sessions.size() + 1;
+    return universe.sessions[id] = {.id = id, .service = Service::Game, .peer = "10.0.0.1"};
+  };
+  const auto handle = [&](Session& session, const SMESSAGE_HEAD& message) {
+    return dispatcher.Handle(session, message.ToByte(), mondayNoon).deliveries;
+  };
+  int devices = 0;
+  const auto signIn = [&](Session& session) {
+    handle(session,
+           REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = fmt::format("d{}", ++devices)});
+  };
+  Session& player = open();
+  Session& other = open();
+  signIn(player);
+  signIn(other);
+  handle(other, REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"});
+  handle(player, REQUEST_ENTER_RECOMMENDER{.recommenderName = "Nightjar"});
+  // The first request of a season opens it, for every account that played the last.
+  handle(player, REQUEST_ARENA_INFO{});
+
+  int renames = 0;
+  const std::vector<std::pair<const char*, std::function<void()>>> requests = {
+      {"search", [&] { handle(player, REQUEST_SEARCH_USER{.nickName = "nightjar"}); }},
+      {"guild search", [&] { handle(player, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Nightjar"}); }},
+      {"rename", [&] { handle(player, REQUEST_CHANGE_NICKNAME{.changeNickname = fmt::format("Owl{}", ++renames)}); }},
+      {"taken name", [&] { handle(player, REQUEST_CHANGE_NICKNAME{.changeNickname = "NIGHTJAR"}); }},
+      {"recommendations", [&] { handle(other, REQUEST_RECOMMEND_INFO{}); }},
+      {"arena window", [&] { handle(player, REQUEST_ARENA_INFO{}); }},
+      {"ladder", [&] { handle(player, REQUEST_ARENA_RANK_LIST{}); }},
+      {"new device", [&] { signIn(open()); }},
+  };
+  const auto costs = [&] {
+    std::vector<int64_t> reads;
+    for (const auto& [name, request] : requests) {
+      const int64_t before = universe.store.CountReads();
+      request();
+      reads.push_back(universe.store.CountReads() - before);
+    }
+    return reads;
+  };
+  const std::vector<int64_t> few = costs();
+  for (int account = 0; account < LengthOf(60, 20'000); ++account) signIn(open());
+  const std::vector<int64_t> many = costs();
+  for (size_t index = 0; index < requests.size(); ++index) EXPECT_EQ(few[index], many[index]) << requests[index].first;
+}
+
 TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
   const TemporaryFolder folder;
   Options options = TestOptions(Profile::Veteran);
@@ -418,6 +501,57 @@ TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
 
   const Server second(options);
   EXPECT_EQ(TestClient().SignIn("secret-device").clientInfo.nickName, "Keeper");
+}
+
+// A store from before accounts were filed is filed as the sandbox starts, so that look-ups find its accounts.
+TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
+  const TemporaryFolder folder;
+  Options options = TestOptions(Profile::Veteran);
+  options.dataFolder = folder.path;
+  int64_t keeper = 0;
+  {
+    const Server first(options);
+    TestClient client;
+    keeper = client.SignIn("keeper").clientInfo.uID;
+    client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Keeper"});
+  }
+  // As an older sandbox left it: records without fields, and the devices' digests in one record.
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path / "sandbox.db").c_str(), &database), SQLITE_OK);
+  const auto execute = [&](const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  };
+  const boost::uuids::name_generator_sha1 digestOf(boost::uuids::ns::oid());
+  const WireMap<std::string, int64_t> identities = {
+      {to_string(digestOf(EnumName(ConnectType::DeviceID) + "keeper")), keeper}};
+  Bytes room(1000);
+  Wire::Writer writer(room);
+  writer(identities);
+  std::string hex;
+  for (int at = 0; at < writer.written(); ++at) hex += fmt::format("{:02X}", room[at]);
+  std::vector<std::string> indexes;
+  const auto collect = [](void* into, int, char** values, char**) {
+    static_cast<std::vector<std::string>*>(into)->push_back(values[0]);
+    return 0;
+  };
+  sqlite3_exec(database, "SELECT name FROM sqlite_master WHERE sql LIKE 'CREATE VIRTUAL TABLE%'", collect, &indexes,
+               nullptr);
+  EXPECT_FALSE(indexes.empty());
+  for (const std::string& index : indexes) execute(fmt::format("DROP TABLE \"{}\"", index));
+  execute("DROP TABLE fields");
+  execute("DELETE FROM records WHERE kind IN ('identity', 'identity counter')");
+  execute(fmt::format("INSERT INTO records VALUES ('identities', 0, X'{}')", hex));
+  sqlite3_close(database);
+
+  const Server second(options);
+  EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
+  TestClient other;
+  other.SignIn("other");
+  EXPECT_NE(other.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "KEEPER"}).existNickName, 0);
+  const auto found = other.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "keep"}).userInfoList;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].nickName, "Keeper");
+  EXPECT_EQ(other.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList.size(), 5u);
 }
 
 TEST(Content, ServesItsFolderAndNothingAboveIt) {

@@ -5,6 +5,8 @@
 #include "content/tables/global_data.hpp"
 #include "heroes/deck/select_hero_window.hpp"
 #include "lobby/map/hunt_window.hpp"
+#include "net/lobby_signals.hpp"
+#include "net/requests/modes.hpp"
 #include "net/server_message.hpp"
 #include "ui/colors.hpp"
 #include "ui/text/localization.hpp"
@@ -13,7 +15,11 @@
 using namespace Definition;
 
 void BossRaidButton::OnAttach() {
-  Listen(HuntWindow::opened, [this] { Init(ServerMessage::instance->opendBossRaidID); });
+  const auto follow = [this] { Init(ServerMessage::instance->opendBossRaidID); };
+  Listen(HuntWindow::opened, follow);
+  // An open map follows what the server says is open.
+  Listen(ServerMessage::signedIn, follow);
+  Listen(ServerMessage::openRaidForgotten, follow);
 }
 
 void BossRaidButton::Init(int raidID) {
@@ -39,6 +45,10 @@ void BossRaidButton::MessageHomeAndOpen() {
 void BossRaidInfoWindow::OnAttach() {
   instance = this;
   Listen(Lobby::Opened(LobbyMenu::Raid), &BossRaidInfoWindow::Init);
+  // Its raid is gone, and its way in leads nowhere.
+  Listen(ServerMessage::openRaidForgotten, [this] {
+    if (node().IsSelfShown()) MessageClose();
+  });
 }
 
 void BossRaidInfoWindow::Init(int bossRaidID) {

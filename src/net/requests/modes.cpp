@@ -32,6 +32,8 @@ void ResultEnterBossRaid(const RESULT_ENTER_BOSS_RAID& answer) {
 }
 
 void ResultEndRaidGame(const RESULT_END_RAID_GAME& answer) {
+  // A sign-in during the battle named it as open, since its end had not come yet.
+  if (instance->opendBossRaidID == GlobalPropertie::instance->raidId) instance->opendBossRaidID = 0;
   if (answer.isClear) instance->bossRaidMap[answer.ClearBossRaidInfo.BossRaidID] = answer.ClearBossRaidInfo;
   EndAnswered(raidEnded, answer);
 }
@@ -109,6 +111,11 @@ void ResultContinueSurvival(const RESULT_CONTINUE_SURVIVAL& answer) {
 
 void RequestEnterBossRaid(int32_t bossRaidID) {
   Ask(REQUEST_ENTER_BOSS_RAID{.BossRaidID = bossRaidID}, ResultEnterBossRaid, Overlay::Dark);
+}
+
+void ForgetOpenRaid() {
+  instance->opendBossRaidID = 0;
+  openRaidForgotten.Raise();
 }
 
 void EndRaidGame(bool isWin, const std::vector<int64_t>& playedHeroUIDs) {

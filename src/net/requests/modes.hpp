@@ -10,6 +10,9 @@ namespace ServerMessage {
 // window shows the rewards, and applies them to the player state.
 
 void RequestEnterBossRaid(int32_t bossRaidID);
+// The server has said that the raid is not there to be fought, so it is no longer offered.
+void ForgetOpenRaid();
+inline Signal<> openRaidForgotten;
 void EndRaidGame(bool isWin, const std::vector<int64_t>& playedHeroUIDs);
 inline Signal<const MsgStruct::RESULT_END_RAID_GAME&> raidEnded;
 

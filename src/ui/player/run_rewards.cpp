@@ -20,7 +20,8 @@ RunRewards ExperienceOf(const auto& answer) {
   return {.accountLevel = answer.accountLevel,
           .accountExp = answer.accountExp,
           .accountGetExp = answer.accountGetExp,
-          .heroGetExp = answer.heroGetExp};
+          .heroGetExp = answer.heroGetExp,
+          .heroUIDs = ServerMessage::instance->stageHeroUIDs};
 }
 
 RunRewards GoldAndItemOf(const auto& answer) {
@@ -37,10 +38,10 @@ void CelebrateLevel(int oldLevel, int newLevel) {
   QuestUpdate(Definition::QuestActionType::AccountLevelUp, newLevel, 0, 1);
 }
 
-// The deck's heroes grow as the result's icons would have grown them.
-void GrowDeck(int heroGetExp) {
+// The run's heroes grow as the result's icons would have grown them.
+void GrowHeroes(const std::vector<int64_t>& heroUIDs, int heroGetExp) {
   PlayerState& player = *ServerMessage::instance;
-  for (const int64_t uid : player.stageHeroUIDs) {
+  for (const int64_t uid : heroUIDs) {
     if (uid == 0 || !player.heroInfoMap.contains(uid)) continue;
     const HeroInfo& hero = player.heroInfoMap.at(uid);
     if (!IsHeroCapped(hero)) player.heroInfoMap[uid] = GrownHero(hero, heroGetExp);
@@ -49,7 +50,7 @@ void GrowDeck(int heroGetExp) {
 
 void StoreWithHeroes(const RunRewards& rewards) {
   StoreRunRewards(rewards);
-  GrowDeck(rewards.heroGetExp);
+  GrowHeroes(rewards.heroUIDs, rewards.heroGetExp);
 }
 
 }  // namespace
@@ -75,6 +76,10 @@ RunRewards RewardsOf(const RESULT_END_DEFENDER& answer) { return GoldAndItemOf(a
 
 RunRewards RewardsOf(const RESULT_END_SURVIVAL& answer) {
   RunRewards rewards = ExperienceOf(answer);
+  // The run is fought by one hero, who need not be in the deck; a server that leaves it unnamed grew the one entered.
+  const Ref<GlobalPropertie> context = GlobalPropertie::instance;
+  const int64_t heroUID = answer.enterHeroUID != 0 || !context ? answer.enterHeroUID : context->survivalHeroUID;
+  rewards.heroUIDs = {heroUID};
   rewards.getGold = SurvivalRankReward(answer.rank, answer.rewardGold);
   for (size_t i = 0; i < std::min(rewards.slots.size(), answer.finalRewardItemList.size()); ++i) {
     const ItemInfo& item = answer.finalRewardItemList[i];
@@ -89,6 +94,7 @@ RunRewards RewardsOf(const RESULT_MINE_END& answer) {
           .accountExp = account.accountExp,
           .getGold = answer.getGold,
           .getCrystal = answer.getCrystal,
+          .heroUIDs = ServerMessage::instance->stageHeroUIDs,
           .slots = {{{answer.finalMineralInfo, answer.getMineralInfo},
                      {answer.finalEnchantStoneInfo, answer.getEnchantStoneInfo},
                      {answer.finalAwakeStoneInfo, answer.getAwakeStoneInfo}}}};

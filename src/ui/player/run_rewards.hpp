@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "wire/records/heroes.hpp"
 #include "wire/records/stages.hpp"
@@ -28,6 +29,8 @@ struct RunRewards {
   int getGold = 0;
   int getCrystal = 0;
   int heroGetExp = 0;
+  // Those whom the server gave that experience: the deck, or the one hero of a survival run.
+  std::vector<int64_t> heroUIDs;
   std::array<Slot, 3> slots;
   MsgStruct::RuneInfo finalRewardRuneInfo;
   bool isFirstClear = false;  // the second slot is its reward

@@ -52,6 +52,10 @@ struct BossRaidInfo {
   WIRE_FIELDS(BossRaidID, PlayCount)
 };
 
+// The sign-in's raid records name the raid that is open to the player under this key, which no raid has. A reader that
+// knows nothing of it files the record where no raid is looked up, and an answer without it opens none.
+inline constexpr int32_t openBossRaidKey = 0;
+
 // The dungeon of one day of the week.
 struct DefendingChampionInfo {
   int32_t dayOfWeek = 0;

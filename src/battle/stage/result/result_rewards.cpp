@@ -98,7 +98,7 @@ void StageResult::ShowGains() {
   if (rewards.getCrystal > 0) Start(AnimIntCo(crystalCount, rewards.getCrystal));
   getExpText->SetText(ExperienceText(rewards.accountGetExp));
 
-  SetHeroIcon(rewards.heroGetExp);
+  SetHeroIcon(rewards.heroUIDs, rewards.heroGetExp);
   for (size_t i = 0; i < rewards.slots.size(); ++i) {
     SetRewardItem(rewards.slots[i].thisTimeRewardItemInfo, i == 1 && rewards.isFirstClear);
   }
@@ -122,9 +122,9 @@ void StageResult::DestroyItemList() {
   }
 }
 
-void StageResult::SetHeroIcon(int heroGetExp) {
+void StageResult::SetHeroIcon(const std::vector<int64_t>& heroUIDs, int heroGetExp) {
   const PlayerState& player = *ServerMessage::instance;
-  for (const int64_t uid : player.stageHeroUIDs) {
+  for (const int64_t uid : heroUIDs) {
     if (uid != 0 && player.heroInfoMap.contains(uid))
       AddEntry(*heroIcon).Get<StageResultHeroIcon>()->Init(uid, heroGetExp);
   }

@@ -85,7 +85,7 @@ class StageResult : public Component {
   void ShowPlayTime();
   void ShowGains();
   void StoreRewards() const;
-  void SetHeroIcon(int heroGetExp);
+  void SetHeroIcon(const std::vector<int64_t>& heroUIDs, int heroGetExp);
   void SetRewardItem(const MsgStruct::ItemInfo& itemInfo, bool isFirstClearReward);
   void SetRewardRune(const MsgStruct::RuneInfo& runeInfo);
   Node& AddEntry(const Node& pattern);

@@ -1,0 +1,100 @@
+// The sandbox's look-ups among many accounts: a request of each kind that searches them, against a store of that many.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "sandbox/dispatcher.hpp"
+#include "sandbox/player.hpp"
+#include "sandbox/seed.hpp"
+#include "wire/messages/arena.hpp"
+#include "wire/messages/guild.hpp"
+#include "wire/messages/mail.hpp"
+#include "wire/messages/profile.hpp"
+#include "wire/messages/session.hpp"
+
+namespace {
+
+using namespace Sandbox;
+
+const DateTime mondayNoon(2024, 1, 8, 12);
+constexpr int accountsAtOnce = 20;
+// Half of the accounts have played in the arena this season.
+constexpr int highestScore = 2'000;
+
+// A store on disk with that many accounts, as the sandbox's own store makes them, and one player signed in.
+struct Realms {
+  explicit Realms(int accounts)
+      : folder(std::filesystem::temp_directory_path() / fmt::format("vyr-bench-sandbox-{}-{}", getpid(), accounts)),
+        universe{"127.0.0.1", Profile::Veteran, GlobalData(DesignTables::Load(TablesInFolder("assets/tables"))),
+                 Store(folder), std::mt19937(1)},
+        dispatcher(universe, mondayNoon) {
+    // The season opens before the others play, so that they keep their scores.
+    universe.sessions[1] = {.id = 1, .service = Service::Game, .peer = "10.0.0.1"};
+    Handle(REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "player"});
+    Handle(REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"});
+    Handle(REQUEST_ARENA_INFO{});
+    for (int made = 0; made < accounts; made += accountsAtOnce) {
+      Realm realm(universe, mondayNoon);
+      for (int account = made; account < std::min(accounts, made + accountsAtOnce); ++account) {
+        Player& player = AddAccount(realm, Profile::New);
+        player.clientInfo.accountLevel = 1 + account % MAX_ACCOUNT_LEVEL;
+        if (account % 2 == 0) player.arenaInfo.SeasonScore = account % highestScore + 1;
+      }
+      realm.Commit();
+    }
+  }
+  ~Realms() { std::filesystem::remove_all(folder); }
+
+  void Handle(const SMESSAGE_HEAD& request) {
+    benchmark::DoNotOptimize(dispatcher.Handle(universe.sessions.at(1), request.ToByte(), mondayNoon));
+  }
+
+  std::filesystem::path folder;
+  Universe universe;
+  Dispatcher dispatcher;
+};
+
+Realms& RealmsOf(int accounts) {
+  static std::map<int, std::unique_ptr<Realms>> made;
+  auto& realms = made[accounts];
+  if (!realms) realms = std::make_unique<Realms>(accounts);
+  return *realms;
+}
+
+template <class Request>
+void Ask(benchmark::State& state, Request request) {
+  Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) realms.Handle(request);
+}
+
+void SandboxSearchPlayer(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Hero2024"}); }
+// Two characters are too few for the index of parts, so every name is read, and none holds these.
+void SandboxSearchShortPart(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Qz"}); }
+void SandboxSearchToInvite(benchmark::State& state) {
+  Ask(state, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Hero2024"});
+}
+void SandboxTryTakenName(benchmark::State& state) { Ask(state, REQUEST_CHANGE_NICKNAME{.changeNickname = "hero2024"}); }
+void SandboxCountRecommendations(benchmark::State& state) { Ask(state, REQUEST_RECOMMEND_INFO{}); }
+void SandboxOpenArena(benchmark::State& state) { Ask(state, REQUEST_ARENA_INFO{}); }
+void SandboxListRanks(benchmark::State& state) { Ask(state, REQUEST_ARENA_RANK_LIST{}); }
+
+void SandboxSignInNewDevice(benchmark::State& state) {
+  Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
+  int device = 0;
+  for (auto _ : state) {
+    realms.Handle(REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID,
+                                        .DeviceID = fmt::format("device{}-{}", state.range(0), ++device)});
+  }
+}
+
+}  // namespace
+
+BENCHMARK(SandboxSearchPlayer)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSearchShortPart)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSearchToInvite)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxTryTakenName)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxCountRecommendations)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxOpenArena)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxListRanks)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSignInNewDevice)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
