@@ -32,7 +32,11 @@ void LuckyBoxWindow::OnAttach() {
 void LuckyBoxWindow::FollowSignIn() {
   itemShopItemMap.clear();
   if (!IsActive()) return;
-  if (shopType == ShopType::SoulStoneBox) return InitSoulStoneShop();
+  // The box chosen stays chosen, so that a purchase whose button came back can be made again.
+  if (shopType == ShopType::SoulStoneBox) {
+    RefreshItemList(shopType);
+    return RefreshTodoMarks();
+  }
   if (shopType == ShopType::ArenaShop) return ServerMessage::RequestArenaShopList();
   if (shopType == ShopType::Equipment) ServerMessage::RequestShopItemList();
 }
