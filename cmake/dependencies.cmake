@@ -5,7 +5,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 pugixml libzip libxxhash libcurl)
+                  sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 x11 pugixml libzip libxxhash libcurl)
 pkg_check_modules(Sandbox REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 

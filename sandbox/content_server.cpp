@@ -4,9 +4,15 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/read_until.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/write.hpp>
 #include <charconv>
 #include <fstream>
 #include <regex>
@@ -20,28 +26,16 @@ namespace Sandbox {
 namespace {
 
 namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
 using asio::ip::tcp;
 using Failure = boost::system::error_code;
 
 // A name has no slash and starts with no dot, so it cannot leave the folder.
 const std::regex bundlePath(R"(/\d{1,10}/android/(\w[\w.\- ]{0,200}))");
-constexpr size_t maxHeadSize = 8192;
+constexpr uint32_t maxHeadSize = 8192;
 constexpr size_t pieceSize = 64 << 10;
-constexpr int statusOK = 200;
-constexpr int statusBadRequest = 400;
-constexpr int statusNotFound = 404;
-constexpr int statusNotAllowed = 405;
-constexpr int statusUnavailable = 503;
-
-const char* Reason(int status) {
-  switch (status) {
-    case statusOK: return "OK";
-    case statusBadRequest: return "Bad Request";
-    case statusNotFound: return "Not Found";
-    case statusNotAllowed: return "Method Not Allowed";
-    default: return "Service Unavailable";
-  }
-}
+constexpr int httpVersion = 11;
 
 // Null when an escape is malformed.
 std::optional<std::string> PercentDecoded(std::string_view text) {
@@ -63,19 +57,65 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
   return decoded;
 }
 
-struct Exchange {
-  Exchange(tcp::socket socket, std::string peer)
-      : socket(std::move(socket)), peer(std::move(peer)), deadline(this->socket.get_executor()) {}
+// The bytes from `first` to `last`, both included, of a file of `size` bytes.
+struct Span {
+  uint64_t first = 0;
+  uint64_t last = 0;
+};
 
-  tcp::socket socket;
+std::optional<uint64_t> Number(std::string_view text) {
+  uint64_t value = 0;
+  if (text.empty() || std::from_chars(text.data(), text.data() + text.size(), value).ptr != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+// One range of "bytes=N-", "bytes=N-M" or "bytes=-S". A header that asks for anything else is ignored, as a server
+// may, and the whole file is sent; a range that starts past the end fits nowhere.
+struct Requested {
+  enum class Kind { Whole, Part, Unfit } kind = Kind::Whole;
+  Span span;
+};
+
+Requested RangeOf(std::string_view header, uint64_t size) {
+  constexpr std::string_view unit = "bytes=";
+  if (!header.starts_with(unit)) return {};
+  header.remove_prefix(unit.size());
+  const size_t dash = header.find('-');
+  if (dash == std::string_view::npos || header.find(',') != std::string_view::npos) return {};
+  const auto first = Number(header.substr(0, dash));
+  const auto last = Number(header.substr(dash + 1));
+  if (!first) {
+    if (!last) return {};
+    if (*last == 0 || size == 0) return {.kind = Requested::Kind::Unfit};
+    return {.kind = Requested::Kind::Part, .span = {size - std::min(*last, size), size - 1}};
+  }
+  if (last && *last < *first) return {};
+  if (*first >= size) return {.kind = Requested::Kind::Unfit};
+  return {.kind = Requested::Kind::Part, .span = {*first, std::min(last.value_or(size - 1), size - 1)}};
+}
+
+// What the peer sent is no request, or too large a head; a peer that closed or was cut is given no answer.
+bool IsMalformed(Failure failure) {
+  return failure.category() == make_error_code(http::error::bad_method).category() &&
+         failure != http::error::end_of_stream && failure != http::error::partial_message;
+}
+
+struct Exchange {
+  Exchange(tcp::socket socket, std::string peer) : stream(std::move(socket)), peer(std::move(peer)) {}
+
+  beast::tcp_stream stream;
   std::string peer;
-  asio::steady_timer deadline;
-  std::string head;
-  std::string answer;
-  bool isHeadOnly = false;
+  beast::flat_buffer buffer;
+  http::request_parser<http::empty_body> request;
+  http::response<http::buffer_body> answer;
+  // It reads the answer's head only once it starts writing, so the head can be filled in until then.
+  http::response_serializer<http::buffer_body> writer{answer};
   std::ifstream file;
+  uint64_t unsent = 0;  // of the body, still in the file
   std::vector<char> piece = std::vector<char>(pieceSize);
   std::array<char, 512> drain{};
+  bool isOver = false;
 };
 using Link = std::shared_ptr<Exchange>;
 
@@ -130,91 +170,113 @@ class ContentServer::Loop {
     std::string peer = socket.remote_endpoint(ignored).address().to_string();
     if (!peers.Enter(peer)) return;
     const auto link = std::make_shared<Exchange>(std::move(socket), std::move(peer));
-    // One deadline for the whole request, however its bytes trickle in.
-    Expire(link, limits.requestDeadline);
-    asio::async_read_until(link->socket, asio::dynamic_buffer(link->head, maxHeadSize), "\r\n\r\n",
-                           [this, link](Failure failure, size_t) {
-                             if (failure == asio::error::not_found) return Reply(link, statusBadRequest);
-                             if (failure) return End(link);
-                             Answer(link);
-                           });
-  }
-
-  void Expire(const Link& link, TimeSpan after) {
-    link->deadline.expires_after(Chrono(after));
-    link->deadline.async_wait([this, link](Failure failure) {
-      if (!failure) End(link);
+    link->request.header_limit(maxHeadSize);
+    // One deadline for the whole request, however its bytes trickle in; a body that follows it is not read.
+    link->stream.expires_after(Chrono(limits.requestDeadline));
+    http::async_read_header(link->stream, link->buffer, link->request, [this, link](Failure failure, size_t) {
+      if (!failure) return Answer(link);
+      if (IsMalformed(failure)) return Reply(link, http::status::bad_request);
+      End(link);
     });
   }
 
   void Answer(const Link& link) {
-    const std::string_view head(link->head);
-    const std::string_view line = head.substr(0, head.find("\r\n"));
-    const size_t firstSpace = line.find(' ');
-    const size_t lastSpace = line.rfind(' ');
-    if (firstSpace == std::string_view::npos || lastSpace <= firstSpace ||
-        !line.substr(lastSpace + 1).starts_with("HTTP/1.")) {
-      return Reply(link, statusBadRequest);
+    const auto& request = link->request.get();
+    if (request.method() != http::verb::get && request.method() != http::verb::head) {
+      return Reply(link, http::status::method_not_allowed);
     }
-    const std::string_view method = line.substr(0, firstSpace);
-    const std::string_view target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
-    if (method != "GET" && method != "HEAD") return Reply(link, statusNotAllowed);
-    link->isHeadOnly = method == "HEAD";
+    const std::string_view target = request.target();
     const auto path = PercentDecoded(target.substr(0, target.find('?')));
     std::smatch match;
-    if (!path || !std::regex_match(*path, match, bundlePath)) return Reply(link, statusNotFound);
+    if (!path || !std::regex_match(*path, match, bundlePath)) return Reply(link, http::status::not_found);
     const std::string fileName = match[1];
-    if (!mayServe(fileName)) return Reply(link, statusUnavailable);
-
     const std::filesystem::path file = folder / "android" / fileName;
     Failure ignored;
     const uintmax_t size = std::filesystem::file_size(file, ignored);
+    const Requested range = RangeOf(request[http::field::range], size);
+    const bool isPart = range.kind == Requested::Kind::Part;
+    if (!mayServe(fileName, isPart ? range.span.first : 0)) return Reply(link, http::status::service_unavailable);
+
     link->file.open(file, std::ios::binary);
-    if (!link->file || size == static_cast<uintmax_t>(-1)) return Reply(link, statusNotFound);
-    Reply(link, statusOK, size);
+    if (!link->file || size == static_cast<uintmax_t>(-1)) return Reply(link, http::status::not_found);
+    Send(link, size, range);
+  }
+
+  void Send(const Link& link, uint64_t size, Requested range) {
+    auto& answer = link->answer;
+    answer.set(http::field::accept_ranges, "bytes");
+    switch (range.kind) {
+      case Requested::Kind::Unfit:
+        answer.set(http::field::content_range, fmt::format("bytes */{}", size));
+        return Reply(link, http::status::range_not_satisfiable);
+      case Requested::Kind::Part:
+        answer.set(http::field::content_range, fmt::format("bytes {}-{}/{}", range.span.first, range.span.last, size));
+        link->file.seekg(static_cast<std::streamoff>(range.span.first));
+        return Reply(link, http::status::partial_content, range.span.last - range.span.first + 1);
+      case Requested::Kind::Whole: return Reply(link, http::status::ok, size);
+    }
   }
 
   // The body follows from the file a piece at a time, so that a peer that reads slowly holds no copy of it.
-  void Reply(const Link& link, int status, uintmax_t bodySize = 0) {
-    link->answer = fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-        status, Reason(status), bodySize);
-    if (link->isHeadOnly || bodySize == 0) link->file.close();
-    Expire(link, limits.answerDeadline);
-    asio::async_write(link->socket, asio::buffer(link->answer), [this, link](Failure failure, size_t) {
-      if (failure) return End(link);
-      SendPiece(link);
+  void Reply(const Link& link, http::status status, uint64_t bodySize = 0) {
+    auto& answer = link->answer;
+    answer.version(httpVersion);
+    answer.result(status);
+    answer.set(http::field::content_type, "application/octet-stream");
+    answer.content_length(bodySize);
+    answer.keep_alive(false);
+    link->unsent = link->request.get().method() == http::verb::head ? 0 : bodySize;
+    if (link->unsent == 0) link->file.close();
+    answer.body() = {.data = nullptr, .size = 0, .more = link->unsent > 0};
+    Write(link);
+  }
+
+  // Each write that moves a byte renews the deadline: a peer that reads slowly is served for as long as it takes, and
+  // one that stops reading is cut.
+  void Write(const Link& link) {
+    if (link->writer.is_done()) return Finish(link);
+    link->stream.expires_after(Chrono(limits.answerStall));
+    http::async_write_some(link->stream, link->writer, [this, link](Failure failure, size_t) {
+      if (failure == http::error::need_buffer) {
+        if (!NextPiece(*link)) return End(link);
+      } else if (failure) {
+        return End(link);
+      }
+      Write(link);
     });
   }
 
-  void SendPiece(const Link& link) {
-    if (link->file.is_open()) link->file.read(link->piece.data(), std::ssize(link->piece));
-    const auto count = link->file.is_open() ? static_cast<size_t>(link->file.gcount()) : 0;
-    if (count == 0) {
-      Failure ignored;
-      (void)link->socket.shutdown(tcp::socket::shutdown_send, ignored);
-      return Drain(link);
-    }
-    asio::async_write(link->socket, asio::buffer(link->piece.data(), count), [this, link](Failure failure, size_t) {
-      if (failure) return End(link);
-      SendPiece(link);
-    });
+  // False when the file has fewer bytes than its answer promised: the peer sees the answer end short.
+  static bool NextPiece(Exchange& exchange) {
+    const auto wanted = static_cast<std::streamsize>(std::min<uint64_t>(exchange.unsent, exchange.piece.size()));
+    exchange.file.read(exchange.piece.data(), wanted);
+    const auto count = static_cast<size_t>(exchange.file.gcount());
+    if (count == 0) return false;
+    exchange.unsent -= count;
+    exchange.answer.body() = {.data = exchange.piece.data(), .size = count, .more = exchange.unsent > 0};
+    return true;
   }
 
   // Closing with bytes unread would reset the connection and could lose the answer's end, so the peer's own close
-  // is awaited, within the deadline.
+  // is awaited, within one more deadline.
+  void Finish(const Link& link) {
+    link->file.close();
+    Failure ignored;
+    (void)link->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    link->stream.expires_after(Chrono(limits.answerStall));
+    Drain(link);
+  }
+
   void Drain(const Link& link) {
-    link->socket.async_read_some(asio::buffer(link->drain), [this, link](Failure failure, size_t) {
+    link->stream.async_read_some(asio::buffer(link->drain), [this, link](Failure failure, size_t) {
       if (failure) return End(link);
       Drain(link);
     });
   }
 
   void End(const Link& link) {
-    if (!link->socket.is_open()) return;
-    Failure ignored;
-    (void)link->socket.close(ignored);
-    link->deadline.cancel();
+    if (std::exchange(link->isOver, true)) return;
+    link->stream.close();
     link->file.close();
     peers.Leave(link->peer);
   }

@@ -25,8 +25,9 @@ struct PeerLimits {
   TimeSpan probation = TimeSpan::FromSeconds(30);
   // A whole HTTP request, from the connection to its last header, within this.
   TimeSpan requestDeadline = TimeSpan::FromSeconds(10);
-  // How long sending a bundle may take.
-  TimeSpan answerDeadline = TimeSpan::FromSeconds(120);
+  // A download that moves no byte for this long is cut: its peer has stopped reading. One that reads slowly is served
+  // for as long as it takes. The same bounds waiting for the peer's close after the answer.
+  TimeSpan answerStall = TimeSpan::FromSeconds(30);
   // Out of descriptors with none to spare, the servers wait this long before they accept again.
   TimeSpan acceptPause = TimeSpan::FromSeconds(0.5);
 

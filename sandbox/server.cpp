@@ -69,9 +69,10 @@ struct Server::Parts {
     Answer(universe.sessions[id], request);
   }
 
-  bool MayServe(const std::string& fileName) {
+  bool MayServe(const std::string& fileName, uint64_t from) {
     std::lock_guard lock(mutex);
     if (options.keepsRecords) fetchedFiles.push_back(fileName);
+    if (options.keepsRecords && from > 0) resumedFiles.push_back(fileName);
     const auto failures = failingDownloads.find(fileName);
     return failures == failingDownloads.end() || failures->second-- <= 0;
   }
@@ -142,6 +143,7 @@ struct Server::Parts {
   std::map<std::string, int> failingDownloads;
   std::vector<ReceivedRequest> requests;
   std::vector<std::string> fetchedFiles;
+  std::vector<std::string> resumedFiles;
 
   std::unique_ptr<ContentServer> contentServer;
   std::unique_ptr<Network> network;
@@ -156,8 +158,8 @@ const std::string& Server::Address() const { return parts->options.address; }
 void Server::Start() {
   if (parts->network) return;
   parts->contentServer = std::make_unique<ContentServer>(
-      Address(), parts->options.contentFolder, [this](const std::string& name) { return parts->MayServe(name); },
-      parts->options.limits);
+      Address(), parts->options.contentFolder,
+      [this](const std::string& name, uint64_t from) { return parts->MayServe(name, from); }, parts->options.limits);
   std::lock_guard lock(parts->mutex);
   parts->network = std::make_unique<Network>(Address(), parts->NetworkEvents(), parts->options.limits);
 }
@@ -280,10 +282,16 @@ std::vector<std::string> Server::FetchedFiles() const {
   return parts->fetchedFiles;
 }
 
+std::vector<std::string> Server::ResumedFiles() const {
+  std::lock_guard lock(parts->mutex);
+  return parts->resumedFiles;
+}
+
 void Server::ClearRecords() {
   std::lock_guard lock(parts->mutex);
   parts->requests.clear();
   parts->fetchedFiles.clear();
+  parts->resumedFiles.clear();
 }
 
 }  // namespace Sandbox

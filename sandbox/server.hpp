@@ -103,6 +103,8 @@ class Server {
   int CountRequests(Definition::Protocol protocol) const;
   // The names asked of the content server, in order, whether the download worked or not.
   std::vector<std::string> FetchedFiles() const;
+  // Those of them that asked for the rest of a file, from a byte past its first.
+  std::vector<std::string> ResumedFiles() const;
   void ClearRecords();
 
  private:

@@ -5,12 +5,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 
 namespace {
+
+std::atomic<int> syncs = 0;
+
+int Sync(int descriptor) {
+  ++syncs;
+  return fsync(descriptor);
+}
 
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -29,7 +37,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 int SyncFolder(const std::filesystem::path& folder) {
   const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return errno;
-  const int cause = fsync(descriptor) == 0 ? 0 : errno;
+  const int cause = Sync(descriptor) == 0 ? 0 : errno;
   close(descriptor);
   return cause;
 }
@@ -74,20 +82,24 @@ std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folde
   return files;
 }
 
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileAccess access) {
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileAccess access, Durability durability) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::string draft = file.string() + ".XXXXXX";
   const int descriptor = mkstemp(draft.data());
   if (descriptor < 0) Fail(errno, file);
 
   // Without the syncs, a power cut soon after can leave an empty file where the old one was.
+  const bool isSynced = durability == Durability::Synced;
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-  const bool written = fchmod(descriptor, mode) == 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+  const bool written =
+      fchmod(descriptor, mode) == 0 && WriteAll(descriptor, bytes) && (!isSynced || Sync(descriptor) == 0);
   if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) {
-    if (const int cause = SyncFolder(file.parent_path())) Fail(cause, file);
+    if (const int cause = isSynced ? SyncFolder(file.parent_path()) : 0) Fail(cause, file);
     return;
   }
   const int cause = errno;
   unlink(draft.c_str());
   Fail(cause, file);
 }
+
+int SyncsMade() { return syncs; }

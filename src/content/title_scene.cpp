@@ -136,9 +136,13 @@ Routine TitleScene::TellOfDamagedPreferencesCo() {
   co_await Until([box] { return !box || !box->node().IsShown(); });
 }
 
-// An account is found by the device's identifier, so a sign-in with one that the disk did not take would be lost.
+// An account is found by the device's identifier, so a sign-in with one that the disk did not take would be lost. The
+// disk takes a new one while the title goes on drawing.
 Routine TitleScene::KeepDeviceIdentifierCo() {
-  while (Device::UniqueIdentifier().empty() || !Device::IsIdentifierStored()) {
+  while (true) {
+    Device::UniqueIdentifier();
+    co_await Until([] { return !Preferences::IsSaving(); });
+    if (Device::IsIdentifierStored()) co_return;
     const Ref<TempConfirmBox> box = TempConfirmBox::instance();
     box->Init(GlobalMethod::QuitOnNoCB, BtnType::YesOrNo, Language::EarlyText("ConfirmBox/안내", "Notice"),
               Language::EarlyText("ConfirmBox/CannotSave",

@@ -209,13 +209,19 @@ TEST_F(Platform, TheTitleTellsOfADamagedFileAndSignsInOnlyWithAnIdThatTheDiskToo
   EXPECT_TRUE(waitsForTheHost());
   EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
 
+  // The id is written on a thread of its own, which the title waits for however long it takes.
+  const auto awaitTheDisk = [this] {
+    RunSeconds(1);
+    EXPECT_FALSE(Preferences::IsSaved("DeviceIdentifier"));
+    RunSeconds(1);
+  };
   Preferences::Open("/proc/self/vyr/preferences.json");  // where no one, root included, can make a file
   console.clear();
   TitleScene::instance->StartOver();
-  RunSeconds(2);
+  awaitTheDisk();
   EXPECT_THAT(dialog(), HasSubstr("/proc/self/vyr: the disk is full or read-only"));
   TempConfirmBox::instance()->MessageYes();
-  RunSeconds(1);
+  awaitTheDisk();
   EXPECT_THAT(dialog(), HasSubstr("the disk is full or read-only")) << "the disk still takes nothing";
   EXPECT_FALSE(waitsForTheHost());
   TempConfirmBox::instance()->MessageNo();

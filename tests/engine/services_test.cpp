@@ -1,6 +1,8 @@
 #include "base/files.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/bundles/bundle_cache.hpp"
+#include "engine/bundles/bundle_manifest.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/game_service.hpp"
 #include "engine/services/opener.hpp"
@@ -98,17 +100,18 @@ TEST_F(ServicesTest, AOneLineFileOfTheIdCutShortKeepsTheId) {
 }
 
 // The sound file is written on a full disk only once it can be: until then the damaged one must stay where the next
-// start reads the id from it, and not only aside under a name that no start reads.
+// start reads the id from it, and not only aside under a name that no start reads. Its id is on the disk meanwhile.
 TEST_F(ServicesTest, ADamagedFileOnAFullDiskStillGivesTheIdToTheNextStart) {
   const std::string damaged = "{\n  \"DeviceIdentifier\": \"0123abcd\",\n  \"volume\": 0,5\n}\n";
   ReplaceFile(home / "preferences.json", damaged);
   const int answer = RunInChild({.largestFile = 16}, [&] {
     Preferences::Open(home / "preferences.json");
-    if (Device::IsIdentifierStored()) return 1;
+    if (Preferences::Save()) return 1;
+    if (!Device::IsIdentifierStored()) return 2;
     Preferences::Close();
     return 0;
   });
-  ASSERT_EQ(answer, 0) << "1: an id that the full disk did not take counted as stored";
+  ASSERT_EQ(answer, 0) << "1: the full disk took the file, 2: the id that the file holds was not counted as stored";
   EXPECT_EQ(ReadFile(home / "preferences.json.damaged"), damaged);
 
   Services::Open(home.path);
@@ -119,6 +122,61 @@ TEST_F(ServicesTest, ADamagedFileOnAFullDiskStillGivesTheIdToTheNextStart) {
   Services::Open(home.path);
   EXPECT_EQ(Preferences::DamagedFile(), std::nullopt) << "the sound file took its place";
   EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
+}
+
+// A sync may hold a frame up, so only the new device id waits for the disk: the settings, a cached bundle (which fails
+// its hash when torn) and the next starts do not.
+TEST_F(ServicesTest, OnlyANewIdWaitsForTheDisk) {
+  const auto syncsOf = [](const std::function<void()>& action) {
+    const int before = SyncsMade();
+    action();
+    return SyncsMade() - before;
+  };
+  EXPECT_EQ(syncsOf([&] { Services::Open(home.path); }), 0);
+  EXPECT_EQ(syncsOf([] {
+              Device::UniqueIdentifier();
+              EXPECT_TRUE(Device::IsIdentifierStored());
+            }),
+            2)
+      << "the file and its folder";
+  EXPECT_EQ(syncsOf([&] {
+              Preferences::SetInt("LastEnteredChatRoomNumber", 101);
+              EXPECT_TRUE(Preferences::Save());
+              Device::UniqueIdentifier();
+              BundleCache::Write("http://host/android/common", ContentHash("bytes"), "bytes");
+              Services::Close();
+              Services::Open(home.path);
+              Device::UniqueIdentifier();
+            }),
+            0);
+  EXPECT_EQ(Preferences::GetInt("LastEnteredChatRoomNumber"), 101);
+  EXPECT_FALSE(FilesBelow(home / "bundles").empty());
+}
+
+// A disk that fails turns read-only, and may have damaged the file on its way: the id of a whole line is on the disk
+// and signs in, where one that the damage took is new, and refused.
+TEST_F(ServicesTest, ADamagedFileOnAReadOnlyHomeSignsInOnlyWithTheIdThatItHolds) {
+  const std::pair<std::string, bool> files[] = {
+      {"{\n  \"DeviceIdentifier\": \"0123abcd\",\n  \"volume\": 0,5\n}\n", true},
+      {"{\n  \"DeviceIdentifier\": \"0123\x01"
+       "abcd\",\n  \"volume\": 0.5\n}\n",
+       false}};
+  for (const auto& [text, isIdWhole] : files) {
+    const ScratchFolder folder;
+    ReplaceFile(folder / "preferences.json", text);
+    permissions(folder / "preferences.json", std::filesystem::perms::all);
+    using enum std::filesystem::perms;
+    permissions(folder.path, owner_read | owner_exec | others_read | others_exec);
+    const int answer = RunInChild({.asAnotherUser = true}, [&] {
+      Preferences::Open(folder / "preferences.json");
+      if (!Preferences::DamagedFile()) return 1;
+      if ((Device::UniqueIdentifier() == "0123abcd") != isIdWhole) return 2;
+      return Device::IsIdentifierStored() == isIdWhole ? 0 : 3;
+    });
+    permissions(folder.path, owner_all);
+    EXPECT_EQ(answer, 0) << text << " (1: not told as damaged, 2: the wrong id, 3: stored said " << !isIdWhole << ")";
+    EXPECT_EQ(ReadFile(folder / "preferences.json"), text);
+  }
 }
 
 // Root reads every file, so the file is made unreadable to another user, who then runs the game.
@@ -173,6 +231,7 @@ TEST_F(ServicesTest, AnIdThatTheDiskDidNotTakeIsNotCountedAsStored) {
 TEST_F(ServicesTest, ASecondGameOnOneHomeSaysThatTheFirstRunsThereAndTouchesNothing) {
   Services::Open(home.path);
   const std::string device = Device::UniqueIdentifier();
+  ASSERT_TRUE(Device::IsIdentifierStored());
   const auto before = ReadFile(home / "preferences.json");
   const auto secondGame = [&] {
     try {

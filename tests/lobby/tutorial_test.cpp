@@ -164,13 +164,22 @@ TEST_F(TutorialBattle, OnlyATapOnTheCopyIsForwardedAndACopyThatGoesEndsTheTutori
   EXPECT_FALSE(runner);
 }
 
-// The first battle offers no pause and costs nothing: its lesson carries on at the next start, so the window's close
-// button ends the game, as it does in the lobby, and opens no menu that would give the lesson up.
-TEST_F(TutorialBattle, TheCloseButtonInTheFirstBattleQuitsWithoutOpeningThePauseMenu) {
+// The first battle offers no pause, and the next start would skip the tutorial and its reward: the window's close
+// button says so first, opens no menu that would give the lesson up, and the lesson goes on if the player stays.
+TEST_F(TutorialBattle, TheCloseButtonInTheFirstBattleAsksWithoutOpeningThePauseMenu) {
   Begin();
   Play(arrowRow);
   Application::RequestClose();
-  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_FALSE(Application::IsQuitting());
   EXPECT_FALSE(Hud("MenuWindow").IsShown());
-  EXPECT_FALSE(ConfirmBox::instance->node().IsShown());
+  EXPECT_THAT(DialogText(), testing::HasSubstr("The tutorial and its reward will be skipped"));
+  EXPECT_FLOAT_EQ(stage().TimeScale(), 1);
+
+  ConfirmBox::instance->MessageNo();
+  EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_TRUE(TutorialRunner::instance);
+  Application::RequestClose();
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(Application::IsQuitting());
+  Application::CancelQuit();
 }

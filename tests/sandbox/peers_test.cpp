@@ -83,6 +83,17 @@ class Peer {
     return false;
   }
 
+  // Reads until the other side closes, at most `chunk` bytes at a time with a pause after each.
+  std::string ReadPaced(size_t chunk, Clock::duration pause) const {
+    std::string received;
+    std::vector<char> bytes(chunk);
+    for (ssize_t count; (count = recv(descriptor, bytes.data(), chunk, 0)) > 0;) {
+      received.append(bytes.data(), count);
+      std::this_thread::sleep_for(pause);
+    }
+    return received;
+  }
+
   bool isConnected = false;
 
  private:
@@ -141,6 +152,32 @@ TEST_F(SlowPeers, ADownloadIsAnsweredBesideTricklingAndIdlePeers) {
   // Well past the deadline of ten seconds, which the trickle would renew if it were a timeout between bytes.
   EXPECT_TRUE(first.IsClosedWithin(seconds(20))) << "a request gets one deadline, which its bytes do not renew";
   EXPECT_TRUE(idle.back()->IsClosedWithin(seconds(10)));
+}
+
+// A download that goes on moving is served however long it takes; one whose peer stops reading is cut.
+TEST_F(SlowPeers, AnAnswerIsCutWhenItStopsMovingNotWhenItIsSlow) {
+  constexpr auto stall = seconds(1);
+  const std::string bundle(12 << 20, 'b');
+  ReplaceFile(content / "android/big", bundle);
+  const Server sandbox(Limited({.answerStall = TimeSpan::FromSeconds(stall.count())}));
+  constexpr int receiveBuffer = 64 << 10;
+  const Peer slow(contentPort, "", receiveBuffer), stalled(contentPort, "", receiveBuffer);
+  for (const Peer* peer : {&slow, &stalled}) peer->Send("GET /1/android/big HTTP/1.1\r\nHost: sandbox\r\n\r\n");
+
+  const auto start = Clock::now();
+  // At about 3 MB/s, with every pause far within the deadline.
+  const std::string answer = slow.ReadPaced(32 << 10, milliseconds(10));
+  const double took = SecondsSince(start);
+  EXPECT_GT(took, 2.0 * stall.count());
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 OK"));
+  EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, bundle.size()) << "the slow reader has it all";
+
+  std::this_thread::sleep_for(3 * stall - (Clock::now() - start));
+  const std::string cut = stalled.ReadPaced(1 << 20, {});
+  EXPECT_LT(cut.size(), bundle.size() / 2) << "the one that stopped reading was cut";
+  std::printf("12 MiB read at %.1f MB/s for %.1f s under a stall limit of %lld s; the stalled peer had %.1f MB\n",
+              static_cast<double>(answer.size()) / took / 1e6, took, static_cast<long long>(stall.count()),
+              static_cast<double>(cut.size()) / 1e6);
 }
 
 TEST_F(SlowPeers, AConnectionThatNeverSignsInEndsAfterAWhile) {

@@ -586,9 +586,59 @@ TEST(Content, ServesItsFolderAndNothingAboveIt) {
       {"GET /1/android/com%6don?v=2 HTTP/1.0\r\n\r\n", " 200 "},
   };
   for (const auto& [request, status] : cases) EXPECT_THAT(answer(request), HasSubstr(status)) << request;
+  // A body is left unread, and a request that follows the first on its connection gets no answer.
+  for (const std::string after : {"Content-Length: 5\r\n\r\nhello", "\r\nGET /1/android/big HTTP/1.1\r\n\r\n"}) {
+    const std::string got = answer("GET /1/android/common HTTP/1.1\r\n" + after);
+    EXPECT_THAT(got, testing::StartsWith("HTTP/1.1 200 OK")) << after;
+    EXPECT_THAT(got, testing::EndsWith("\r\n\r\nbundle bytes")) << after;
+  }
   EXPECT_THAT(Fetch("/1/android/big"), testing::EndsWith("Content-Length: 300003\r\nConnection: close\r\n\r\n" + big));
   EXPECT_THAT(answer("HEAD /1/android/common HTTP/1.1\r\n\r\n"),
               testing::EndsWith("Content-Length: 12\r\nConnection: close\r\n\r\n"));
+}
+
+// So that a download that was cut goes on from the bytes it has.
+TEST(Content, AnswersARangeWithThatPartAlone) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder.path / "android/common", "bundle bytes");
+  Options options = TestOptions(Profile::New);
+  options.contentFolder = folder.path;
+  const Server sandbox(options);
+
+  struct Case {
+    const char* range;
+    const char* status;
+    std::string end;
+  };
+  const auto part = [](const char* span, const char* length, const char* body) {
+    return fmt::format(
+        "Content-Range: bytes {}/12\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+        "{}\r\nConnection: close\r\n\r\n{}",
+        span, length, body);
+  };
+  const std::string whole = "Content-Length: 12\r\nConnection: close\r\n\r\nbundle bytes";
+  const Case cases[] = {
+      {"bytes=7-", "206 Partial Content", part("7-11", "5", "bytes")},
+      {"bytes=0-5", "206 Partial Content", part("0-5", "6", "bundle")},
+      {"bytes=7-99", "206 Partial Content", part("7-11", "5", "bytes")},
+      {"bytes=-5", "206 Partial Content", part("7-11", "5", "bytes")},
+      {"bytes=11-11", "206 Partial Content", part("11-11", "1", "s")},
+      {"bytes=12-", "416 Range Not Satisfiable", part("*", "0", "")},
+      {"bytes=-0", "416 Range Not Satisfiable", part("*", "0", "")},
+      // What a server may ignore: several ranges, another unit, a range that ends before it begins.
+      {"bytes=0-1,4-5", "200 OK", whole},
+      {"items=2-", "200 OK", whole},
+      {"bytes=5-2", "200 OK", whole},
+  };
+  for (const auto& [range, status, end] : cases) {
+    TestClient http(contentPort);
+    const std::string request = fmt::format("GET /1/android/common HTTP/1.1\r\nRange: {}\r\n\r\n", range);
+    http.SendBytes(Bytes(request.begin(), request.end()));
+    const std::string answer = http.ReadToEnd();
+    EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {}\r\nAccept-Ranges: bytes\r\n", status))) << range;
+    EXPECT_THAT(answer, testing::EndsWith(end)) << range;
+  }
+  EXPECT_EQ(sandbox.ResumedFiles().size(), 4) << "those that asked for a part from past the first byte";
 }
 
 }  // namespace

@@ -84,6 +84,15 @@ void ExpectFetched(Journey& journey, const Step& step) {
   if (!holds) throw Failure(fmt::format("these were fetched: {}", fmt::join(files, " ")));
 }
 
+void ExpectResumed(Journey& journey, const Step& step) {
+  const std::vector<std::string> files = journey.sandbox().ResumedFiles();
+  const std::multiset<std::string> resumed(files.begin(), files.end());
+  const std::multiset<std::string> wanted(step.words.begin() + 1, step.words.end());
+  if (!std::ranges::includes(resumed, wanted)) {
+    throw Failure(fmt::format("these went on from where they were: {}", fmt::join(files, " ")));
+  }
+}
+
 }  // namespace
 
 JourneyCommands SandboxCommands() {
@@ -117,5 +126,6 @@ JourneyCommands SandboxCommands() {
       {"change-bundle BUNDLE", ChangeBundle},
       {"expect-fetched [BUNDLE...]", ExpectFetched<false>},
       {"expect-fetched-only [BUNDLE...]", ExpectFetched<true>},
+      {"expect-resumed BUNDLE...", ExpectResumed},
   };
 }

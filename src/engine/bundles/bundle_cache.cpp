@@ -28,6 +28,11 @@ fs::path FileOf(const std::string& address, const std::string& hash) {
   return IsReady() && Bundle::IsPlainName(name) && Bundle::IsPlainName(hash) ? openFolder / name / hash : fs::path();
 }
 
+fs::path PartialOf(const std::string& address, const std::string& hash) {
+  fs::path file = FileOf(address, hash);
+  return file.empty() ? file : file += ".part";
+}
+
 std::vector<Stored> NewestFirst() {
   std::vector<Stored> stored;
   std::error_code ignored;
@@ -74,6 +79,26 @@ void Write(const std::string& address, const std::string& hash, std::string_view
   } catch (const std::system_error& failure) {
     Log::Warning("cannot cache a bundle: {}", failure.what());
   }
+}
+
+std::string ReadPartial(const std::string& address, const std::string& hash) {
+  const fs::path file = PartialOf(address, hash);
+  return file.empty() ? std::string() : ReadFile(file).value_or(std::string());
+}
+
+void WritePartial(const std::string& address, const std::string& hash, std::string_view bytes) {
+  const fs::path file = PartialOf(address, hash);
+  if (file.empty()) return;
+  try {
+    ReplaceFile(file, bytes);
+  } catch (const std::system_error& failure) {
+    Log::Warning("cannot keep the start of a bundle: {}", failure.what());
+  }
+}
+
+void DropPartial(const std::string& address, const std::string& hash) {
+  std::error_code ignored;
+  fs::remove(PartialOf(address, hash), ignored);
 }
 
 void SetLimits(std::chrono::seconds expiryDelay, int64_t maximumBytes) {

@@ -19,6 +19,12 @@ bool IsCached(const std::string& address, const std::string& hash);
 std::optional<std::string> Read(const std::string& address, const std::string& hash);
 void Write(const std::string& address, const std::string& hash, std::string_view bytes);
 
+// The first bytes of a download of that version that was cut, kept beside the bundles so that the next download,
+// even after a restart, goes on from them. Writing the whole bundle drops them.
+std::string ReadPartial(const std::string& address, const std::string& hash);
+void WritePartial(const std::string& address, const std::string& hash, std::string_view bytes);
+void DropPartial(const std::string& address, const std::string& hash);
+
 // Drops the bundles that were not used for that long, and then the least recently used until the rest fit.
 void SetLimits(std::chrono::seconds expiryDelay, int64_t maximumBytes);
 

@@ -21,21 +21,39 @@ BundleRequest::BundleRequest(std::string from, Download::Reach reach)
     : address(std::move(from)), download(std::in_place, address, reach) {}
 
 BundleRequest::BundleRequest(std::string from, std::string version, Download::Reach reach)
-    : address(std::move(from)), hash(std::move(version)) {
+    : address(std::move(from)), hash(std::move(version)), reach(reach) {
   if (hash.empty()) {
     error = "the manifest does not list it";
     return;
   }
   if (auto cached = BundleCache::Read(address, hash)) bundle = TryOpen(std::move(*cached));
-  if (!bundle) download.emplace(address, reach);
+  if (bundle) return;
+  std::string partial = BundleCache::ReadPartial(address, hash);
+  if (!partial.empty() && ContentHash(partial) == hash) {
+    Accept(partial);  // it was cut after its last byte
+  } else {
+    Begin(std::move(partial));
+  }
+}
+
+BundleRequest::~BundleRequest() {
+  if (download && !hash.empty() && download->Bytes().size() > held) {
+    BundleCache::WritePartial(address, hash, download->Bytes());
+  }
+}
+
+void BundleRequest::Begin(std::string partial) {
+  held = partial.size();
+  download.emplace(address, reach, std::move(partial));
 }
 
 float BundleRequest::Progress() const { return download ? download->Progress() : 1; }
 
 bool BundleRequest::IsDone() {
   if (download && download->IsDone()) {
-    Finish(*download);
+    const bool isOver = Finish(*download);
     download.reset();
+    if (!isOver) Begin({});
   }
   return !download;
 }
@@ -47,14 +65,31 @@ const std::string& BundleRequest::Error() {
 
 std::shared_ptr<Bundle> BundleRequest::Result() { return IsDone() ? bundle : nullptr; }
 
-void BundleRequest::Finish(const Download& done) {
+bool BundleRequest::Finish(const Download& done) {
   error = done.Error();
-  if (error.empty() && !hash.empty() && ContentHash(done.Bytes()) != hash) {
-    error = "its hash is not the manifest's";
+  if (!error.empty()) {
+    if (hash.empty() || done.Partial().size() == held) return true;
+    if (done.Partial().empty()) {
+      BundleCache::DropPartial(address, hash);
+    } else {
+      BundleCache::WritePartial(address, hash, done.Partial());
+    }
+    return true;
   }
-  if (!error.empty()) return;
-  bundle = TryOpen(done.Bytes());
-  if (bundle && !hash.empty()) BundleCache::Write(address, hash, done.Bytes());
+  if (!hash.empty() && ContentHash(done.Bytes()) != hash) {
+    BundleCache::DropPartial(address, hash);
+    // The bytes that it went on from were of another file, or damaged.
+    if (held > 0) return false;
+    error = "its hash is not the manifest's";
+    return true;
+  }
+  Accept(done.Bytes());
+  return true;
+}
+
+void BundleRequest::Accept(const std::string& bytes) {
+  bundle = TryOpen(bytes);
+  if (bundle && !hash.empty()) BundleCache::Write(address, hash, bytes);
 }
 
 AssetRequest::AssetRequest(std::shared_ptr<const Bundle> bundle, AssetKind kind, std::string name)

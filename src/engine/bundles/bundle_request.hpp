@@ -13,7 +13,12 @@ class BundleRequest {
   // A plain download, for the manifest.
   explicit BundleRequest(std::string address, Download::Reach reach = Download::Reach::Web);
   // From the cache when it holds that version. Otherwise the download must have the hash, and then enters the cache.
+  // A download of it that was cut goes on from the bytes it brought; when the whole then fails the hash, it starts
+  // over from the first byte.
   BundleRequest(std::string address, std::string hash, Download::Reach reach = Download::Reach::Web);
+  BundleRequest(const BundleRequest&) = delete;
+  // Keeps what a download that is still on its way has brought.
+  ~BundleRequest();
 
   const std::string& Address() const { return address; }
   float Progress() const;
@@ -24,10 +29,15 @@ class BundleRequest {
   std::shared_ptr<Bundle> Result();
 
  private:
-  void Finish(const Download& done);
+  void Begin(std::string held);
+  // False when it starts over.
+  bool Finish(const Download& done);
+  void Accept(const std::string& bytes);
 
   std::string address;
   std::string hash;
+  Download::Reach reach = Download::Reach::Web;
+  size_t held = 0;  // the bytes that the download went on from
   std::optional<Download> download;
   std::string error;
   std::shared_ptr<Bundle> bundle;

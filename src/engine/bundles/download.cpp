@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <charconv>
+#include <optional>
 
 #include "base/strings.hpp"
 #include "engine/scene/world.hpp"
@@ -11,7 +13,13 @@ struct Download::Transfer {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
   std::array<char, CURL_ERROR_SIZE> detail{};
   std::string bytes;
+  std::string partial;
   std::string error;
+  std::string range;                 // asked for, when some bytes were held
+  size_t held = 0;                   // of `bytes`, before the transfer
+  std::optional<uint64_t> resumeAt;  // where the last answer's part begins
+  bool isBodyStarted = false;
+  bool isRefused = false;  // the bytes that came are no part of the file
   bool done = false;
 };
 
@@ -21,6 +29,8 @@ constexpr long connectSeconds = 10;
 constexpr long stalledSeconds = 15;
 constexpr long mostRedirects = 5;
 constexpr size_t largestDownload = 256 << 20;
+constexpr long statusPartial = 206;
+constexpr long statusUnfit = 416;
 
 CURLM* Transfers() {
   static const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers(
@@ -28,10 +38,44 @@ CURLM* Transfers() {
   return transfers.get();
 }
 
-size_t Receive(char* data, size_t, size_t count, void* bytes) {
-  auto& received = *static_cast<std::string*>(bytes);
-  if (received.size() + count > largestDownload) return 0;
-  received.append(data, count);
+long StatusOf(const Download::Transfer& transfer) {
+  long status = 0;
+  curl_easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &status);
+  return status;
+}
+
+// The held bytes stay only under a part that begins where they end; a whole file replaces them.
+bool StartBody(Download::Transfer& transfer) {
+  transfer.isBodyStarted = true;
+  if (StatusOf(transfer) != statusPartial) {
+    transfer.bytes.clear();
+    return true;
+  }
+  return transfer.held > 0 && transfer.resumeAt == transfer.held;
+}
+
+size_t Receive(char* data, size_t, size_t count, void* state) {
+  auto& transfer = *static_cast<Download::Transfer*>(state);
+  const bool isWanted = transfer.isBodyStarted || StartBody(transfer);
+  if (!isWanted || transfer.bytes.size() + count > largestDownload) {
+    transfer.isRefused = true;
+    return 0;
+  }
+  transfer.bytes.append(data, count);
+  return count;
+}
+
+// Notes where a part begins, from "Content-Range: bytes N-M/T", for each answer on the way (redirects have their own).
+size_t ReadHeader(char* data, size_t, size_t count, void* state) {
+  auto& transfer = *static_cast<Download::Transfer*>(state);
+  const std::string line = ToLower(std::string_view(data, count));
+  constexpr std::string_view field = "content-range: bytes ";
+  if (line.starts_with("http/")) transfer.resumeAt.reset();
+  if (!line.starts_with(field)) return count;
+  uint64_t first = 0;
+  const char* digits = line.data() + field.size();
+  const auto [end, failure] = std::from_chars(digits, line.data() + line.size(), first);
+  if (failure == std::errc() && end != digits && *end == '-') transfer.resumeAt = first;
   return count;
 }
 
@@ -57,7 +101,14 @@ void Configure(Download::Transfer& transfer, const std::string& address, Downloa
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.bytes);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, ReadHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  // A file address answers a range with no status to tell it from the whole file, so it is read whole.
+  if (transfer.held > 0 && Download::IsWebAddress(address)) {
+    transfer.range = std::to_string(transfer.held) + "-";
+    curl_easy_setopt(handle, CURLOPT_RANGE, transfer.range.c_str());
+  }
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.detail.data());
   curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
 }
@@ -69,8 +120,13 @@ void CollectFinished() {
     Download::Transfer* transfer = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->done = true;
-    if (message->data.result == CURLE_OK) continue;
+    if (message->data.result == CURLE_OK) {
+      // An empty whole file arrives without a byte to replace the held ones.
+      if (!transfer->isBodyStarted && StatusOf(*transfer) != statusPartial) transfer->bytes.clear();
+      continue;
+    }
     transfer->error = transfer->detail.front() ? transfer->detail.data() : curl_easy_strerror(message->data.result);
+    if (!transfer->isRefused && StatusOf(*transfer) != statusUnfit) transfer->partial = std::move(transfer->bytes);
     transfer->bytes.clear();
   }
 }
@@ -85,7 +141,7 @@ int liveDownloads = 0;
 
 }  // namespace
 
-Download::Download(const std::string& address, Reach reach) : transfer(std::make_unique<Transfer>()) {
+Download::Download(const std::string& address, Reach reach, std::string held) : transfer(std::make_unique<Transfer>()) {
   if (!IsWithin(reach, address)) {
     transfer->done = true;
     transfer->error = "refused an address that is not on the web";
@@ -94,6 +150,8 @@ Download::Download(const std::string& address, Reach reach) : transfer(std::make
   World::Use<Downloads>();
   CURLM* transfers = Transfers();
   transfer->handle.reset(curl_easy_init());
+  transfer->held = held.size();
+  transfer->bytes = std::move(held);
   Configure(*transfer, address, reach);
   curl_multi_add_handle(transfers, transfer->handle.get());
   ++liveDownloads;
@@ -113,11 +171,13 @@ bool Download::IsWebAddress(std::string_view address) {
 bool Download::IsDone() const { return transfer->done; }
 const std::string& Download::Error() const { return transfer->error; }
 const std::string& Download::Bytes() const { return transfer->bytes; }
+const std::string& Download::Partial() const { return transfer->partial; }
 
 float Download::Progress() const {
   if (IsDone()) return 1;
   curl_off_t total = 0;
   curl_easy_getinfo(transfer->handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  if (total > 0 && StatusOf(*transfer) == statusPartial) total += static_cast<curl_off_t>(transfer->held);
   return total > 0 ? std::min(1.f, static_cast<float>(Bytes().size()) / static_cast<float>(total)) : 0;
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/platform/events.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/platform/window_manager.hpp"
+#include "engine/platform/window_rules.hpp"
 #include "engine/render/render_target.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -42,9 +44,31 @@ SDL_Window* OpenWindow(const Display::Options& options) {
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("Cannot open a window with OpenGL ES 3");
-  if (!options.offscreen) SDL_SetWindowMinimumSize(window, Display::leastWidth, Display::leastHeight);
   return window;
 }
+
+WindowRules::Box BoxOf(SDL_Window* window) {
+  WindowRules::Box box;
+  SDL_GetWindowPosition(window, &box.x, &box.y);
+  SDL_GetWindowSize(window, &box.width, &box.height);
+  return box;
+}
+
+WindowRules::Box DisplayBox(SDL_Window* window, bool isUsable) {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  SDL_Rect bounds;
+  const int failed = isUsable ? SDL_GetDisplayUsableBounds(display, &bounds) : SDL_GetDisplayBounds(display, &bounds);
+  if (failed != 0) return BoxOf(window);
+  return {.x = bounds.x, .y = bounds.y, .width = bounds.w, .height = bounds.h};
+}
+
+WindowRules::Frame FrameOf(SDL_Window* window) {
+  WindowRules::Frame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+  return frame;
+}
+
+bool IsMinimised(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 
 // SDL lists a display's modes largest first, once for each pixel format and refresh rate.
 std::vector<Screen::Resolution> ModesOf(SDL_Window* window) {
@@ -109,7 +133,9 @@ class FrameTargets {
 
 struct Display::Parts {
   explicit Parts(const Options& options)
-      : window(OpenWindow(options), SDL_DestroyWindow), offscreen(options.offscreen) {}
+      : window(OpenWindow(options), SDL_DestroyWindow), offscreen(options.offscreen) {
+    if (!offscreen) FitWindow(/*isPlaced=*/true);
+  }
 
   void FollowWindowSize() const {
     glm::ivec2 size;
@@ -120,30 +146,69 @@ struct Display::Parts {
   // The whole display, at its own mode: the picture is stretched to it, so no mode need change. A window without a
   // display stays as it was made.
   void FollowFullScreen() {
-    if (offscreen || Screen::IsFullScreen() == isFullScreen) return;
+    if (offscreen) return;
+    if (isFullScreen && IsFullScreenEndedElsewhere()) Screen::EndFullScreen();
+    if (Screen::IsFullScreen() == isFullScreen) return;
     isFullScreen = Screen::IsFullScreen();
-    if (isFullScreen) CoverDisplay();
+    hasCovered = false;
+    if (isFullScreen && !HasWindowManager(*window)) CoverDisplay();
     SDL_SetWindowFullscreen(window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!isFullScreen) RestoreWindow();
+    if (isFullScreen) return;
+    RestoreWindow();
+    FitWindow(/*isPlaced=*/true);
+  }
+
+  // The least window is read again on another display, and the window is put on the screen once its frame is known.
+  void FollowDesktop() {
+    if (offscreen) return;
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    const WindowRules::Frame frame = FrameOf(window.get());
+    if (display == lastDisplay && frame == lastFrame) return;
+    const bool isPlaced = frame != lastFrame;
+    lastDisplay = display;
+    lastFrame = frame;
+    FitWindow(isPlaced);
+  }
+
+  // A window manager may end full screen by itself, which SDL does not notice: it would make the window full screen
+  // again when it is next restored. A full-screen window that no longer covers the display, once it has, was let go.
+  bool IsFullScreenEndedElsewhere() {
+    if (IsMinimised(window.get())) return false;
+    const bool covers = BoxOf(window.get()) == DisplayBox(window.get(), /*isUsable=*/false);
+    hasCovered |= covers;
+    return hasCovered && !covers;
+  }
+
+  // The least window fits the usable area, so that a maximised window shows its title bar; and a placed window lies
+  // on that area, its frame and all.
+  void FitWindow(bool isPlaced) {
+    const WindowRules::Box usable = DisplayBox(window.get(), /*isUsable=*/true);
+    const WindowRules::Frame frame = FrameOf(window.get());
+    const glm::ivec2 least = WindowRules::LeastSize(usable, frame, {Display::leastWidth, Display::leastHeight});
+    SDL_SetWindowMinimumSize(window.get(), least.x, least.y);
+    const Uint32 held = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if (!isPlaced || (SDL_GetWindowFlags(window.get()) & held) != 0) return;
+    const WindowRules::Box box = BoxOf(window.get());
+    const WindowRules::Box fitted = WindowRules::Fitted(box, usable, frame);
+    if (fitted == box) return;
+    SDL_SetWindowSize(window.get(), fitted.width, fitted.height);
+    SDL_SetWindowPosition(window.get(), fitted.x, fitted.y);
   }
 
   // Without a window manager nobody grows a full-screen window, though SDL then takes it to be the display's size and
   // would draw a display's worth into the corner of the window. So the window covers the display first itself, and
-  // remembers where it was, since SDL would otherwise bring it back as large as the display.
+  // remembers where it was, since SDL would otherwise bring it back as large as the display. A window manager would
+  // take that size for the window's own, and bring it back so when it ends full screen.
   void CoverDisplay() {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &bounds) != 0) return;
-    SDL_Rect own;
-    SDL_GetWindowPosition(window.get(), &own.x, &own.y);
-    SDL_GetWindowSize(window.get(), &own.w, &own.h);
-    windowed = own;
+    const WindowRules::Box bounds = DisplayBox(window.get(), /*isUsable=*/false);
+    windowed = BoxOf(window.get());
     SDL_SetWindowPosition(window.get(), bounds.x, bounds.y);
-    SDL_SetWindowSize(window.get(), bounds.w, bounds.h);
+    SDL_SetWindowSize(window.get(), bounds.width, bounds.height);
   }
 
   void RestoreWindow() {
     if (!windowed) return;
-    SDL_SetWindowSize(window.get(), windowed->w, windowed->h);
+    SDL_SetWindowSize(window.get(), windowed->width, windowed->height);
     SDL_SetWindowPosition(window.get(), windowed->x, windowed->y);
     windowed.reset();
   }
@@ -151,7 +216,10 @@ struct Display::Parts {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   bool offscreen;
   bool isFullScreen = false;
-  std::optional<SDL_Rect> windowed;  // where the window stood before it covered the display
+  bool hasCovered = false;                   // whether the full-screen window has been seen on the whole display
+  std::optional<WindowRules::Box> windowed;  // where the window stood before it covered the display
+  int lastDisplay = -1;
+  WindowRules::Frame lastFrame;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};
   Renderer renderer;
   // Smooth edges would cost a software renderer half its frames, so there only stills get them.
@@ -167,6 +235,7 @@ Display::~Display() = default;
 
 bool Display::PollEvents() {
   parts->FollowFullScreen();
+  parts->FollowDesktop();
   parts->FollowWindowSize();
   return PumpEvents(*parts->window);
 }

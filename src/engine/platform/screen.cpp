@@ -35,6 +35,8 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
 
 bool Screen::IsFullScreen() { return World::Use<ScreenState>().fullScreen; }
 
+void Screen::EndFullScreen() { World::Use<ScreenState>().fullScreen = false; }
+
 const std::vector<Screen::Resolution>& Screen::Resolutions() { return World::Use<ScreenState>().offered; }
 
 void Screen::SetWindowSize(Vec2 pixels) { World::Use<ScreenState>().window = glm::max(pixels, Vec2(1)); }

@@ -24,6 +24,8 @@ Vec2 FittedSize();
 // The cameras draw so many pixels from now on, which are then stretched to the window.
 void SetResolution(int width, int height, bool fullScreen);
 bool IsFullScreen();
+// For the display, when the window manager ends full screen: the resolution stays.
+void EndFullScreen();
 // What the display offers, the largest last; empty without one.
 const std::vector<Resolution>& Resolutions();
 

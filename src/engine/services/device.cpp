@@ -40,7 +40,7 @@ std::string Device::UniqueIdentifier() {
     Preferences::SetString(identifierKey,
                            fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
   }
-  if (!Preferences::IsSaved(identifierKey)) Preferences::Save();
+  if (!Preferences::IsSaved(identifierKey)) Preferences::SaveInBackground();
   return Preferences::GetString(identifierKey);
 }
 

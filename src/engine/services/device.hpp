@@ -9,9 +9,11 @@
 
 namespace Device {
 
-// Random, made on first use, and kept in the preferences, which it saves until the disk takes it.
+// Random, made on first use, and kept in the preferences, which it saves until the disk takes it, on a thread of their
+// own (`Preferences::IsSaving`).
 std::string UniqueIdentifier();
-// Whether the identifier is on the disk, so that the account it signs into is not lost with this run.
+// Whether the identifier is on the disk, so that the account it signs into is not lost with this run. Waits for a save
+// that is under way.
 bool IsIdentifierStored();
 std::string Model();
 std::string OperatingSystem();

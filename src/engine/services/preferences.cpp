@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "base/files.hpp"
@@ -26,6 +27,13 @@ std::filesystem::path openFile;
 std::optional<std::filesystem::path> damagedFile;
 // Off while a damaged file could not be moved aside, so that it is never written over.
 bool mayWrite = true;
+
+// A save under way on its own thread: what it writes, and why it failed, empty once the disk has it.
+struct Writing {
+  Json values;
+  std::future<std::string> failure;
+};
+std::optional<Writing> writing;
 
 const Json& ValueIn(const Json& object, const std::string& key) {
   static const Json absent;
@@ -66,6 +74,17 @@ std::optional<std::filesystem::path> LinkAside(const std::filesystem::path& file
   return std::nullopt;
 }
 
+std::string Text() { return values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n'; }
+
+// Waits for the save under way, so that saves reach the file in the order they were made.
+void FinishWriting() {
+  if (!writing) return;
+  const std::string failure = writing->failure.get();
+  if (failure.empty()) stored = std::move(writing->values);
+  if (!failure.empty()) Log::Warning("cannot save the preferences: {}", failure);
+  writing.reset();
+}
+
 void Forget() {
   openFile.clear();
   values = Json::object();
@@ -84,13 +103,17 @@ bool SetAside() {
   return mayWrite;
 }
 
+// What was read from whole lines is on the disk already, and stays there whatever becomes of the save below: a damaged
+// file keeps its name until a sound one replaces it.
 void KeepWhatIsWhole(const std::filesystem::path& file, const std::string& text) {
   values = WholeLines(text);
+  stored = values;
   damagedFile = file;
   SetAside();
   Log::Warning("{} is damaged; {} of its settings were whole, and it is kept as {}", file.string(), values.size(),
                damagedFile->string());
-  Save();
+  // Until this lasts, the id is only in the copy set aside, which no start reads.
+  Save(Durability::Synced);
 }
 
 }  // namespace
@@ -121,6 +144,7 @@ void Import(const std::string& text) {
 }
 
 void Open(const std::filesystem::path& file) {
+  FinishWriting();
   const std::string text = ReadFileIfPresent(file).value_or("");
   Forget();
   openFile = file;
@@ -133,11 +157,12 @@ void Open(const std::filesystem::path& file) {
 const std::optional<std::filesystem::path>& DamagedFile() { return damagedFile; }
 const std::filesystem::path& File() { return openFile; }
 
-bool Save() {
+bool Save(Durability durability) {
+  FinishWriting();
   if (openFile.empty()) return true;
   if (!mayWrite && !SetAside()) return false;
   try {
-    ReplaceFile(openFile, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', FileAccess::OwnerOnly);
+    ReplaceFile(openFile, Text(), FileAccess::OwnerOnly, durability);
     stored = values;
     return true;
   } catch (const std::system_error& failure) {
@@ -146,7 +171,29 @@ bool Save() {
   }
 }
 
-bool IsSaved(const std::string& key) { return openFile.empty() || ValueIn(stored, key) == Value(key); }
+void SaveInBackground() {
+  FinishWriting();
+  if (openFile.empty() || (!mayWrite && !SetAside())) return;
+  const auto write = [](std::filesystem::path file, std::string text) {
+    try {
+      ReplaceFile(file, text, FileAccess::OwnerOnly, Durability::Synced);
+      return std::string();
+    } catch (const std::system_error& failure) {
+      return std::string(failure.what());
+    }
+  };
+  writing.emplace(values, std::async(std::launch::async, write, openFile, Text()));
+}
+
+bool IsSaving() {
+  if (writing && writing->failure.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishWriting();
+  return writing.has_value();
+}
+
+bool IsSaved(const std::string& key) {
+  FinishWriting();
+  return openFile.empty() || ValueIn(stored, key) == Value(key);
+}
 
 void Close() {
   Save();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/files.hpp"
+
 // A key that is absent, or holds another type, reads as the fallback.
 namespace Preferences {
 
@@ -29,8 +31,14 @@ void Open(const std::filesystem::path& file);
 const std::optional<std::filesystem::path>& DamagedFile();
 // Empty while the values live only in memory.
 const std::filesystem::path& File();
-// False, with a warning, when the values could not be put on the disk, which then keeps its last file whole.
-bool Save();
+// False, with a warning, when the values could not be put on the disk, which then keeps its last file whole. Synced
+// only for what the player would lose with it, since a sync can hold a frame up.
+bool Save(Durability durability = Durability::Cached);
+// Saves, synced, on a thread of its own, so that no frame waits for the disk. Every other use of the file waits for it
+// to end first.
+void SaveInBackground();
+// Whether such a save is still under way.
+bool IsSaving();
 // Whether the file holds the key as the memory does. Always so without a file.
 bool IsSaved(const std::string& key);
 // Saves, and then forgets the file and the values.

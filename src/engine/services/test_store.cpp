@@ -13,14 +13,15 @@ namespace {
 // One word a purchase: "<product id>,<transaction id>,<receipt>".
 constexpr char pendingKey[] = "TestStorePending";
 
-// Saved at once, since the game may be killed at any moment after a payment.
+// Saved at once, since the game may be killed at any moment after a payment: a payment is reported once the disk has
+// it. The disk is waited for on a thread of its own, so that no frame waits.
 void Keep(const std::vector<StorePurchase>& pending) {
   std::string words;
   for (const auto& [productId, transactionId, receipt] : pending) {
     words += fmt::format("{},{},{} ", productId, transactionId, receipt);
   }
   words.empty() ? Preferences::DeleteKey(pendingKey) : Preferences::SetString(pendingKey, words);
-  Preferences::Save();
+  Preferences::SaveInBackground();
 }
 
 // Not from the game's own source of chance, which a seed repeats.
@@ -83,7 +84,12 @@ void TestStore::MessagePay() {
   std::vector<StorePurchase> pending = PendingPurchases();
   pending.push_back({productId, transactionId, fmt::format("test-store/{}/{}", productId, transactionId)});
   Keep(pending);
-  Report(pending.back());
+  Start(ReportOnceKeptCo(pending.back()));
+}
+
+Routine TestStore::ReportOnceKeptCo(StorePurchase purchase) {
+  co_await Until([] { return !Preferences::IsSaving(); });
+  Report(purchase);
 }
 
 void TestStore::MessageCancel() {

@@ -23,6 +23,7 @@ class TestStore : public StoreService, private StoreExtensions {
  private:
   void RestoreTransactions() override;
   Routine ConnectCo();
+  Routine ReportOnceKeptCo(StorePurchase purchase);
   void Report(const StorePurchase& purchase);
 
   Child<> sheet{this, "TestStoreSheet"};

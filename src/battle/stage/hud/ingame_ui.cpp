@@ -109,19 +109,27 @@ void IngameUI::ResumeAfterContinue() {
 }
 
 // Leaving a battle that is on costs it as a give-up does, so the player is asked first, over the paused battle. An
-// ended one costs what it earned while the server has not had its end. The tutorial's first battle costs nothing and
-// has no pause to offer: its lesson carries on at the next start.
+// ended one costs what it earned while the server has not had its end.
 void IngameUI::OnCloseRequested() {
   const Ref<StagePropertie> stage = StagePropertie::instance;
   const Ref<StageResult> result = StageResult::instance;
   if (stage && Surroundings::HasBattleEnded() && result && result->IsEndUnconfirmed() && ConfirmBox::instance) {
     return result->AskBeforeQuitting();
   }
-  const bool isLeftFreely = !stage || Surroundings::HasBattleEnded() || IsTutorialBattle();
+  if (IsTutorialBattle()) return AskBeforeSkippingTutorial();
+  const bool isLeftFreely = !stage || Surroundings::HasBattleEnded();
   if (isLeftFreely || !ConfirmBox::instance) return Application::Quit();
   if (stage->TimeScale() != 0) MessageMenuWindowOpen();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInBattle"));
+}
+
+// The server counts the tutorial as begun once its first battle is entered, so the next start goes to the lobby and the
+// lesson and its reward are gone. The tutorial's battle has no pause to offer, so it goes on under the question.
+void IngameUI::AskBeforeSkippingTutorial() {
+  if (!ConfirmBox::instance) return Application::Quit();
+  ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
+                             Localization("ConfirmBox/QuitInTutorial"));
 }
 
 void IngameUI::EndGame(bool isSuccess) {

@@ -45,6 +45,7 @@ class IngameUI : public Component {
   void OnStart() override;
   void OnApplicationFocus(bool hasFocus);
   void OnCloseRequested();
+  void AskBeforeSkippingTutorial();
   Routine OfferContinueCo();
   void ContinueRefused(Definition::Protocol answer);
   void EndIfContinueIsLost();
