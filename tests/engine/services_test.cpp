@@ -148,7 +148,7 @@ TEST_F(ServicesTest, EverySaveIsSyncedInTheBackgroundAndARowKeepsItsLast) {
             }),
             2);
   EXPECT_TRUE(Preferences::IsSaved("LastEnteredChatRoomNumber"));
-  EXPECT_NE(ReadFile(home / "preferences.json").find("\"LastEnteredChatRoomNumber\": 103"), std::string::npos);
+  EXPECT_NE(ReadFile(home / "preferences.json")->find("\"LastEnteredChatRoomNumber\": 103"), std::string::npos);
   EXPECT_EQ(syncsOf([&] {
               BundleCache::Write("http://host/android/common", ContentHash("bytes"), "bytes");
               Device::UniqueIdentifier();
