@@ -137,8 +137,7 @@ TEST_F(ServicesTest, EverySaveIsSyncedInTheBackgroundAndARowKeepsItsLast) {
     return SyncsMade() - before;
   };
   EXPECT_EQ(syncsOf([&] { Services::Open(home.path); }), 0);
-  EXPECT_EQ(syncsOf([] { Device::UniqueIdentifier(); }), 2)
-      << "the file and its folder";
+  EXPECT_EQ(syncsOf([] { Device::UniqueIdentifier(); }), 2) << "the file and its folder";
   EXPECT_TRUE(Device::IsIdentifierStored());
   EXPECT_GE(syncsOf([] {
               for (const int room : {101, 102, 103}) {

@@ -85,9 +85,7 @@ std::optional<std::filesystem::path> LinkAside(const std::filesystem::path& file
   return std::nullopt;
 }
 
-std::string TextOf(const Json& settings) {
-  return settings.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-}
+std::string TextOf(const Json& settings) { return settings.dump(2, ' ', false, Json::error_handler_t::replace) + '\n'; }
 
 std::string Text() { return TextOf(values); }
 
