@@ -348,6 +348,8 @@ TEST_P(CloseBeforeTheAnswer, AsksFirstAndStayingKeepsTheWait) {
   }
   EXPECT_EQ(isReported(), GetParam().isReported);
 
+  // A double click asks once.
+  Application::RequestClose();
   Application::RequestClose();
   EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
   ConfirmBox::instance->MessageNo();
@@ -370,6 +372,22 @@ INSTANTIATE_TEST_SUITE_P(StageResults, CloseBeforeTheAnswer,
                          testing::Values(EndStands{"InTheSlowMotion"}, EndStands{"AtTheResult", true},
                                          EndStands{"OfferingTheWayHome", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The way home leaves the end queued, and the lobby is still loading when the window is closed.
+TEST_F(StageResults, ClosingOnTheWayHomeAsksFirst) {
+  Begin();
+  StageResult::instance->Init(true);
+  RunSeconds(21);
+  ASSERT_THAT(DialogText(), HasSubstr("not answered"));
+  ConfirmBox::instance->MessageYes();
+  ASSERT_EQ(context().mode, Definition::Mode::MainScene);
+
+  Application::RequestClose();
+  EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  RunSeconds(2);
+  TakeErrors();  // the lobby's scene has components that a battle's test does not know
+}
 
 // The offer's time came while the player was being asked: the question stands, and staying brings the offer.
 TEST_F(StageResults, TheWayHomeWaitsForTheQuestionToQuit) {

@@ -28,7 +28,8 @@ class Hud : public LobbyTest {
   static Vec2 PointOn(const Node& model) { return Camera::Main()->WorldToScreen(model.position() + Vec3(0, 1, 0)); }
 };
 
-// The way home left a won battle's end queued for the server, which quitting would drop: the player is asked first.
+// The way home left a won battle's end queued for the server, which quitting would drop: the player is asked first,
+// once however often the window is closed, and staying brings back the call to reconnect that the question covered.
 // With nothing owed, or once it is answered, the window closes at once.
 TEST_F(Hud, ClosingAsksFirstWhileABattlesEndAwaitsItsAnswer) {
   Application::RequestClose();
@@ -36,10 +37,16 @@ TEST_F(Hud, ClosingAsksFirstWhileABattlesEndAwaitsItsAnswer) {
   Application::CancelQuit();
 
   ServerMessage::RequestEndStage(31001, true, {true, true, true}, 1);
+  bool isReconnecting = false;
+  ConfirmBox::Notify(Localization("ConfirmBox/서버_연결끊어짐"), [&] { isReconnecting = true; });
+  Application::RequestClose();
   Application::RequestClose();
   EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
   ConfirmBox::instance->MessageNo();
   EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_THAT(DialogText(), HasSubstr("Press OK to reconnect"));
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(isReconnecting);
 
   MsgStruct::RESULT_STAGE_RESULT answer{.accountLevel = 1};
   answer.stageInfo.stageID = 31001;

@@ -36,6 +36,11 @@ void QuestionBox::Init(ExcuteFn excuteFn, BtnType type, const std::string& title
   btnConfirm->SetShown(!isQuestion);
 }
 
+std::optional<QuestionBox::Asked> QuestionBox::Asking() const {
+  if (!node().IsShown()) return std::nullopt;
+  return Asked{excuteFunction, btnType, title->text(), contensLabel->text()};
+}
+
 void QuestionBox::OnBackKey() { Answer(btnType == BtnType::YesOrNo ? QueryType::No : QueryType::Yes); }
 
 void QuestionBox::Answer(QueryType answer) {

@@ -1,6 +1,9 @@
 // What the modal dialogs share. Each holds one callback at a time, and hides itself before it runs it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.hpp"
 #include "ui/dialogs/query_type.hpp"
 
@@ -32,6 +35,16 @@ class QuestionBox : public Dialog {
 
   // Replaces whatever the box is asking. The callback may be empty.
   void Init(ExcuteFn excuteFn, BtnType type, const std::string& titleString, const std::string& contensString);
+  // What the box asks, so that a question which takes its place can put it back once answered.
+  struct Asked {
+    ExcuteFn excuteFn;
+    BtnType type = BtnType::YesOrNo;
+    std::string title;
+    std::string contents;
+  };
+  // Nothing while the box is hidden.
+  std::optional<Asked> Asking() const;
+  void Init(Asked asked) { Init(std::move(asked.excuteFn), asked.type, asked.title, asked.contents); }
   void MessageYes() { Answer(QueryType::Yes); }
   void MessageNo() { Answer(QueryType::No); }
 

@@ -158,13 +158,18 @@ void EndGameCB(QueryType answer) {
   if (answer == QueryType::Yes) Application::Quit();
 }
 
+// The one box may be showing something the player still needs, such as the call to reconnect: staying puts it back.
+// A second close while the question stands asks nothing more.
 void AskToQuitBeforeEndIsConfirmed(std::function<void()> onStay) {
-  const auto answered = [onStay = std::move(onStay)](QueryType answer) {
+  const std::string question = Localization("ConfirmBox/QuitBeforeEndConfirmed");
+  std::optional<QuestionBox::Asked> replaced = ConfirmBox::instance->Asking();
+  if (replaced && replaced->contents == question) return;
+  const auto answered = [onStay = std::move(onStay), replaced = std::move(replaced)](QueryType answer) {
     if (answer == QueryType::Yes) return Application::Quit();
+    if (replaced && ConfirmBox::instance) ConfirmBox::instance->Init(*replaced);
     if (onStay) onStay();
   };
-  ConfirmBox::instance->Init(answered, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
-                             Localization("ConfirmBox/QuitBeforeEndConfirmed"));
+  ConfirmBox::instance->Init(answered, BtnType::YesOrNo, Localization("ConfirmBox/종료"), question);
 }
 
 void QuitOnNoCB(QueryType answer) {

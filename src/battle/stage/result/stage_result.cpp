@@ -17,6 +17,7 @@
 #include "net/requests/arena.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/requests/modes.hpp"
+#include "net/requests/outcomes.hpp"
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -224,11 +225,17 @@ bool StageResult::IsAskingToQuit() const {
   return isAskingToQuit && ConfirmBox::instance && ConfirmBox::instance->node().IsShown();
 }
 
-bool StageResult::IsEndUnconfirmed() const { return decidedOutcome.has_value() || isAwaitingAnswer; }
+// On the way home the wait here is over, yet the end may still be queued on the connection while the lobby loads.
+bool StageResult::IsEndUnconfirmed() const {
+  return decidedOutcome.has_value() || isAwaitingAnswer || ServerMessage::AwaitsRunEnd();
+}
 
-// The question takes the box from the way home's offer, which comes back if the player stays.
+// The question takes the box from the way home's offer, which is made anew if the player stays and the end is still
+// awaited. A second close while it is asked would otherwise forget that the offer was there.
 void StageResult::AskBeforeQuitting() {
+  if (IsAskingToQuit()) return;
   const bool wasOfferingWayHome = std::exchange(isOfferingWayHome, false);
+  if (wasOfferingWayHome) ConfirmBox::instance->node().Hide();
   isAskingToQuit = true;
   GlobalMethod::AskToQuitBeforeEndIsConfirmed([result = Ref<StageResult>(this), wasOfferingWayHome, end = awaitedEnd] {
     if (result) result->isAskingToQuit = false;
