@@ -63,10 +63,12 @@ struct Span {
   uint64_t last = 0;
 };
 
-std::optional<uint64_t> Number(std::string_view text) {
+// Null when empty; no number at all when anything but digits.
+std::optional<std::optional<uint64_t>> Bound(std::string_view text) {
+  if (text.empty()) return std::optional<uint64_t>();
   uint64_t value = 0;
-  if (text.empty() || std::from_chars(text.data(), text.data() + text.size(), value).ptr != text.data() + text.size())
-    return std::nullopt;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -83,8 +85,12 @@ Requested RangeOf(std::string_view header, uint64_t size) {
   header.remove_prefix(unit.size());
   const size_t dash = header.find('-');
   if (dash == std::string_view::npos || header.find(',') != std::string_view::npos) return {};
-  const auto first = Number(header.substr(0, dash));
-  const auto last = Number(header.substr(dash + 1));
+  const auto firstBound = Bound(header.substr(0, dash));
+  const auto lastBound = Bound(header.substr(dash + 1));
+  // A bound that is no number makes the header malformed, and it is ignored rather than read in part.
+  if (!firstBound || !lastBound) return {};
+  const auto first = *firstBound;
+  const auto last = *lastBound;
   if (!first) {
     if (!last) return {};
     if (*last == 0 || size == 0) return {.kind = Requested::Kind::Unfit};

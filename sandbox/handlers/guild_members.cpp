@@ -16,6 +16,10 @@ using Rank = GuildMemberPermission;
 
 enum JoinResult { Refused = 0, Joined = 1, Applied = 2, GuildIsFull = 3 };
 
+// An invitation stays open until its guest joins somewhere, so a guild that invited every player would outgrow its
+// record, and every request that touches the guild would fail with it. Past this many, the oldest lapses.
+constexpr size_t openInvitations = 100;
+
 bool IsMember(const Player& player) { return player.guildUserInfo.guildMemberPermission >= Rank::Normal; }
 
 // A guild mail's event is numbered as the change that it reports.
@@ -79,7 +83,12 @@ RESULT_GUILD_INVITE Invite(Player& player, const REQUEST_GUILD_INVITE& request) 
     return {};
   }
 
-  if (std::ranges::count(guild.invitedUIDs, guest->UID()) == 0) guild.invitedUIDs.push_back(guest->UID());
+  if (std::ranges::count(guild.invitedUIDs, guest->UID()) == 0) {
+    guild.invitedUIDs.push_back(guest->UID());
+    if (guild.invitedUIDs.size() > openInvitations) {
+      guild.invitedUIDs.erase(guild.invitedUIDs.begin(), guild.invitedUIDs.end() - openInvitations);
+    }
+  }
   // One invitation from a guild is enough, whatever the guild has been called since.
   const auto isFromGuild = [&](const auto& entry) { return IsInvitationFrom(entry.second, guild); };
   if (std::ranges::none_of(guest->mails, isFromGuild)) {

@@ -148,9 +148,10 @@ TEST_F(StageResults, AReplayCountsOnlyTodaysPlays) {
   }
 }
 
-// A result left open over midnight replays today's weekday dungeon: yesterday's is closed to entry.
+// A result left open over midnight replays today's weekday dungeon: yesterday's is closed to entry. A deck that does
+// not meet today's condition, which the server would refuse, is not sent; the player is told who may enter.
 TEST_F(StageResults, AWeekdayDungeonReplayedAfterMidnightIsTodays) {
-  constexpr int wednesdayHard = 34103, thursdayHard = 34104;
+  constexpr int wednesdayHard = 34103, thursdayHard = 34104, sope = 10004;
   context().SetStageID(wednesdayHard);
   Begin();
   End(false, Answer());
@@ -158,6 +159,12 @@ TEST_F(StageResults, AWeekdayDungeonReplayedAfterMidnightIsTodays) {
   GlobalMethod::SetStamina(50);
   clockStart = clockStart.AddDays(1);
   RunFrames(2);
+  StageResult::instance->MessageReplay();
+  EXPECT_THAT(Requests<REQUEST_ENTER_STAGE>(), IsEmpty()) << "Leon is no wizard";
+  EXPECT_EQ(DialogText(), "Who may enter: Wizards only");
+  ConfirmBox::instance->MessageYes();
+
+  player().heroInfoMap[1].iD = sope;
   StageResult::instance->MessageReplay();
   ASSERT_THAT(Requests<REQUEST_ENTER_STAGE>(), SizeIs(1));
   EXPECT_EQ(Requests<REQUEST_ENTER_STAGE>()[0].enterStageID, thursdayHard);

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/files.hpp"
 #include "base/log.hpp"
 #include "content/platform/app_info.hpp"
@@ -183,6 +185,19 @@ TEST_F(Platform, TheTitleSaysOnceWhichHostServerItWaitsFor) {
 
 // A damaged file is told of; an id that the disk did not take, which would sign into an account that the next start
 // cannot find, is never used.
+// The settings share their file with the device id, which a power cut after a settings save must not take.
+TEST_F(Platform, ASettingsSaveIsSyncedWithoutHoldingTheFrame) {
+  const ScratchFolder home;
+  Preferences::Open(home / "preferences.json");
+  const int before = SyncsMade();
+  SetCustomResolusion(2);
+  while (Preferences::IsSaving()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(SyncsMade() - before, 2) << "the file and its folder";
+  EXPECT_TRUE(Preferences::IsSaved("CustomResolusion"));
+  Preferences::Open(home / "preferences.json");
+  EXPECT_EQ(CustomResolusion(), 2);
+}
+
 TEST_F(Platform, TheTitleTellsOfADamagedFileAndSignsInOnlyWithAnIdThatTheDiskTook) {
   const ScratchFolder home;
   ReplaceFile(home / "preferences.json", "{\n  \"DeviceIdentifier\": \"0123abcd\",\n  \"volume\": 0,5\n}\n");

@@ -249,10 +249,9 @@ TEST_F(BundleTest, KeptBytesThatDoNotBelongToTheFileAreFetchedAgainWhole) {
     server.Set(archive);
     const size_t asked = server.Ranges().size();
     BundleCache::WritePartial(server.Address(), hash, kept);
-    // A damaged start fails the whole file's hash and is fetched again at once; one that does not fit fails, once.
-    auto request = FetchFrom(server);
-    if (!request->Result()) request = FetchFrom(server);
-    EXPECT_TRUE(request->Result());
+    // A damaged start fails the whole file's hash, and one that does not fit is refused: either is fetched again at
+    // once, in the same request.
+    EXPECT_TRUE(FetchFrom(server)->Result());
     const auto ranges = server.Ranges();
     EXPECT_THAT(std::vector(ranges.begin() + static_cast<std::ptrdiff_t>(asked), ranges.end()),
                 ElementsAre("bytes=" + std::to_string(kept.size()) + "-", ""));

@@ -117,6 +117,8 @@ TEST_F(DisplayEvents, MinimisingLosesTheFocusAndTheCloseButtonMayBeAskedAbout) {
 class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
   void SetUp() override {
+    // The video stays with the first display that the process opened, which an earlier test's screen may have been.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "needs a process of its own, as ctest gives each test";
     for (const char* program : {"Xvfb", "openbox", "xdotool"}) {
       if (std::system(fmt::format("command -v {} >/dev/null", program).c_str()) != 0) {
         GTEST_SKIP() << program << " is not installed";

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/files.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -124,32 +126,38 @@ TEST_F(ServicesTest, ADamagedFileOnAFullDiskStillGivesTheIdToTheNextStart) {
   EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
 }
 
-// A sync may hold a frame up, so only the new device id waits for the disk: the settings, a cached bundle (which fails
-// its hash when torn) and the next starts do not.
-TEST_F(ServicesTest, OnlyANewIdWaitsForTheDisk) {
+// A sync may hold a frame up, so a start syncs nothing and the saves sync on a thread of their own: a settings save
+// replaces the file that holds the device id, which a power cut must not take with it. Saves made in a row reach the
+// disk in order, the last one whole.
+TEST_F(ServicesTest, EverySaveIsSyncedInTheBackgroundAndARowKeepsItsLast) {
   const auto syncsOf = [](const std::function<void()>& action) {
     const int before = SyncsMade();
     action();
+    while (Preferences::IsSaving()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return SyncsMade() - before;
   };
   EXPECT_EQ(syncsOf([&] { Services::Open(home.path); }), 0);
-  EXPECT_EQ(syncsOf([] {
-              Device::UniqueIdentifier();
-              EXPECT_TRUE(Device::IsIdentifierStored());
+  EXPECT_EQ(syncsOf([] { Device::UniqueIdentifier(); }), 2) << "the file and its folder";
+  EXPECT_TRUE(Device::IsIdentifierStored());
+  EXPECT_GE(syncsOf([] {
+              for (const int room : {101, 102, 103}) {
+                Preferences::SetInt("LastEnteredChatRoomNumber", room);
+                Preferences::SaveInBackground();
+              }
             }),
-            2)
-      << "the file and its folder";
+            2);
+  EXPECT_TRUE(Preferences::IsSaved("LastEnteredChatRoomNumber"));
+  EXPECT_NE(ReadFile(home / "preferences.json")->find("\"LastEnteredChatRoomNumber\": 103"), std::string::npos);
   EXPECT_EQ(syncsOf([&] {
-              Preferences::SetInt("LastEnteredChatRoomNumber", 101);
-              EXPECT_TRUE(Preferences::Save());
-              Device::UniqueIdentifier();
               BundleCache::Write("http://host/android/common", ContentHash("bytes"), "bytes");
-              Services::Close();
-              Services::Open(home.path);
               Device::UniqueIdentifier();
             }),
-            0);
-  EXPECT_EQ(Preferences::GetInt("LastEnteredChatRoomNumber"), 101);
+            0)
+      << "a torn bundle fails its hash, and the id is on the disk already";
+  Services::Close();
+  Services::Open(home.path);
+  EXPECT_EQ(Preferences::GetInt("LastEnteredChatRoomNumber"), 103);
+  EXPECT_TRUE(Device::IsIdentifierStored());
   EXPECT_FALSE(FilesBelow(home / "bundles").empty());
 }
 

@@ -4,6 +4,7 @@
 #include "lobby/modes/day_of_week_dungeon_button.hpp"
 #include "lobby/modes/mine_entry.hpp"
 #include "lobby/stages/stage_info_window.hpp"
+#include "net/lobby_signals.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/windows/lobby_menus.hpp"
@@ -105,6 +106,11 @@ TEST_F(ModeEntries, AMineCountsOnlyTodaysPlays) {
   MineInfoWindow::instance->MessageNext();
   EXPECT_EQ(player().mineInfoMap[1].todayPlayCount, 0);
   EXPECT_TRUE(IsShown("SelectHeroWindow"));
+
+  // An entry whose answer was lost: the sign-in brings the play that the server counted.
+  player().mineInfoMap[1] = {.stageID = 1, .todayPlayCount = 1, .lastEnterDate = ServerMessage::Now()};
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(TextOf("MineInfoWindow/PlayCount/PlayCountText"), "Plays: 1/2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "base/format.hpp"
 #include "lobby/quests/quest_window.hpp"
 #include "lobby/tutorial/vyr_tutorial.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/quests.hpp"
 #include "tests/support/lobby_test.hpp"
@@ -11,6 +12,7 @@ using Definition::QuestType;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -215,6 +217,19 @@ TEST_F(QuestsTest, TimedRowsFollowTheirHoursWhileOpenAndARefusedClaimComesBack) 
   GameSocket::instance().ResendPacketList.push_back(answerAgain);
   Serve(claimed);
   EXPECT_EQ(GlobalMethod::Gold(), gold + 2000);
+}
+
+// The connection lost the claim before the server had it: the sign-in's record offers it again in the open window.
+TEST_F(QuestsTest, AClaimWhoseAnswerWasLostFollowsTheSignIn) {
+  player().dayQuestMap[onTheRoad] = {.QuestID = onTheRoad, .TargetValue = 5};
+  ListedDayQuests();
+  Row("On the Road")->MessagePress();
+  ASSERT_THAT(Rows(), Contains(AllOf(HasSubstr("On the Road"), HasSubstr("Done"))));
+
+  GameSocket::instance().ResendPacketList.clear();
+  player().dayQuestMap[onTheRoad] = {.QuestID = onTheRoad, .TargetValue = 5};
+  ServerMessage::signedIn.Raise();
+  EXPECT_THAT(Rows(), Contains(AllOf(HasSubstr("On the Road"), HasSubstr("Collect"))));
 }
 
 TEST_F(QuestsTest, TheLobbyStartsTheDayAfreshWithinAMinuteOfMidnight) {

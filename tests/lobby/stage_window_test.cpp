@@ -1,6 +1,7 @@
 #include "base/format.hpp"
 #include "content/global_propertie.hpp"
 #include "lobby/stages/stage_info_window.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/requests/stages.hpp"
 #include "tests/support/lobby_test.hpp"
 #include "ui/player/look_ups.hpp"
@@ -168,6 +169,21 @@ TEST_F(StageWindow, AWindowLeftOpenOverMidnightSellsNoPlaysThatTheDayGaveBack) {
   Tap("BtnBuyPlayCount");
   ConfirmBox::instance->MessageYes();
   EXPECT_EQ(Requests<REQUEST_RESET_STAGE>().size(), 1u);
+}
+
+// A sweep whose answer was lost: the sign-in brings the plays and the tickets that the server spent on it.
+TEST_F(StageWindow, AnOpenWindowShowsTheSignInsPlaysAndTickets) {
+  Played(hardStage, 1);
+  OwnItem(1, RAID_TICKET_ID, 7);
+  Open(hardStage);
+  ASSERT_EQ(window().needRaidTicket, 2);
+
+  Played(hardStage, 3);
+  OwnItem(1, RAID_TICKET_ID, 5);
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(TextOf("PlayCountText"), "Plays: 0/3");
+  EXPECT_FALSE(IsShown("RaidGroup"));
+  EXPECT_TRUE(IsShown("BtnBuyPlayCount"));
 }
 
 TEST_F(StageWindow, ThePreviewShowsSoulStonesAndThenTheBestGrades) {

@@ -302,6 +302,26 @@ TEST_F(Players, AGuildInvitesOnceUnderWhateverName) {
   EXPECT_EQ(invitations, 1);
 }
 
+// Every player invited stayed on the guild's list until he joined somewhere, so that a guild that had invited enough
+// players could no longer store itself, and each request that touched it failed.
+TEST_F(Players, AGuildKeepsItsLatestInvitationsOpenAndLetsTheOldestLapse) {
+  const int64_t guildUID = FoundGuild(client, GuildJoinType::Invite);
+  Someone first("first"), last("last");
+  client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = first.uid()});
+  sandbox.Edit([&](Realm& realm) {
+    // As many as the guild's record can hold, of players long gone.
+    auto& invited = FindGuild(realm, guildUID)->invitedUIDs;
+    while (invited.size() < std::numeric_limits<int16_t>::max()) invited.push_back(-CountOf(invited));
+  });
+  client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = last.uid()});
+  const auto accept = [&](Someone& guest) {
+    return guest.game.AskPast<RESULT_GUILD_JOIN>(REQUEST_GUILD_JOIN{.guildInfo = {.uid = guildUID}, .isInvited = true})
+        .result;
+  };
+  EXPECT_EQ(accept(last), 1);
+  EXPECT_EQ(accept(first), 0) << "the oldest invitation has lapsed";
+}
+
 // Notices from others and from the game stop at a full mailbox without failing the request that sent them, and what
 // the player has earned waits there for room.
 TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {

@@ -629,6 +629,11 @@ TEST(Content, AnswersARangeWithThatPartAlone) {
       {"bytes=0-1,4-5", "200 OK", whole},
       {"items=2-", "200 OK", whole},
       {"bytes=5-2", "200 OK", whole},
+      // A malformed bound spoils the whole header, rather than leaving a range open.
+      {"bytes=x-5", "200 OK", whole},
+      {"bytes=2-x", "200 OK", whole},
+      {"bytes=-", "200 OK", whole},
+      {"bytes=99999999999999999999-", "200 OK", whole},
   };
   for (const auto& [range, status, end] : cases) {
     TestClient http(contentPort);

@@ -126,6 +126,30 @@ TEST_F(ItemShop, TheArenaShopAsksForItsGoodsAgainAfterASignIn) {
   EXPECT_EQ(Requests<REQUEST_ARENA_SHOP_LIST>().size(), 2u) << "nor on another tab";
 }
 
+// A box bought with a key whose answer was lost: the sign-in took the key, and the box is priced in crystals again.
+TEST_F(ItemShop, TheBoxesArePricedAgainAfterASignIn) {
+  OwnItem(7, bronzeKey, 1);
+  shop().InitSoulStoneShop();
+  ASSERT_EQ(Row(0)->node().Find<Label>("Price")->text(), "1");
+  OwnItem(7, bronzeKey, 0);
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Row(0)->node().Find<Label>("Price")->text(), "50");
+}
+
+// The same for the merchant, whose goods kept from before the sign-in are asked for again when his tab opens.
+TEST_F(ItemShop, TheMerchantAsksForHisGoodsAgainAfterASignIn) {
+  OpenMerchant({{0, {.ItemID = sword}}});
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_USERSHOP_VIEW>().size(), 1u);
+
+  OpenMerchant({{0, {.ItemID = sword}}});
+  shop().MessageTabSoulStoneBox();
+  ServerMessage::signedIn.Raise();
+  EXPECT_EQ(Requests<REQUEST_USERSHOP_VIEW>().size(), 1u) << "nor on another tab";
+  shop().MessageTabEquipment();
+  EXPECT_EQ(Requests<REQUEST_USERSHOP_VIEW>().size(), 2u);
+}
+
 TEST_F(ItemShop, RewardsAreOwnedAtOnceAndShownSmallestFirst) {
   RESULT_BUY_LUCKY_BOX result{.luckyBoxId = 1, .remainCrystal = 12};
   result.rewardItemCountMap.insert({{leonStone, 20}, {potion, 1}, {ellinStone, 3}});

@@ -3,10 +3,12 @@
 #include "content/tables/dungeon_shares.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/guild.hpp"
+#include "net/requests/guild_dungeon.hpp"
 #include "social/dungeon/guild_dungeon_window.hpp"
 #include "social/guild/guild_info_window.hpp"
 #include "social/guild/guild_list_window.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
 #include "wire/messages/guild_dungeon.hpp"
 
 namespace {
@@ -246,6 +248,29 @@ TEST_F(Guilds, TheDungeonAsksForTheNextRoundAtItsEnd) {
   dungeon.Init({.mapID = 1, .endTime = now});
   RunSeconds(5);
   EXPECT_TRUE(Requests<REQUEST_GUILD_DUNGEON_INFO>().empty());
+}
+
+// The countdown's request was refused or lost: the player's own opening of the panel, closed meanwhile, still opens it.
+TEST_F(Guilds, ANextRoundThatWillNotComeLeavesThePlayersOpeningAlone) {
+  GuildDungeonWindow& dungeon = *GuildDungeonWindow::instance;
+  for (const bool isRefused : {true, false}) {
+    dungeon.Init({.mapID = 1, .endTime = ServerMessage::Now().AddSeconds(2)});
+    RunSeconds(5);
+    ASSERT_EQ(Requests<REQUEST_GUILD_DUNGEON_INFO>().size(), 1u);
+    if (isRefused) {
+      Refuse<RESULT_GUILD_DUNGEON_INFO>(Definition::ErrorCode::INVALID_GUILD_INFO);
+      TempConfirmBox::instance()->MessageYes();
+    } else {
+      GameSocket::instance().ResendPacketList.clear();
+      ServerMessage::answersLost.Raise();
+    }
+    dungeon.MessageClose();
+    RunSeconds(1);
+
+    ServerMessage::RequestGuildDungeonInfo(1);
+    Serve(RESULT_GUILD_DUNGEON_INFO{.mapID = 1, .endTime = ServerMessage::Now().AddDays(1)});
+    EXPECT_TRUE(dungeon.node().IsShown()) << (isRefused ? "refused" : "lost");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/bundles/download.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/services/opener.hpp"
+#include "engine/services/preferences.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/random.hpp"
 #include "net/connections.hpp"
@@ -76,7 +77,9 @@ bool Client::Forgive(std::string_view text) {
 
 void Client::Settle() {
   const auto deadline = RealClock::now() + longestSilence;
-  while (Download::Pump(1ms) || (ServerMessage::IsBusy() && !shared.isStalled)) {
+  // A save of the preferences takes as long as the disk does, so game time stands still for it too, and the same
+  // journey plays the same frames on a busy machine.
+  while (Download::Pump(1ms) || (ServerMessage::IsBusy() && !shared.isStalled) || Preferences::IsSaving()) {
     if (RealClock::now() > deadline) throw Failure("the sandbox does not answer");
     std::this_thread::sleep_for(100us);
     ServerMessage::Pump();

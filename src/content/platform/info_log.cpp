@@ -75,7 +75,7 @@ void FirstExcuteLog(const std::string& eventAction) {
   std::vector<std::string>& sent = TheLog().firstExcuteSendString;
   if (!FirstExcute() || std::ranges::find(sent, eventAction) != sent.end()) return;
   Preferences::SetString(FirstRunKey(sent.size()), eventAction);
-  Preferences::Save();
+  Preferences::SaveInBackground();
   sent.push_back(eventAction);
   SendEventHit("TutorialLog" + GetAppInfo("bundleVersion"), eventAction, "", -1);
 }

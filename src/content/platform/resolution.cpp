@@ -30,7 +30,7 @@ int CustomResolusion() { return Preferences::GetInt(presetKey, Low); }
 
 void SetCustomResolusion(int preset) {
   Preferences::SetInt(presetKey, preset);
-  Preferences::Save();
+  Preferences::SaveInBackground();
 }
 
 void ChangeSavedResolutionAndFrame() { ChangeResolution(CustomResolusion()); }
@@ -60,7 +60,7 @@ int MaxHeight() {
 void SetMaxHeight(int height) {
   if (height <= Preferences::GetInt(maxHeightKey)) return;
   Preferences::SetInt(maxHeightKey, height);
-  Preferences::Save();
+  Preferences::SaveInBackground();
 }
 
 }  // namespace GlobalMethod

@@ -69,12 +69,16 @@ bool BundleRequest::Finish(const Download& done) {
   error = done.Error();
   if (!error.empty()) {
     if (hash.empty() || done.Partial().size() == held) return true;
-    if (done.Partial().empty()) {
-      BundleCache::DropPartial(address, hash);
-    } else {
+    if (!done.Partial().empty()) {
       BundleCache::WritePartial(address, hash, done.Partial());
+      return true;
     }
-    return true;
+    BundleCache::DropPartial(address, hash);
+    // The server found no rest of the file after the kept bytes, or sent one that does not follow them: they are of
+    // another file, and the whole is fetched at once rather than counted as a failed try.
+    if (held == 0) return true;
+    error.clear();
+    return false;
   }
   if (!hash.empty() && ContentHash(done.Bytes()) != hash) {
     BundleCache::DropPartial(address, hash);

@@ -13,8 +13,8 @@ class BundleRequest {
   // A plain download, for the manifest.
   explicit BundleRequest(std::string address, Download::Reach reach = Download::Reach::Web);
   // From the cache when it holds that version. Otherwise the download must have the hash, and then enters the cache.
-  // A download of it that was cut goes on from the bytes it brought; when the whole then fails the hash, it starts
-  // over from the first byte.
+  // A download of it that was cut goes on from the bytes it brought; when the whole then fails the hash, or the server
+  // has no rest to follow them, it starts over from the first byte.
   BundleRequest(std::string address, std::string hash, Download::Reach reach = Download::Reach::Web);
   BundleRequest(const BundleRequest&) = delete;
   // Keeps what a download that is still on its way has brought.

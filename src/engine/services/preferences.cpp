@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "base/files.hpp"
@@ -28,12 +30,21 @@ std::optional<std::filesystem::path> damagedFile;
 // Off while a damaged file could not be moved aside, so that it is never written over.
 bool mayWrite = true;
 
-// A save under way on its own thread: what it writes, and why it failed, empty once the disk has it.
-struct Writing {
-  Json values;
-  std::future<std::string> failure;
+// Saves are written, synced, on a thread of their own, so that no frame waits for the disk and a power cut just after a
+// settings save cannot take the device id with the file. Saves made while one is under way wait their turn as one.
+struct Writer {
+  std::mutex mutex;
+  std::condition_variable idle;
+  bool isWriting = false;
+  std::filesystem::path file;
+  // The newest values that are waiting for the thread.
+  std::optional<Json> due;
+  // What the thread reports back: the newest values that the disk has, and why a save failed.
+  std::optional<Json> written;
+  std::string failure;
 };
-std::optional<Writing> writing;
+Writer writer;
+std::future<void> writerThread;
 
 const Json& ValueIn(const Json& object, const std::string& key) {
   static const Json absent;
@@ -74,15 +85,46 @@ std::optional<std::filesystem::path> LinkAside(const std::filesystem::path& file
   return std::nullopt;
 }
 
-std::string Text() { return values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n'; }
+std::string TextOf(const Json& settings) { return settings.dump(2, ' ', false, Json::error_handler_t::replace) + '\n'; }
 
-// Waits for the save under way, so that saves reach the file in the order they were made.
+std::string Text() { return TextOf(values); }
+
+void WriteWhatIsDue() {
+  std::unique_lock lock(writer.mutex);
+  while (writer.due) {
+    Json settings = std::move(*writer.due);
+    writer.due.reset();
+    const std::filesystem::path file = writer.file;
+    lock.unlock();
+    std::string failure;
+    try {
+      ReplaceFile(file, TextOf(settings), FileAccess::OwnerOnly, Durability::Synced);
+    } catch (const std::system_error& error) {
+      failure = error.what();
+    }
+    lock.lock();
+    if (failure.empty()) writer.written = std::move(settings);
+    if (!failure.empty()) writer.failure = std::move(failure);
+  }
+  writer.isWriting = false;
+  writer.idle.notify_all();
+}
+
+// Takes in what the thread has reported, without waiting for it.
+void Collect() {
+  const std::lock_guard lock(writer.mutex);
+  if (writer.written) stored = std::move(*std::exchange(writer.written, std::nullopt));
+  if (!writer.failure.empty()) Log::Warning("cannot save the preferences: {}", std::exchange(writer.failure, {}));
+}
+
+// Waits for the saves under way, so that saves reach the file in the order they were made.
 void FinishWriting() {
-  if (!writing) return;
-  const std::string failure = writing->failure.get();
-  if (failure.empty()) stored = std::move(writing->values);
-  if (!failure.empty()) Log::Warning("cannot save the preferences: {}", failure);
-  writing.reset();
+  {
+    std::unique_lock lock(writer.mutex);
+    writer.idle.wait(lock, [] { return !writer.isWriting; });
+  }
+  if (writerThread.valid()) writerThread.get();
+  Collect();
 }
 
 void Forget() {
@@ -172,22 +214,21 @@ bool Save(Durability durability) {
 }
 
 void SaveInBackground() {
-  FinishWriting();
+  Collect();
   if (openFile.empty() || (!mayWrite && !SetAside())) return;
-  const auto write = [](std::filesystem::path file, std::string text) {
-    try {
-      ReplaceFile(file, text, FileAccess::OwnerOnly, Durability::Synced);
-      return std::string();
-    } catch (const std::system_error& failure) {
-      return std::string(failure.what());
-    }
-  };
-  writing.emplace(values, std::async(std::launch::async, write, openFile, Text()));
+  const std::lock_guard lock(writer.mutex);
+  writer.due = values;
+  writer.file = openFile;
+  if (std::exchange(writer.isWriting, true)) return;
+  // The last thread has said that it is done, and only returns.
+  if (writerThread.valid()) writerThread.get();
+  writerThread = std::async(std::launch::async, WriteWhatIsDue);
 }
 
 bool IsSaving() {
-  if (writing && writing->failure.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishWriting();
-  return writing.has_value();
+  Collect();
+  const std::lock_guard lock(writer.mutex);
+  return writer.isWriting;
 }
 
 bool IsSaved(const std::string& key) {
@@ -196,7 +237,7 @@ bool IsSaved(const std::string& key) {
 }
 
 void Close() {
-  Save();
+  Save(Durability::Synced);
   Forget();
 }
 

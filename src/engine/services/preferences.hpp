@@ -31,11 +31,12 @@ void Open(const std::filesystem::path& file);
 const std::optional<std::filesystem::path>& DamagedFile();
 // Empty while the values live only in memory.
 const std::filesystem::path& File();
-// False, with a warning, when the values could not be put on the disk, which then keeps its last file whole. Synced
-// only for what the player would lose with it, since a sync can hold a frame up.
+// Saves at once, after any save under way. False, with a warning, when the values could not be put on the disk, which
+// then keeps its last file whole. A sync can hold a frame up, so the game saves in the background instead.
 bool Save(Durability durability = Durability::Cached);
-// Saves, synced, on a thread of its own, so that no frame waits for the disk. Every other use of the file waits for it
-// to end first.
+// Saves, synced, on a thread of its own, so that no frame waits for the disk; the file holds the device id, which a
+// power cut must not take with a settings save. A save made while one is under way follows it, without waiting. Every
+// other use of the file waits for them first.
 void SaveInBackground();
 // Whether such a save is still under way.
 bool IsSaving();

@@ -9,6 +9,7 @@
 #include "net/requests/modes.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/game_day.hpp"
+#include "ui/player/look_ups.hpp"
 #include "ui/text/vocabulary.hpp"
 #include "ui/widgets/looks.hpp"
 
@@ -37,18 +38,7 @@ void SelectHeroWindow::SetEntryCondition(EntryCondition condition) {
 }
 
 bool SelectHeroWindow::IsValidEntryCondition(EntryCondition condition, const MonsterAttribute& monsterAttribute) {
-  const ClassType classType = monsterAttribute.classType;
-  switch (condition) {
-    case EntryCondition::OnlyMan: return monsterAttribute.gender != Definition::Gender::Woman;
-    case EntryCondition::OnlyWoman: return monsterAttribute.gender != Definition::Gender::Man;
-    case EntryCondition::OnlyWarrior: return classType == ClassType::Warrior;
-    case EntryCondition::OnlyArcher: return classType == ClassType::Archer;
-    case EntryCondition::OnlyWizard: return classType == ClassType::Wizard;
-    case EntryCondition::LimitWarrior: return classType != ClassType::Warrior;
-    case EntryCondition::LimitArcher: return classType != ClassType::Archer;
-    case EntryCondition::LimitWizard: return classType != ClassType::Wizard;
-    default: return true;
-  }
+  return GlobalMethod::MayEnterUnder(condition, monsterAttribute);
 }
 
 SelectHeroWindow::HeroUIDs SelectHeroWindow::UsedDefendingChampionHeros() {

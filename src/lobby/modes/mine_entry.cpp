@@ -6,6 +6,7 @@
 #include "lobby/map/hunt_window.hpp"
 #include "lobby/map/map_markers.hpp"
 #include "lobby/map/stage_button.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/game_day.hpp"
@@ -34,9 +35,12 @@ void MineButton::MessageClick() { MineInfoWindow::instance->Init(stageId); }
 
 void MineInfoWindow::OnAttach() {
   instance = this;
-  Listen(GlobalMethod::dayTurned, [this] {
+  // The day's turn gives the plays back, and a sign-in after a lost entry brings the server's count.
+  const auto redraw = [this] {
     if (node().IsShown() && mineAttribute) SetPlayCount(*mineAttribute);
-  });
+  };
+  Listen(GlobalMethod::dayTurned, redraw);
+  Listen(ServerMessage::signedIn, redraw);
 }
 
 void MineInfoWindow::Init(int stageId) {

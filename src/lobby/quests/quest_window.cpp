@@ -4,6 +4,7 @@
 #include "lobby/hud/main_scene_ui.hpp"
 #include "lobby/quests/quest_sweep.hpp"
 #include "lobby/scene/main_scene.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/quests.hpp"
 #include "net/server_message.hpp"
@@ -60,9 +61,12 @@ void QuestWindow::OnAttach() {
   Listen(ServerMessage::questRewardTaken, [this](QuestType type) {
     if (IsActive()) ShowUI(type == QuestType::Day ? TapType::Day : TapType::Achievements);
   });
-  // The row of a refused claim was shown as done ahead of the answer.
+  // The row of a refused claim was shown as done ahead of the answer; a sign-in after a lost one brings the server's.
   Listen(ServerMessage::answerRefused, [this](Definition::Protocol answer) {
     if (answer == Definition::Protocol::RESULT_QUEST_GET_REWARD && IsActive()) RebuildShownTab();
+  });
+  Listen(ServerMessage::signedIn, [this] {
+    if (IsActive()) RebuildShownTab();
   });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "lobby/map/map_markers.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
@@ -39,9 +40,12 @@ void StageInfoWindow::OnAttach() {
   Listen(ServerMessage::stageReset, &StageInfoWindow::ResultResetStage);
   ServerMessage::GiveBackUnanswered(*this, {Definition::Protocol::RESULT_USE_RAID_TICKET},
                                     [this] { EnableRaidButton(true); });
-  Listen(GlobalMethod::dayTurned, [this] {
+  // The day's turn gives the plays back, and a sign-in after a lost sweep or reset brings the server's counts.
+  const auto redraw = [this] {
     if (node().IsShown()) ResultResetStage();
-  });
+  };
+  Listen(GlobalMethod::dayTurned, redraw);
+  Listen(ServerMessage::signedIn, redraw);
 }
 
 void StageInfoWindow::Init(int stageId, bool enableScaleAni) {

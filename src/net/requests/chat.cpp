@@ -51,7 +51,7 @@ uint32_t LastEnteredChatRoomNumber() {
 
 void SetLastEnteredChatRoomNumber(uint32_t roomNumber) {
   Preferences::SetInt(kLastRoomKey, static_cast<int>(roomNumber));
-  Preferences::Save();
+  Preferences::SaveInBackground();
 }
 
 void RequestChattingRoomEnter(uint32_t roomNumber) {

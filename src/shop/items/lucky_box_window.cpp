@@ -17,16 +17,28 @@ void LuckyBoxWindow::OnAttach() {
   Listen(ServerMessage::shopItemListReceived, [this](const auto& slots) { itemShopItemMap = slots; });
   Listen(ServerMessage::equipmentShopOpened, [this](DateTime updateTime) { InitEquipmentShop(updateTime); });
   Listen(ServerMessage::arenaShopListReceived, &LuckyBoxWindow::ShowArenaProductList);
-  // After a purchase whose answer was lost, the sign-in brings the medals, and the list what is still for sale.
-  Listen(ServerMessage::signedIn, [this] {
-    if (IsActive() && shopType == ShopType::ArenaShop) ServerMessage::RequestArenaShopList();
-  });
+  Listen(ServerMessage::signedIn, &LuckyBoxWindow::FollowSignIn);
   // The result window tells what the box held; a shop that the player closed meanwhile stays closed.
   Listen(ServerMessage::luckyBoxBought, [this](int boxID) {
     lastOpenBoxID = boxID;
     if (IsActive()) return InitSoulStoneShop();
     RefreshTodoMarks();
   });
+}
+
+// After a purchase whose answer was lost, the sign-in brings the purse and the keys: the boxes are priced again, and
+// the goods shown are asked for again, since what was bought is no longer for sale. The merchant's goods kept for
+// another tab are asked for when it opens.
+void LuckyBoxWindow::FollowSignIn() {
+  itemShopItemMap.clear();
+  if (!IsActive()) return;
+  // The box chosen stays chosen, so that a purchase whose button came back can be made again.
+  if (shopType == ShopType::SoulStoneBox) {
+    RefreshItemList(shopType);
+    return RefreshTodoMarks();
+  }
+  if (shopType == ShopType::ArenaShop) return ServerMessage::RequestArenaShopList();
+  if (shopType == ShopType::Equipment) ServerMessage::RequestShopItemList();
 }
 
 void LuckyBoxWindow::RefreshTodoMarks() {

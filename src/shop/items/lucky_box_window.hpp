@@ -41,6 +41,7 @@ class LuckyBoxWindow : public LobbyWindow {
  private:
   void OnAttach() override;
 
+  void FollowSignIn();
   void ChangeLayout(ShopType tab);
   void CreateSoulStoneBox();
   void CreateEquipmentItem();

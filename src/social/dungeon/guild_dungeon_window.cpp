@@ -7,6 +7,7 @@
 #include "engine/services/preferences.hpp"
 #include "heroes/deck/select_hero_window.hpp"
 #include "heroes/models/menu_model.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/guild.hpp"
 #include "net/requests/guild_dungeon.hpp"
 #include "net/server_message.hpp"
@@ -44,6 +45,14 @@ void GuildDungeonWindow::OnAttach() {
   Listen(ServerMessage::guildDungeonInfoReceived, [this](const MsgStruct::RESULT_GUILD_DUNGEON_INFO& info) {
     if (std::exchange(isAskingNextRound, false) && !node().IsShown()) return;
     Init(info);
+  });
+  // The countdown's request that was refused or lost has no answer to come, and the next one opens the panel.
+  using Definition::Protocol;
+  Listen(ServerMessage::answerRefused, [this](Protocol refused) {
+    if (refused == Protocol::RESULT_GUILD_DUNGEON_INFO) isAskingNextRound = false;
+  });
+  Listen(ServerMessage::answersLost, [this] {
+    if (!ServerMessage::IsAwaited(Protocol::RESULT_GUILD_DUNGEON_INFO)) isAskingNextRound = false;
   });
   Listen(ServerMessage::guildInfoReceived, [this](const MsgStruct::GuildInfo&) {
     if (node().IsShown()) ShowOwnGuild();

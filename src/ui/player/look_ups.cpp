@@ -39,6 +39,29 @@ int GetItemCount(int itemID) { return FirstWithID(ServerMessage::instance->itemI
 
 int64_t GetItemUID(int itemID) { return FirstWithID(ServerMessage::instance->itemInfoMap, itemID).uID; }
 
+bool MayEnterUnder(EntryCondition condition, const MonsterAttribute& hero) {
+  const ClassType classType = hero.classType;
+  switch (condition) {
+    case EntryCondition::OnlyMan: return hero.gender != Gender::Woman;
+    case EntryCondition::OnlyWoman: return hero.gender != Gender::Man;
+    case EntryCondition::OnlyWarrior: return classType == ClassType::Warrior;
+    case EntryCondition::OnlyArcher: return classType == ClassType::Archer;
+    case EntryCondition::OnlyWizard: return classType == ClassType::Wizard;
+    case EntryCondition::LimitWarrior: return classType != ClassType::Warrior;
+    case EntryCondition::LimitArcher: return classType != ClassType::Archer;
+    case EntryCondition::LimitWizard: return classType != ClassType::Wizard;
+    default: return true;
+  }
+}
+
+bool DeckMayEnterUnder(EntryCondition condition) {
+  const PlayerState& player = *ServerMessage::instance;
+  return std::ranges::all_of(player.stageHeroUIDs, [&](int64_t uid) {
+    return !player.heroInfoMap.contains(uid) ||
+           MayEnterUnder(condition, GlobalData::instance->MonsterAttributeMap(player.heroInfoMap.at(uid).iD));
+  });
+}
+
 int GetAwakePieceCount() { return GetItemCount(AWAKE_PIECE_ID); }
 
 std::vector<int> GetSoulStoneIDList() {

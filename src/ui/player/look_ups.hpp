@@ -3,6 +3,9 @@
 
 #include <vector>
 
+struct MonsterAttribute;
+
+#include "wire/definition/modes.hpp"
 #include "wire/definition/shops.hpp"
 #include "wire/records/heroes.hpp"
 
@@ -19,6 +22,10 @@ int GetSoulStoneIDFromItemGroup(int itemGroupID);
 int StageIdByMonsterID(int monsterID);
 // The item that stands for a currency.
 int ItemIdByRewardType(Definition::RewardType rewardType);
+// Whether a hero of that row may enter where the condition holds; the deck screen keeps the once-a-day rule.
+bool MayEnterUnder(Definition::EntryCondition condition, const MonsterAttribute& hero);
+// Whether every hero of the stage deck may.
+bool DeckMayEnterUnder(Definition::EntryCondition condition);
 
 // Whether the battle menu marks the mode as new.
 bool IsNewStage();

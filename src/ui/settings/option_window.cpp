@@ -58,7 +58,7 @@ void OptionWindow::OnAttach() {
 
 void OptionWindow::OnHide() {
   VyrWindow::OnHide();
-  Preferences::Save();
+  Preferences::SaveInBackground();
 }
 
 void OptionWindow::Init(Mode newMode) {

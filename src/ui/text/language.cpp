@@ -63,7 +63,7 @@ std::string Current() { return Preferences::GetString(preferenceKey); }
 
 void Select(const std::string& language) {
   Preferences::SetString(preferenceKey, language);
-  Preferences::Save();
+  Preferences::SaveInBackground();
   ShowCurrentLanguage();
   changed.Raise();
 }

@@ -10,8 +10,10 @@
 #include "net/requests/stages.hpp"
 #include "net/server_message.hpp"
 #include "ui/dialogs/confirm_box.hpp"
+#include "ui/player/look_ups.hpp"
 #include "ui/player/wallet.hpp"
 #include "ui/text/localization.hpp"
+#include "ui/text/vocabulary.hpp"
 #include "ui/tutorial_runner.hpp"
 
 using Definition::Mode;
@@ -27,11 +29,16 @@ bool MayEnter(const auto& row, int todayPlayCount) {
   return false;
 }
 
-// The result may have stood open over midnight, which gave the plays back and opened another weekday dungeon. A tap
+// The result may have stood open over midnight, which gave the plays back and opened another weekday dungeon, whose
+// condition the deck may not meet: the player is told who may enter, and picks the heroes on the world map. A tap
 // repeated before the entry's answer asks nothing and says nothing.
 void EnterStage(const StageAttribute& played) {
   if (ServerMessage::IsAwaited(Definition::Protocol::RESULT_ENTER_STAGE)) return;
   const StageAttribute& stage = ServerMessage::TodaysStage(played);
+  if (!GlobalMethod::DeckMayEnterUnder(stage.entryCondition)) {
+    return ConfirmBox::Notify(Format("{0}: {1}", Localization("Entry/Condition"),
+                                     GlobalMethod::EntryConditionToString(stage.entryCondition)));
+  }
   if (stage.maxPlayCount > 0) ServerMessage::RefreshStagePlayCount(stage.id);
   if (MayEnter(stage, ServerMessage::StageInfoMap(stage.id).todayPlayCount)) ServerMessage::RequestEnterStage(stage.id);
 }
