@@ -113,7 +113,7 @@ void WriteWhatIsDue() {
 // Takes in what the thread has reported, without waiting for it.
 void Collect() {
   const std::lock_guard lock(writer.mutex);
-  if (writer.written) stored = std::move(*std::exchange(writer.written, std::nullopt));
+  if (auto written = std::exchange(writer.written, std::nullopt)) stored = std::move(*written);
   if (!writer.failure.empty()) Log::Warning("cannot save the preferences: {}", std::exchange(writer.failure, {}));
 }
 

@@ -101,7 +101,7 @@ void SelectHeroWindow::Init(Mode mode, int id, Definition::EntryCondition condit
 // the heroes picked that may still go.
 void SelectHeroWindow::FollowDay() {
   if (!node().IsShown() || selectMode != Mode::Stage) return;
-  const StageAttribute& today = ServerMessage::TodaysStage(GlobalData::instance->StageAttributeMap(stageID));
+  const StageAttribute& today = ServerMessage::TodaysStage(stageID);
   if (today.id == stageID) return;
   stageID = today.id;
   entryCondition = today.entryCondition;

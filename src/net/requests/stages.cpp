@@ -114,7 +114,8 @@ const StageAttribute* TodaysDungeon(Definition::Difficulty difficulty) {
   return nullptr;
 }
 
-const StageAttribute& TodaysStage(const StageAttribute& stage) {
+const StageAttribute& TodaysStage(int32_t stageID) {
+  const StageAttribute& stage = GlobalData::instance->StageAttributeMap(stageID);
   if (stage.stageType == Definition::StageType::Stage) return stage;
   const StageAttribute* todays = TodaysDungeon(stage.difficulty);
   return todays ? *todays : stage;

@@ -32,7 +32,7 @@ void RefreshMinePlayCount(int32_t stageID);
 const StageAttribute* TodaysDungeon(Definition::Difficulty difficulty);
 // A weekday dungeon is open only on its day: another day's is today's of the same difficulty, where there is one. Any
 // other stage is itself.
-const StageAttribute& TodaysStage(const StageAttribute& stage);
+const StageAttribute& TodaysStage(int32_t stageID);
 // A stage's plays of today are back to 0; the stage window redraws them.
 inline Signal<> stageReset;
 

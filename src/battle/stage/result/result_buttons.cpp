@@ -34,7 +34,7 @@ bool MayEnter(const auto& row, int todayPlayCount) {
 // repeated before the entry's answer asks nothing and says nothing.
 void EnterStage(const StageAttribute& played) {
   if (ServerMessage::IsAwaited(Definition::Protocol::RESULT_ENTER_STAGE)) return;
-  const StageAttribute& stage = ServerMessage::TodaysStage(played);
+  const StageAttribute& stage = ServerMessage::TodaysStage(played.id);
   if (!GlobalMethod::DeckMayEnterUnder(stage.entryCondition)) {
     return ConfirmBox::Notify(Format("{0}: {1}", Localization("Entry/Condition"),
                                      GlobalMethod::EntryConditionToString(stage.entryCondition)));
