@@ -113,16 +113,31 @@ TEST_F(DisplayEvents, MinimisingLosesTheFocusAndTheCloseButtonMayBeAskedAbout) {
 }
 
 // A screen without a monitor and a small window manager, of the size given: the window tests play the window
-// manager's own keys there. Skipped where a program is missing or no screen can start.
+// manager's own keys there. scripts/setup installs the programs, so a desktop that cannot start is a failure.
 class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
-  void SetUp() override {
-    // The video stays with the first display that the process opened, which an earlier test's screen may have been.
-    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "needs a process of its own, as ctest gives each test";
+  void TearDown() override { StopDesktop(); }
+
+  // The video driver is chosen once a process, and a test before may have chosen another: the desktop is played in a
+  // process of its own, which runs this test alone.
+  [[noreturn]] void PlayOnDesktop(const std::function<void()>& steps) {
+    StartDesktop();
+    if (!HasFatalFailure()) steps();
+    StopDesktop();
+    // Such a process reports nothing itself: what failed is told on its error stream, which the test shows.
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int part = 0; part < result.total_part_count(); ++part) {
+      const testing::TestPartResult& failure = result.GetTestPartResult(part);
+      if (failure.failed())
+        std::cerr << failure.file_name() << ':' << failure.line_number() << ": " << failure.message() << '\n';
+    }
+    std::_Exit(HasFailure() ? 1 : 0);
+  }
+
+  void StartDesktop() {
     for (const char* program : {"Xvfb", "openbox", "xdotool"}) {
-      if (std::system(fmt::format("command -v {} >/dev/null", program).c_str()) != 0) {
-        GTEST_SKIP() << program << " is not installed";
-      }
+      ASSERT_EQ(std::system(fmt::format("command -v {} >/dev/null", program).c_str()), 0)
+          << program << " is missing: scripts/setup installs it";
     }
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -132,7 +147,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
     std::string number;
     for (char digit; read(ready[0], &digit, 1) == 1 && digit != '\n';) number += digit;
     close(ready[0]);
-    if (number.empty()) GTEST_SKIP() << "Xvfb cannot open a screen here";
+    ASSERT_FALSE(number.empty()) << "Xvfb could not open a screen";
     setenv("DISPLAY", (":" + number).c_str(), /*overwrite=*/1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
@@ -145,12 +160,13 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
     Spawn({"openbox", "--config-file", (folder / "rc.xml").string()});
   }
 
-  void TearDown() override {
+  void StopDesktop() {
     display.reset();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       kill(*child, SIGTERM);
       waitpid(*child, nullptr, 0);
     }
+    children.clear();
   }
 
   void Spawn(const std::vector<std::string>& words) {
@@ -202,9 +218,16 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
   ScratchFolder folder;
   std::vector<pid_t> children;
   std::optional<Display> display;
+
+  void EndFullScreenEveryWay();
 };
 
 TEST_P(DesktopTest, TheWindowStaysOnTheScreenWhicheverWayFullScreenEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(PlayOnDesktop([this] { EndFullScreenEveryWay(); }), testing::ExitedWithCode(0), "");
+}
+
+void DesktopTest::EndFullScreenEveryWay() {
   display.emplace(Display::Options{});
   ASSERT_TRUE(Await([] {
     int top = 0;
