@@ -33,6 +33,7 @@ void LoadingWindow::Init(bool showBlackBG, const std::string& showMessage) {
   closing.Stop();
   Tween::CancelAll(*uI);
   node().Show();
+  isDark = showBlackBG;
   uI->SetShown(showBlackBG);
   ResetColors(showBlackBG ? dimmed : 0);
   bgBlack->takesPointer = true;
@@ -58,6 +59,8 @@ void LoadingWindow::EndSceneLoading() {
   isSceneLoading = false;
   CloseWindow();
 }
+
+void LoadingWindow::StandAside(bool isAside) { uI->SetShown(isDark && !isAside); }
 
 void LoadingWindow::ResetColors(float darkness) {
   bgBlack->color = Colors::black.WithAlpha(darkness);

@@ -20,6 +20,9 @@ class LoadingWindow : public Component {
   void CloseWindow();
   void InitSceneLoading(bool showBlackBG);
   void EndSceneLoading();
+  // A pause menu opened over a dark wait, such as a battle's opening, is read and tapped over it: the dark part stands
+  // aside while the menu is open, and the wait itself goes on.
+  void StandAside(bool isAside);
 
   // Counts the shows, so that whoever made one can tell whether another has followed it.
   static inline int showCount = 0;
@@ -27,6 +30,8 @@ class LoadingWindow : public Component {
   bool isSceneLoading = false;
 
  private:
+  bool isDark = false;
+
   void ResetColors(float darkness);
   Routine PlayAnimationCo();
   Routine WatchdogCo();

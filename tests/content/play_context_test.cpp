@@ -2,7 +2,9 @@
 #include "content/sound/sound_manager.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/pointer.hpp"
+#include "engine/ui/rect.hpp"
 #include "tests/support/game_test.hpp"
+#include "ui/dialogs/confirm_box.hpp"
 #include "wire/messages/profile.hpp"
 
 namespace {
@@ -76,6 +78,33 @@ TEST_F(PlayContext, TheOverlayBlocksTapsOnlyWhileItIsSeen) {
   overlay().Init(true);
   RunFrames();
   EXPECT_TRUE(Pointer::HitTest({0, 0}));
+}
+
+// A question asked while a wait is on, such as whether to quit, is read and answered over its overlay.
+TEST_F(PlayContext, AQuestionIsAnsweredOverTheOverlay) {
+  overlay().Init(true);
+  ConfirmBox::Ask("Quit?", [](QueryType) {});
+  RunFrames();
+  const Node& yes = *ConfirmBox::instance->node().Find("Window/Button/BtnYes");
+  const Ref<Node> hit = Pointer::HitTest(yes.Get<Rect>()->WorldBounds().center());
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(hit->IsAtOrBelow(yes)) << hit->name;
+}
+
+TEST_F(PlayContext, ADarkWaitStandsAsideForAPauseMenu) {
+  overlay().Init(true);
+  overlay().StandAside(true);
+  RunFrames();
+  EXPECT_FALSE(IsOverlayVisible());
+  EXPECT_FALSE(Pointer::HitTest({0, 0}));
+  overlay().StandAside(false);
+  EXPECT_TRUE(IsOverlayVisible());
+
+  // A wait that shows nothing stays unseen when the menu closes.
+  overlay().Init(false);
+  overlay().StandAside(true);
+  overlay().StandAside(false);
+  EXPECT_FALSE(IsOverlayVisible());
 }
 
 TEST_F(PlayContext, AShowDuringTheFadeOutlastsIt) {

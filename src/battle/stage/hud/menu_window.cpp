@@ -6,6 +6,7 @@
 #include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
 #include "content/global_propertie.hpp"
+#include "content/loading_window.hpp"
 #include "content/tables/global_data.hpp"
 #include "engine/ui/label.hpp"
 #include "net/requests/arena.hpp"
@@ -62,12 +63,14 @@ void MenuWindow::Init() {
   StagePropertie::instance->SetTimeScale(0);
   title->SetText(BattleTitle());
   if (StageInitDirection::instance) StageInitDirection::instance->StandBehindTheHud(true);
+  if (LoadingWindow::instance) LoadingWindow::instance->StandAside(true);
 }
 
 void MenuWindow::MessageClose() {
   node().Hide();
   StagePropertie::instance->SetTimeScale(1);
   if (StageInitDirection::instance) StageInitDirection::instance->StandBehindTheHud(false);
+  if (LoadingWindow::instance) LoadingWindow::instance->StandAside(false);
 }
 
 void MenuWindow::MessageOpenOptionWindow() { OptionWindow::instance->Init(OptionWindow::Mode::InGame); }
