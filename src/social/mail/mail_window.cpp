@@ -1,5 +1,7 @@
 #include "social/mail/mail_window.hpp"
 
+#include <algorithm>
+
 #include "lobby/hud/main_scene_ui.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
@@ -7,6 +9,7 @@
 #include "net/server_message.hpp"
 #include "social/mail/find_user_window.hpp"
 #include "social/mail/view_mail.hpp"
+#include "ui/dialogs/confirm_box.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/text/mail_text.hpp"
 #include "ui/widgets/icons.hpp"
@@ -41,12 +44,25 @@ void MailWindow::OnAttach() {
   Listen(ServerMessage::signedIn, [this] {
     if (IsActive()) Init();
   });
+  // A collect that went down with the connection has no answer to come: its mail is shown again, and the player is
+  // told why, since a link that stays dead brings no sign-in to redraw the list.
+  Listen(ServerMessage::answersLost, [this] {
+    if (!IsActive()) return;
+    const bool isCollectLost = !std::ranges::all_of(beingCollected, ServerMessage::IsBeingRead);
+    Init();
+    if (isCollectLost) ConfirmBox::Notify(Localization("ConfirmBox/MailAnswerLost"));
+  });
 }
 
 void MailWindow::Init() {
   node().Show();
   std::vector<MsgStruct::MailInfo> mails = ValuesOf(ServerMessage::instance->mailInfoMap);
-  std::erase_if(mails, [](const MsgStruct::MailInfo& mail) { return ServerMessage::IsBeingRead(mail.uID); });
+  beingCollected.clear();
+  std::erase_if(mails, [this](const MsgStruct::MailInfo& mail) {
+    if (!ServerMessage::IsBeingRead(mail.uID)) return false;
+    beingCollected.push_back(mail.uID);
+    return true;
+  });
   noMail->SetShown(mails.empty());
   itemList.Fill(mails, &MailListItem::Init);
   MainSceneUI::instance->RefreshNewIcon();

@@ -1,6 +1,8 @@
 // The mailbox and its rows.
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "ui/windows/row_list.hpp"
@@ -37,4 +39,5 @@ class MailWindow : public PopupWindow {
   void OnAttach() override;
 
   Child<> noMail{this, "NoMail"};
+  std::vector<int64_t> beingCollected;  // left out of the list, as their answers were due
 };
