@@ -78,7 +78,7 @@ Dispatcher::Outcome Dispatcher::Run(const Routes::Route& route, Session& session
     Realm realm(universe, now);
     Call call{routes, realm, session, request};
     route.handle(call);
-    return {realm.Commit()};
+    return {realm.Commit(), call.closesConnection};
   } catch (const Refusal& refusal) {
     return Refuse(session, request, refusal.code);
   } catch (const MalformedRequest& error) {

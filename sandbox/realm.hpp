@@ -60,6 +60,7 @@ struct Session {
   Service service{};
   std::string peer;        // the address that it comes from
   int64_t accountUID = 0;  // 0 until it has signed in
+  std::string deviceID;    // that it signed in from
   std::string nickName;    // its account's, so that chat finds a line's writer without reading every account
   std::optional<uint32_t> chatRoom;
   // May stay idle: it has signed in.

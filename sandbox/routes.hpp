@@ -29,6 +29,8 @@ struct Call {
   Realm& realm;
   Session& session;
   Nexo::buffer request;
+  // The connection ends once what the request changed is committed.
+  bool closesConnection = false;
 };
 
 // The frame does not spell the request that its head names.

@@ -6,6 +6,7 @@
 #include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include "base/log.hpp"
 #include "base/utf16.hpp"
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/routes.hpp"
@@ -137,6 +138,16 @@ void TakeOver(Call& call, const Player& player) {
   call.session.nickName = player.clientInfo.nickName;
 }
 
+// A device opens a connection only once it has given up the one before, whose sign-in may still reach us after the
+// new one's, the bytes having been on their way: that one must not take the account over from the connection in use.
+bool IsGivenUp(const Call& call, const Player& player, const std::string& deviceID) {
+  return std::ranges::any_of(call.realm.universe.sessions, [&](const auto& entry) {
+    const Session& other = entry.second;
+    return other.id > call.session.id && other.service == Service::Game && other.accountUID == player.UID() &&
+           other.deviceID == deviceID;
+  });
+}
+
 RESPONSE_ACCOUNT_LOGIN Snapshot(const Player& player) {
   RESPONSE_ACCOUNT_LOGIN answer{.clientInfo = player.clientInfo,
                                 .arenaInfo = player.arenaInfo,
@@ -177,6 +188,7 @@ void Admit(Call& call, Player& player, const std::string& deviceID) {
   frame.append(answer);
   frame.set_front(static_cast<uint32_t>(frame.len()), SMESSAGE_HEAD::lengthPosition);
   TakeOver(call, player);
+  call.session.deviceID = deviceID;
   call.Reply(frame);
 }
 
@@ -187,6 +199,11 @@ void SignIn(Call& call, const REQUEST_ACCOUNT_LOGIN& request) {
   }
   Player* player = Identify(call, request);
   const eOBJECT_RESULT result = player ? conditions.signInResult : eOBJECT_RESULT::FAIL;
+  if (result == eOBJECT_RESULT::SUCCESS && IsGivenUp(call, *player, request.DeviceID)) {
+    Log::Info("sandbox: connection {} signs in after a later one of its device, which plays on", call.session.id);
+    call.closesConnection = true;
+    return;
+  }
   if (result == eOBJECT_RESULT::SUCCESS) return Admit(call, *player, request.DeviceID);
   if (result == eOBJECT_RESULT::BANNED_MEMBER) {
     return call.Reply(RESPONSE_BEN_ACCOUNT_INFO{.clientInfo = player->clientInfo}.ToByte());

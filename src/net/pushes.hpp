@@ -20,19 +20,31 @@ inline Signal<Definition::Protocol> answerRefused;
 // A connection ended with answers still due on it; the requests are gone, and the connection is made again.
 inline Signal<> answersLost;
 
+// When a window that lost the answer to its request gives the button back.
+enum class AfterLoss {
+  // Once the sign-in that follows has brought the records that the request may have changed, so that a request that
+  // spends is not asked twice.
+  SignIn,
+  // At once, for a request that the server takes up again at no cost once it has heard a sign-in, such as the entry to
+  // a battle: asked again meanwhile, it goes out behind that sign-in, whose answer a held link can keep back for long.
+  AskAgain,
+};
+
 // For a window that greys the button of a request until its answer: gives the button back once that answer will not
-// come, because the server refused the request, or because the connection lost it and the sign-in that follows has
-// brought the records that the request may have changed. The subscriptions end with the window.
+// come, because the server refused the request, or because the connection lost it. The subscriptions end with the
+// window.
 template <class Window>
 void GiveBackUnanswered(Window& window, std::initializer_list<Definition::Protocol> answers,
-                        std::function<void()> giveBack) {
+                        std::function<void()> giveBack, AfterLoss afterLoss = AfterLoss::SignIn) {
   const std::vector<Definition::Protocol> awaited(answers);
   window.Listen(answerRefused, [&window, awaited, giveBack](Definition::Protocol refused) {
     if (window.IsActive() && std::ranges::find(awaited, refused) != awaited.end()) giveBack();
   });
-  window.Listen(signedIn, [&window, awaited, giveBack] {
+  const auto giveBackUnlessAwaited = [&window, awaited, giveBack] {
     if (window.IsActive() && std::ranges::none_of(awaited, IsAwaited)) giveBack();
-  });
+  };
+  window.Listen(signedIn, giveBackUnlessAwaited);
+  if (afterLoss == AfterLoss::AskAgain) window.Listen(answersLost, giveBackUnlessAwaited);
 }
 
 // Sets the receiver of an id for the rest of the process. This is how the battle gets its relayed actions.

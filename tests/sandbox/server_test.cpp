@@ -100,6 +100,26 @@ TEST_F(Servers, OnlyASignedInConnectionActsForAnAccount) {
   EXPECT_EQ(client.RefusalOf(REQUEST_TUTORIAL_START{}), ErrorCode::ACCOUNT_NOT_VALID);
 }
 
+// A client connects again only once it has given its connection up, and the sign-in that it sent there may reach the
+// server after the one on its new connection: it takes nothing over, and its connection is closed.
+TEST_F(Servers, ASignInOnAConnectionThatItsDeviceHasGivenUpTakesNothingOver) {
+  TestClient givenUp;
+  TestClient current;
+  EXPECT_EQ(current.SignIn().clientInfo.uID, start.clientInfo.uID);
+  client.Receive<RESULT_KICK>();
+
+  givenUp.Send(REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "phone"});
+  EXPECT_EQ(givenUp.ReadToEnd(), "");
+  // Still signed in, and not kicked: the next frame is the answer.
+  current.Ask<RESULT_TUTORIAL_START>(REQUEST_TUTORIAL_START{});
+
+  // The connection in use is the latest: one opened after it takes the account over as before.
+  TestClient next;
+  EXPECT_EQ(next.SignIn().clientInfo.uID, start.clientInfo.uID);
+  current.Receive<RESULT_KICK>();
+  EXPECT_EQ(current.RefusalOf(REQUEST_TUTORIAL_START{}), ErrorCode::ACCOUNT_NOT_VALID);
+}
+
 // The frame of the request with each U+FFFD in its texts replaced by that UTF-16 unit, as a broken client may send.
 Bytes WithUnit(const SMESSAGE_HEAD& request, char16_t unit) {
   Bytes frame = BytesOf(request.ToByte());

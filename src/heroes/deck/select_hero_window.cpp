@@ -64,7 +64,7 @@ void SelectHeroWindow::OnAttach() {
   ServerMessage::GiveBackUnanswered(
       *this,
       {RESULT_ENTER_STAGE, RESULT_ENTER_BOSS_RAID, RESULT_ENTER_MINE, RESULT_ENTER_SURVIVAL, RESULT_ENTER_GUILD_WAR},
-      [this] { CheckDeck(); });
+      [this] { CheckDeck(); }, ServerMessage::AfterLoss::AskAgain);
   Listen(GlobalMethod::dayTurned, &SelectHeroWindow::FollowDay);
   for (int slot = 0; slot < CountOf(heroDeckPos); ++slot) {
     heroDeckPos[slot] = node().Find(Format("Deck/DeckPos{0}", slot + 1));
