@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "engine/platform/screen.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/platform/window_rules.hpp"
 #include "engine/services/device.hpp"
 #include "tests/support/scratch_folder.hpp"
@@ -135,7 +136,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
   }
 
   void StartDesktop() {
-    for (const char* program : {"Xvfb", "openbox", "xdotool"}) {
+    for (const char* program : {"Xvfb", "openbox", "xdotool", "xmessage", "xprop"}) {
       ASSERT_EQ(std::system(fmt::format("command -v {} >/dev/null", program).c_str()), 0)
           << program << " is missing: scripts/setup installs it";
     }
@@ -151,12 +152,13 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
     setenv("DISPLAY", (":" + number).c_str(), /*overwrite=*/1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
-    std::ofstream(folder / "rc.xml") << R"(<?xml version="1.0"?>
+    std::ofstream(folder / "rc.xml") << fmt::format(R"(<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard>
   <keybind key="W-F11"><action name="ToggleFullscreen"/></keybind>
   <keybind key="W-Down"><action name="Iconify"/></keybind>
-</keyboard></openbox_config>
-)";
+</keyboard><focus><focusNew>{}</focusNew></focus></openbox_config>
+)",
+                                                    focusesNewWindows ? "yes" : "no");
     Spawn({"openbox", "--config-file", (folder / "rc.xml").string()});
   }
 
@@ -183,7 +185,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
   bool Await(const std::function<bool()>& condition, std::chrono::seconds patience = std::chrono::seconds(20)) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
-      display->PollEvents();
+      if (display) display->PollEvents();
       if (condition()) return true;
       usleep(10'000);
     }
@@ -218,8 +220,10 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
   ScratchFolder folder;
   std::vector<pid_t> children;
   std::optional<Display> display;
+  bool focusesNewWindows = true;
 
   void EndFullScreenEveryWay();
+  void FocusOnlyWhenInFront();
 };
 
 TEST_P(DesktopTest, TheWindowStaysOnTheScreenWhicheverWayFullScreenEnds) {
@@ -234,6 +238,7 @@ void DesktopTest::EndFullScreenEveryWay() {
     return SDL_GetWindowBordersSize(Window(), &top, nullptr, nullptr, nullptr) == 0 && top > 0;
   })) << "the window manager did not frame the window";
   ASSERT_TRUE(Await([&] { return IsOnScreen(); })) << "opened off the screen";
+  EXPECT_TRUE(Await([] { return WindowFocus::Has(); })) << "given the focus, yet not seen";
 
   SDL_MaximizeWindow(Window());
   EXPECT_TRUE(Await([&] { return Has(SDL_WINDOW_MAXIMIZED) && IsOnScreen(); })) << "maximised off the screen";
@@ -262,6 +267,41 @@ void DesktopTest::EndFullScreenEveryWay() {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DesktopTest,
                          testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 600), glm::ivec2(1920, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+// A window manager may keep a new window from the front, and then says nothing of the focus: such a window is not
+// taken to be seen until the player brings it there.
+class FocusOnTheDesktop : public DesktopTest {};
+
+TEST_P(FocusOnTheDesktop, AWindowKeptFromTheFrontStartsUnseen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  focusesNewWindows = false;
+  EXPECT_EXIT(PlayOnDesktop([this] { FocusOnlyWhenInFront(); }), testing::ExitedWithCode(0), "");
+}
+
+void DesktopTest::FocusOnlyWhenInFront() {
+  // Another program's window has the focus, which the window manager leaves where it is.
+  ASSERT_TRUE(Await([] {
+    return std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window") == 0;
+  })) << "the window manager did not start";
+  Spawn({"xmessage", "-geometry", "+0+0", "another program"});
+  ASSERT_TRUE(Await([] {
+    return std::system("xdotool search --onlyvisible --name xmessage windowactivate --sync >/dev/null 2>&1") == 0 &&
+           std::system("xdotool getwindowfocus getwindowname 2>/dev/null | grep -q xmessage") == 0;
+  })) << "the other program never had the focus";
+
+  display.emplace(Display::Options{});
+  ASSERT_TRUE(Await([&] { return Has(SDL_WINDOW_SHOWN) && IsOnScreen(); }));
+  Settle();
+  EXPECT_FALSE(WindowFocus::Has()) << "kept from the front, yet taken as seen";
+  const Box box = Framed();
+  ASSERT_EQ(std::system(
+                fmt::format("xdotool mousemove {} {} click 1", box.x + box.width / 2, box.y + box.height / 2).c_str()),
+            0);
+  EXPECT_TRUE(Await([] { return WindowFocus::Has(); })) << "brought to the front, yet not seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FocusOnTheDesktop, testing::Values(glm::ivec2{1024, 600}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
