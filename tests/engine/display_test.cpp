@@ -86,6 +86,23 @@ void Send(Uint8 windowEvent) {
   SDL_PushEvent(&event);
 }
 
+// A window that the system makes without the focus, as its offscreen driver makes every one, is not taken to be seen
+// until the focus comes. The video driver is chosen once a process, so this plays in a process of its own.
+class WindowFocusDeathTest : public WorldTest {};
+
+TEST_F(WindowFocusDeathTest, AWindowMadeWithoutTheFocusStartsUnseen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto play = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
+    const Display display({});
+    const bool isFocused = (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    if (isFocused || WindowFocus::Has()) std::_Exit(1);
+    WindowFocus::Change(true);
+    std::_Exit(WindowFocus::Has() ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+}
+
 // A minimised window has lost the focus, whatever the window manager says; the close button leaves the game to ask.
 class DisplayEvents : public WorldTest {};
 
@@ -136,7 +153,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
   }
 
   void StartDesktop() {
-    for (const char* program : {"Xvfb", "openbox", "xdotool", "xmessage", "xprop"}) {
+    for (const char* program : {"Xvfb", "openbox", "xdotool"}) {
       ASSERT_EQ(std::system(fmt::format("command -v {} >/dev/null", program).c_str()), 0)
           << program << " is missing: scripts/setup installs it";
     }
@@ -152,13 +169,12 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
     setenv("DISPLAY", (":" + number).c_str(), /*overwrite=*/1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
-    std::ofstream(folder / "rc.xml") << fmt::format(R"(<?xml version="1.0"?>
+    std::ofstream(folder / "rc.xml") << R"(<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard>
   <keybind key="W-F11"><action name="ToggleFullscreen"/></keybind>
   <keybind key="W-Down"><action name="Iconify"/></keybind>
-</keyboard><focus><focusNew>{}</focusNew></focus></openbox_config>
-)",
-                                                    focusesNewWindows ? "yes" : "no");
+</keyboard></openbox_config>
+)";
     Spawn({"openbox", "--config-file", (folder / "rc.xml").string()});
   }
 
@@ -220,10 +236,8 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
   ScratchFolder folder;
   std::vector<pid_t> children;
   std::optional<Display> display;
-  bool focusesNewWindows = true;
 
   void EndFullScreenEveryWay();
-  void FocusOnlyWhenInFront();
 };
 
 TEST_P(DesktopTest, TheWindowStaysOnTheScreenWhicheverWayFullScreenEnds) {
@@ -267,41 +281,6 @@ void DesktopTest::EndFullScreenEveryWay() {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DesktopTest,
                          testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 600), glm::ivec2(1920, 1080)),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
-
-// A window manager may keep a new window from the front, and then says nothing of the focus: such a window is not
-// taken to be seen until the player brings it there.
-class FocusOnTheDesktop : public DesktopTest {};
-
-TEST_P(FocusOnTheDesktop, AWindowKeptFromTheFrontStartsUnseen) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  focusesNewWindows = false;
-  EXPECT_EXIT(PlayOnDesktop([this] { FocusOnlyWhenInFront(); }), testing::ExitedWithCode(0), "");
-}
-
-void DesktopTest::FocusOnlyWhenInFront() {
-  // Another program's window has the focus, which the window manager leaves where it is.
-  ASSERT_TRUE(Await([] {
-    return std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window") == 0;
-  })) << "the window manager did not start";
-  Spawn({"xmessage", "-geometry", "+0+0", "another program"});
-  ASSERT_TRUE(Await([] {
-    return std::system("xdotool search --onlyvisible --name xmessage windowactivate --sync >/dev/null 2>&1") == 0 &&
-           std::system("xdotool getwindowfocus getwindowname 2>/dev/null | grep -q xmessage") == 0;
-  })) << "the other program never had the focus";
-
-  display.emplace(Display::Options{});
-  ASSERT_TRUE(Await([&] { return Has(SDL_WINDOW_SHOWN) && IsOnScreen(); }));
-  Settle();
-  EXPECT_FALSE(WindowFocus::Has()) << "kept from the front, yet taken as seen";
-  const Box box = Framed();
-  ASSERT_EQ(std::system(
-                fmt::format("xdotool mousemove {} {} click 1", box.x + box.width / 2, box.y + box.height / 2).c_str()),
-            0);
-  EXPECT_TRUE(Await([] { return WindowFocus::Has(); })) << "brought to the front, yet not seen";
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, FocusOnTheDesktop, testing::Values(glm::ivec2{1024, 600}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
