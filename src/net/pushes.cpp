@@ -4,7 +4,6 @@
 
 #include "base/strings.hpp"
 #include "content/global_propertie.hpp"
-#include "engine/services/device.hpp"
 #include "net/connections.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/guild.hpp"
@@ -17,6 +16,7 @@
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/text/mail_text.hpp"
+#include "ui/windows/window_stack.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/error.hpp"
@@ -61,7 +61,7 @@ void ResultKick(const RESULT_KICK&) {
   // The common box comes with the content, and a kick may arrive before that has.
   const Ref<QuestionBox> box =
       ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();
-  box->Init([](QueryType) { Application::Quit(); }, BtnType::Confirm, Localization("ConfirmBox/안내"),
+  box->Init([](QueryType) { GlobalMethod::QuitGame(); }, BtnType::Confirm, Localization("ConfirmBox/안내"),
             Localization("ErrorCode/SERVER_DISCONNECT"));
 }
 
@@ -80,7 +80,7 @@ void ResultNoticeMsg(const SEND_NOTICE_MSG& push) { chatLinePosted.Raise(push.se
 
 void ResultErrorMsgCB(QueryType queryType) {
   if (queryType != QueryType::Yes) return;
-  if (instance->errorCode == Definition::ErrorCode::SERVER_DISCONNECT) return Application::Quit();
+  if (instance->errorCode == Definition::ErrorCode::SERVER_DISCONNECT) return GlobalMethod::QuitGame();
   const Ref<GlobalPropertie> context = GlobalPropertie::instance;
   if (context && context->mode != Definition::Mode::MainScene) context->LoadScene(Definition::Mode::MainScene);
 }

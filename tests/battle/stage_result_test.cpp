@@ -10,9 +10,11 @@
 #include "tests/support/stage_test.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/player/wallet.hpp"
+#include "ui/windows/window_stack.hpp"
 #include "wire/messages/error.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/quests.hpp"
+#include "wire/messages/session.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace {
@@ -395,6 +397,77 @@ TEST_F(StageResults, ClosingOnTheWayHomeAsksFirst) {
   RunSeconds(2);
   TakeErrors();  // the lobby's scene has components that a battle's test does not know
 }
+
+// Every other way out of the game than the close button, at the result and in the lobby after the way home, asks first
+// while the end is unconfirmed; staying keeps the game, and once the answer has come each quits at once.
+struct WayOut {
+  const char* name;
+  bool isInTheLobby;
+  std::function<void()> take;  // as the player does it, saying yes to any question of its own
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+// Escape in a battle pauses it; in the lobby it asks to quit.
+void QuitQuestion() {
+  GlobalMethod::MoveBack();
+  const auto asked = ConfirmBox::instance->Asking();
+  if (asked && asked->contents == "Are you sure you want to quit the game?") ConfirmBox::instance->MessageYes();
+}
+
+void NoToDownloadAgain() {
+  TempConfirmBox::instance()->Init(GlobalMethod::QuitOnNoCB, BtnType::YesOrNo, "Notice", "Try again?");
+  TempConfirmBox::instance()->MessageNo();
+}
+
+void Kicked() {
+  ServerMessage::StaticOnMessage(RESULT_KICK{}.ToByte());
+  ConfirmBox::instance->MessageYes();
+}
+
+// The refusals come before the content too, so they take the title's own box.
+void Disconnected() {
+  ServerMessage::StaticOnMessage(SMESSAGE_ERROR{.ErrorCmdCommand = Definition::Protocol::RESULT_READ_MAIL,
+                                                .errorCode = Definition::ErrorCode::SERVER_DISCONNECT}
+                                     .ToByte());
+  TempConfirmBox::instance()->MessageYes();
+}
+
+class EveryWayOut : public StageResults, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
+  Begin();
+  StageResult::instance->Init(true);
+  RunFrames(5);
+  if (GetParam().isInTheLobby) {
+    RunSeconds(21);
+    ASSERT_THAT(DialogText(), HasSubstr("not answered"));
+    ConfirmBox::instance->MessageYes();
+    ASSERT_EQ(context().mode, Definition::Mode::MainScene);
+  }
+
+  GetParam().take();
+  EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  ConfirmBox::instance->MessageNo();
+  EXPECT_FALSE(Application::IsQuitting());
+  ASSERT_THAT(Requests<REQUEST_STAGE_RESULT>(), SizeIs(1)) << "the end still goes out";
+
+  Serve(Answer());
+  GetParam().take();
+  EXPECT_TRUE(Application::IsQuitting());
+  TakeErrors();  // the lobby's scene has components that a battle's test does not know
+}
+
+INSTANTIATE_TEST_SUITE_P(StageResults, EveryWayOut,
+                         testing::Values(WayOut{"DownloadAtTheResult", false, NoToDownloadAgain},
+                                         WayOut{"KickAtTheResult", false, Kicked},
+                                         WayOut{"DisconnectAtTheResult", false, Disconnected},
+                                         WayOut{"QuitQuestionInTheLobby", true, QuitQuestion},
+                                         WayOut{"DownloadInTheLobby", true, NoToDownloadAgain},
+                                         WayOut{"KickInTheLobby", true, Kicked},
+                                         WayOut{"DisconnectInTheLobby", true, Disconnected}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The offer's time came while the player was being asked: the question stands, and staying brings the offer.
 TEST_F(StageResults, TheWayHomeWaitsForTheQuestionToQuit) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "base/files.hpp"
@@ -220,7 +221,12 @@ TEST_F(Platform, TheTitleTellsOfADamagedFileAndSignsInOnlyWithAnIdThatTheDiskToo
   EXPECT_THAT(dialog(), HasSubstr(home.path.string() + "/preferences.json.damaged"));
   EXPECT_FALSE(waitsForTheHost());
   TempConfirmBox::instance()->MessageYes();
-  RunSeconds(1);
+  // The title goes on once the settings saves of its start are on the disk, which takes real time, not frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!waitsForTheHost() && std::chrono::steady_clock::now() < deadline) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(waitsForTheHost());
   EXPECT_EQ(Device::UniqueIdentifier(), "0123abcd");
 

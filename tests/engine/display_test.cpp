@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "engine/platform/screen.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/platform/window_rules.hpp"
 #include "engine/services/device.hpp"
 #include "tests/support/scratch_folder.hpp"
@@ -83,6 +84,23 @@ void Send(Uint8 windowEvent) {
   event.type = SDL_WINDOWEVENT;
   event.window.event = windowEvent;
   SDL_PushEvent(&event);
+}
+
+// A window that the system makes without the focus, as its offscreen driver makes every one, is not taken to be seen
+// until the focus comes. The video driver is chosen once a process, so this plays in a process of its own.
+class WindowFocusDeathTest : public WorldTest {};
+
+TEST_F(WindowFocusDeathTest, AWindowMadeWithoutTheFocusStartsUnseen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto play = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
+    const Display display({});
+    const bool isFocused = (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    if (isFocused || WindowFocus::Has()) std::_Exit(1);
+    WindowFocus::Change(true);
+    std::_Exit(WindowFocus::Has() ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
 // A minimised window has lost the focus, whatever the window manager says; the close button leaves the game to ask.
@@ -183,7 +201,7 @@ class DesktopTest : public WorldTest, public testing::WithParamInterface<glm::iv
   bool Await(const std::function<bool()>& condition, std::chrono::seconds patience = std::chrono::seconds(20)) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
-      display->PollEvents();
+      if (display) display->PollEvents();
       if (condition()) return true;
       usleep(10'000);
     }
@@ -234,6 +252,7 @@ void DesktopTest::EndFullScreenEveryWay() {
     return SDL_GetWindowBordersSize(Window(), &top, nullptr, nullptr, nullptr) == 0 && top > 0;
   })) << "the window manager did not frame the window";
   ASSERT_TRUE(Await([&] { return IsOnScreen(); })) << "opened off the screen";
+  EXPECT_TRUE(Await([] { return WindowFocus::Has(); })) << "given the focus, yet not seen";
 
   SDL_MaximizeWindow(Window());
   EXPECT_TRUE(Await([&] { return Has(SDL_WINDOW_MAXIMIZED) && IsOnScreen(); })) << "maximised off the screen";

@@ -161,6 +161,21 @@ TEST_F(ServicesTest, EverySaveIsSyncedInTheBackgroundAndARowKeepsItsLast) {
   EXPECT_FALSE(FilesBelow(home / "bundles").empty());
 }
 
+// Every sign-in asks for the id, and a settings save may be syncing then: the frame goes on without waiting for it.
+TEST_F(ServicesTest, AskingForTheIdWaitsForNoSave) {
+  Services::Open(home.path);
+  Device::UniqueIdentifier();
+  int finished = 0;
+  for (int save = 0; save < 20; ++save) {
+    Preferences::SetInt("LastEnteredChatRoomNumber", save);
+    Preferences::SaveInBackground();
+    Device::UniqueIdentifier();
+    finished += Preferences::IsSaving() ? 0 : 1;
+  }
+  EXPECT_LT(finished, 20) << "each ask waited for the save's sync";
+  EXPECT_TRUE(Device::IsIdentifierStored());
+}
+
 // A disk that fails turns read-only, and may have damaged the file on its way: the id of a whole line is on the disk
 // and signs in, where one that the damage took is new, and refused.
 TEST_F(ServicesTest, ADamagedFileOnAReadOnlyHomeSignsInOnlyWithTheIdThatItHolds) {

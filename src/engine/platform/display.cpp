@@ -7,6 +7,7 @@
 
 #include "engine/platform/events.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/platform/window_manager.hpp"
 #include "engine/platform/window_rules.hpp"
 #include "engine/render/render_target.hpp"
@@ -134,7 +135,10 @@ class FrameTargets {
 struct Display::Parts {
   explicit Parts(const Options& options)
       : window(OpenWindow(options), SDL_DestroyWindow), offscreen(options.offscreen) {
-    if (!offscreen) FitWindow(/*isPlaced=*/true);
+    if (offscreen) return;
+    FitWindow(/*isPlaced=*/true);
+    // A window manager may keep a new window from the front, and then says nothing of the focus until it comes there.
+    WindowFocus::Begin((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0);
   }
 
   void FollowWindowSize() const {

@@ -10,6 +10,8 @@ bool hasFocus = true;
 
 bool WindowFocus::Has() { return hasFocus; }
 
+void WindowFocus::Begin(bool isFocused) { hasFocus = isFocused; }
+
 void WindowFocus::Change(bool isFocused) {
   hasFocus = isFocused;
   Application::focusChanged.Raise(isFocused);

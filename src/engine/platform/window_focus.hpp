@@ -3,10 +3,13 @@
 
 namespace WindowFocus {
 
-// True until the window says otherwise: one whose manager never speaks of the focus is taken to be seen.
+// What the window had when it was made, and what its events have said since. Without a window of the desktop, as in a
+// test or under the journey driver, it is taken to be seen until told otherwise.
 bool Has();
 // The window came to the foreground (true) or left it, minimised or hidden among others. Kept, then told through
 // `Application::focusChanged`.
 void Change(bool hasFocus);
+// What a new window has: kept, and told to nobody, since nothing has been shown in it yet.
+void Begin(bool hasFocus);
 
 }  // namespace WindowFocus

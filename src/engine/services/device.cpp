@@ -34,13 +34,16 @@ bool AnyInterfaceIsUp() {
 }  // namespace
 
 std::string Device::UniqueIdentifier() {
-  if (Preferences::GetString(identifierKey).empty()) {
+  const bool isNew = Preferences::GetString(identifierKey).empty();
+  if (isNew) {
     // It signs the player in, so it comes from the system's entropy and not from the game's seeded source.
     std::random_device entropy;
     Preferences::SetString(identifierKey,
                            fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
   }
-  if (!Preferences::IsSaved(identifierKey)) Preferences::SaveInBackground();
+  // Every sign-in asks for it, so it must not wait for the sync of a save under way, which would hold the frame. Any
+  // save that began after the id was made holds it.
+  if (isNew || (!Preferences::IsSaving() && !Preferences::IsSaved(identifierKey))) Preferences::SaveInBackground();
   return Preferences::GetString(identifierKey);
 }
 

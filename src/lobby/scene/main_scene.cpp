@@ -15,7 +15,6 @@
 #include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/requests/chat.hpp"
-#include "net/requests/outcomes.hpp"
 #include "net/server_message.hpp"
 #include "shop/cash/iap_manager.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -64,10 +63,7 @@ void MainScene::OnCreate() {
 }
 
 // The way home from a battle leaves its end queued while the server cannot be reached, and quitting would drop it.
-void MainScene::OnCloseRequested() {
-  if (!ServerMessage::AwaitsRunEnd() || !ConfirmBox::instance) return Application::Quit();
-  GlobalMethod::AskToQuitBeforeEndIsConfirmed();
-}
+void MainScene::OnCloseRequested() { GlobalMethod::QuitGame(); }
 
 void MainScene::OnStart() { Start(StartCo()); }
 

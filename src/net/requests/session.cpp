@@ -19,6 +19,7 @@
 #include "net/state_fill.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/language.hpp"
+#include "ui/windows/window_stack.hpp"
 
 namespace ServerMessage {
 namespace {
@@ -47,7 +48,7 @@ void Announce(const std::string& title, const std::string& text, AnswerFn then =
 
 void OpenInstallPageCo(QueryType) {
   GlobalMethod::OpenInstallPage();
-  Application::Quit();
+  GlobalMethod::QuitGame();
 }
 
 std::string MaintenanceNotice(const RESULT_HELLO_SERVER_HOST& answer) {

@@ -6,6 +6,7 @@
 #include "content/sound/sound_manager.hpp"
 #include "engine/services/device.hpp"
 #include "engine/time/tween.hpp"
+#include "net/requests/outcomes.hpp"
 #include "ui/dialogs/confirm_box.hpp"
 #include "ui/global_method.hpp"
 #include "ui/text/localization.hpp"
@@ -61,8 +62,10 @@ Routine BlackBgMoveCo(Ref<Node> window, bool isOn) {
   }
 }
 
+// With an end at stake, the question says what would be lost rather than asking twice.
 void AskToQuit() {
   if (!ConfirmBox::instance) return;
+  if (IsRunEndUnconfirmed()) return QuitGame();
   ConfirmBox::instance->Init(EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/게임종료질의_문장"));
 }
@@ -155,7 +158,7 @@ Routine AllUIClose(std::function<void()> callback) {
 }
 
 void EndGameCB(QueryType answer) {
-  if (answer == QueryType::Yes) Application::Quit();
+  if (answer == QueryType::Yes) QuitGame();
 }
 
 // The one box may be showing something the player still needs, such as the call to reconnect: staying puts it back.
@@ -173,7 +176,18 @@ void AskToQuitBeforeEndIsConfirmed(std::function<void()> onStay) {
 }
 
 void QuitOnNoCB(QueryType answer) {
-  if (answer == QueryType::No) Application::Quit();
+  if (answer == QueryType::No) QuitGame();
+}
+
+bool IsBattleEndUnconfirmed() { return battleEnd.isUnconfirmed && battleEnd.isUnconfirmed(); }
+
+bool IsRunEndUnconfirmed() { return IsBattleEndUnconfirmed() || ServerMessage::AwaitsRunEnd(); }
+
+// Without the common box, as at the title, there is no battle whose end could be at stake.
+void QuitGame() {
+  if (!ConfirmBox::instance || !IsRunEndUnconfirmed()) return Application::Quit();
+  if (IsBattleEndUnconfirmed() && battleEnd.askBeforeQuitting) return battleEnd.askBeforeQuitting();
+  AskToQuitBeforeEndIsConfirmed();
 }
 
 }  // namespace GlobalMethod

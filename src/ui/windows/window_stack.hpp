@@ -39,4 +39,17 @@ void AskToQuitBeforeEndIsConfirmed(std::function<void()> onStay = {});
 // For a question whose No gives up and ends the game.
 void QuitOnNoCB(QueryType answer);
 
+// What the battle's result window knows of its end before the connection does: whether it is decided and not yet
+// confirmed, and its own way of asking, which minds the offers it makes. Each reads as absent once its window is gone.
+struct BattleEndWatch {
+  std::function<bool()> isUnconfirmed;
+  std::function<void()> askBeforeQuitting;
+};
+inline BattleEndWatch battleEnd;
+// Whether quitting now would lose a run's end that the server has not confirmed, in a battle or after it.
+bool IsRunEndUnconfirmed();
+// Every way out of the game comes here: it quits at once, unless that would lose such an end, which the player hears
+// of first and may stay for.
+void QuitGame();
+
 }  // namespace GlobalMethod

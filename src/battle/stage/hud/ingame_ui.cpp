@@ -112,13 +112,10 @@ void IngameUI::ResumeAfterContinue() {
 // ended one costs what it earned while the server has not had its end.
 void IngameUI::OnCloseRequested() {
   const Ref<StagePropertie> stage = StagePropertie::instance;
-  const Ref<StageResult> result = StageResult::instance;
-  if (stage && Surroundings::HasBattleEnded() && result && result->IsEndUnconfirmed() && ConfirmBox::instance) {
-    return result->AskBeforeQuitting();
-  }
+  if (stage && Surroundings::HasBattleEnded() && GlobalMethod::IsRunEndUnconfirmed()) return GlobalMethod::QuitGame();
   if (IsTutorialBattle()) return AskBeforeSkippingTutorial();
   const bool isLeftFreely = !stage || Surroundings::HasBattleEnded();
-  if (isLeftFreely || !ConfirmBox::instance) return Application::Quit();
+  if (isLeftFreely || !ConfirmBox::instance) return GlobalMethod::QuitGame();
   if (stage->TimeScale() != 0) MessageMenuWindowOpen();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInBattle"));
@@ -127,7 +124,7 @@ void IngameUI::OnCloseRequested() {
 // The server counts the tutorial as begun once its first battle is entered, so the next start goes to the lobby and the
 // lesson and its reward are gone. The tutorial's battle has no pause to offer, so it goes on under the question.
 void IngameUI::AskBeforeSkippingTutorial() {
-  if (!ConfirmBox::instance) return Application::Quit();
+  if (!ConfirmBox::instance) return GlobalMethod::QuitGame();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInTutorial"));
 }

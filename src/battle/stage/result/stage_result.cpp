@@ -85,6 +85,10 @@ void StageResult::OnAttach() {
 
 void StageResult::SetInstance() {
   instance = this;
+  const Ref<StageResult> result = this;
+  const auto isUnconfirmed = [result] { return result && result->IsEndUnconfirmed(); };
+  const auto ask = [result] { return result ? result->AskBeforeQuitting() : void(); };
+  GlobalMethod::battleEnd = {isUnconfirmed, ask};
   successWindow->Hide();
   failedWindow->Hide();
   SetReasonFail("");
