@@ -39,13 +39,21 @@ void GameSocket::OnConnected() {
   ServerMessage::RequestClientVersionInfo();
 }
 
-void ChattingSocket::StartConnect() { ConnectTo(ServerMessage::instance->callBackChatIPEndPoint); }
+// The public room is wanted from the host's answer on, whether or not the player writes or has the window open.
+void ChattingSocket::StartConnect() {
+  staysOpen = true;
+  ConnectTo(ServerMessage::instance->callBackChatIPEndPoint);
+}
 
 void ChattingSocket::OnConnected() {
   ServerMessage::RequestChattingRoomEnter(ServerMessage::LastEnteredChatRoomNumber());
 }
 
-void GuildChattingSocket::StartConnect() { ConnectTo(ServerMessage::instance->callBackChatIPEndPoint); }
+// The guild's room is wanted only by a member.
+void GuildChattingSocket::StartConnect() {
+  staysOpen = ServerMessage::IsGuildMember();
+  ConnectTo(ServerMessage::instance->callBackChatIPEndPoint);
+}
 
 void GuildChattingSocket::OnConnected() {
   if (ServerMessage::IsGuildMember()) ServerMessage::RequestGuildChattingRoomEnter();

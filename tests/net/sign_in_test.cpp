@@ -265,7 +265,9 @@ TEST_F(SignIn, ComingBackToTheForegroundMendsEveryConnection) {
   RestartServers();
   Application::focusChanged.Raise(true);
   RunSeconds(1.4f);
-  EXPECT_FALSE(IsBusy());
+  // The chat comes back by itself, and the game connection once the network has had its moment.
+  const GameSocket& game = GameSocket::instance();
+  EXPECT_FALSE(game.isConnecting || game.IsConnected());
   RunSeconds(0.2f);
   Settle();
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 1);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "tests/transport/scripted_server.hpp"
 #include "wire/messages/chat.hpp"
 #include "wire/messages/mail.hpp"
@@ -234,6 +236,54 @@ TEST_F(Connection, AStreamThatEndsOrFallsSilentWithAnAnswerDueIsMadeAgain) {
   server.Accept();
   server.Read<REQUEST_ACCOUNT_LOGIN>();
   EXPECT_THAT(owner.events, ElementsAre("lost", "push", "handled", "lost"));
+}
+
+// A chat room that the player only reads: nothing waits on it, yet its stream comes back after a cut, at pauses that
+// grow while its server stays away and start short again once the server has been heard. Closing it is for good.
+TEST_F(Connection, AConnectionThatStaysOpenComesBackByItselfAndSparesAServerThatStaysAway) {
+  client.staysOpen = true;
+  const auto connectsAfter = [this](float seconds) {
+    const int before = client.connects;
+    client.MainThreadUpdate(seconds / 2);
+    EXPECT_EQ(client.connects, before) << "too soon, " << seconds / 2 << " s into a pause of " << seconds;
+    client.MainThreadUpdate(seconds / 2);
+    PumpUntil([this] { return !client.isConnecting; });
+    return client.connects == before + 1;
+  };
+
+  Disconnect();
+  client.ipEndPoint.address = "nowhere";
+  for (const float pause : {1, 2, 4, 8, 16, 30, 30}) ASSERT_TRUE(connectsAfter(pause)) << pause;
+  client.ipEndPoint = server.endPoint;
+  ASSERT_TRUE(connectsAfter(SocketClient::kRetrySeconds));
+  server.Accept();
+  PumpUntil([this] { return client.IsConnected(); });
+
+  server.Push(RESULT_KICK{});
+  PumpUntil([this] { return !owner.events.empty(); });
+  Disconnect();
+  ASSERT_TRUE(connectsAfter(SocketClient::kReconnectPauseSeconds));
+  server.Accept();
+  PumpUntil([this] { return client.IsConnected(); });
+
+  // Closed while up, as on quitting: the end of its stream brings no try.
+  client.TCPCloseSocket();
+  EXPECT_TRUE(server.ReadEnd());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  StepUntil([this] { Pump(); }, [&] { return std::chrono::steady_clock::now() > deadline; });
+  client.MainThreadUpdate(100);
+  EXPECT_EQ(client.connects, 9);
+
+  // Closed while away, between two tries.
+  client.staysOpen = true;
+  client.StartConnect();
+  server.Accept();
+  PumpUntil([this] { return client.IsConnected(); });
+  Disconnect();
+  client.TCPCloseSocket();
+  client.MainThreadUpdate(100);
+  EXPECT_EQ(client.connects, 10);
+  EXPECT_THAT(owner.events, ElementsAre("push", "handled"));
 }
 
 // A veteran's sign-in on a slow link: the pieces come 4 s apart, in real time, while the client is pumped by the clock

@@ -28,8 +28,11 @@ void ResultChattingRoomEnter(const RESULT_CHATTING_ROOM_ENTER& answer) {
   ChattingSocket::instance().AllResendMsgSend();
 }
 
+// A player who joined while the connection was up is in the room only now.
 void ResultGuildChattingRoomEnter(const RESULT_CHATTING_ROOM_ENTER&) {
-  GuildChattingSocket::instance().AllResendMsgSend();
+  GuildChattingSocket& guildChat = GuildChattingSocket::instance();
+  guildChat.staysOpen = IsGuildMember();
+  guildChat.AllResendMsgSend();
 }
 
 // The history holds what players wrote, under whatever type they gave it.

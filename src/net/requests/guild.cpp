@@ -77,7 +77,9 @@ void ResultGuildJoin(const RESULT_GUILD_JOIN& answer) {
 void ForgetGuild() {
   instance->guildUserInfo = {};
   instance->guildInfo = {};
-  GuildChattingSocket::instance().CloseSocket();
+  GuildChattingSocket& guildChat = GuildChattingSocket::instance();
+  guildChat.staysOpen = false;
+  guildChat.CloseSocket();
   guildLeft.Raise();
 }
 

@@ -88,13 +88,19 @@ void SocketClient::Disconnected(const SocketMessage& token) {
   const bool isCurrent = token.socket == socketNumber;
   if (isCurrent) isConnecting = false;
   const std::lock_guard lock(Socketlock);
-  if (!std::erase_if(ResultPacketList, [&](const ResultPacket& awaited) { return awaited.socket == token.socket; })) {
-    return;
-  }
-  owner.OnAnswersLost();
+  const bool wereAnswersDue =
+      std::erase_if(ResultPacketList, [&](const ResultPacket& awaited) { return awaited.socket == token.socket; }) > 0;
+  if (wereAnswersDue) owner.OnAnswersLost();
   if (!isCurrent) return;
+  if (wereAnswersDue) return ReconnectIn(kReconnectPauseSeconds);
+  if (!staysOpen) return;
+  ReconnectIn(reopenPause);
+  reopenPause = std::min(reopenPause * 2, kRetrySeconds);
+}
+
+void SocketClient::ReconnectIn(float seconds) {
   isReconnectDue = true;
-  tick = std::max(tick, kRetrySeconds - kReconnectPauseSeconds);
+  tick = std::max(tick, kRetrySeconds - seconds);
 }
 
 bool SocketClient::AwaitsAnswer() const {
@@ -127,6 +133,8 @@ bool SocketClient::HoldsRequest(const std::function<bool(const AnyMessage&)>& ma
 }
 
 void SocketClient::TCPCloseSocket() {
+  staysOpen = false;
+  isReconnectDue = false;
   if (!IsConnected()) return;
   SendPacketList.clear();
   ResultPacketList.clear();
@@ -217,6 +225,7 @@ bool SocketClient::Transmit(const SendPacket& packet) {
 void SocketClient::OnMessageMainThread(const Nexo::buffer& message) {
   const std::lock_guard lock(Socketlock);
   silence = 0;
+  reopenPause = kReconnectPauseSeconds;  // the server is back
   Swallowing([&] {
     owner.OnMessageArrived();
     const auto protocol = static_cast<Protocol>(message.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));

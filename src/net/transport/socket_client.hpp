@@ -85,7 +85,8 @@ class SocketClient : public SimpleSocket {
   // These keep the requests.
   void CloseSocket() { SocketClose(socket.get()); }
   void Close() { CloseSocket(); }
-  // This drops them all, unless the connection is down already.
+  // This drops them all, unless the connection is down already, and in either case the connection is not made again
+  // by itself.
   void TCPCloseSocket();
 
   // Queues the request, or parks it and connects. Without a callback, no answer is awaited.
@@ -115,6 +116,9 @@ class SocketClient : public SimpleSocket {
   bool isConnecting = false;
   // A stream ended with answers due, so the connection is made again whether or not anything waits to be sent.
   bool isReconnectDue = false;
+  // In use though nothing may wait on it, as a chat room that the player only reads: a stream that ends is made again
+  // by itself, the pause doubling from try to try while the server stays away. `TCPCloseSocket` clears it.
+  bool staysOpen = false;
   IPEndPoint ipEndPoint;
   std::deque<SendPacket> SendPacketList;      // not yet sent
   std::deque<ResultPacket> ResultPacketList;  // sent, and not yet answered
@@ -128,6 +132,7 @@ class SocketClient : public SimpleSocket {
   void Connect_Completed(const SocketMessage& token);
   void Disconnected(const SocketMessage& token);
   void CloseIfSilent(float deltaTime);
+  void ReconnectIn(float seconds);
   bool Refuses(const AnyMessage& message) const;
   void StartSender();
   SendPacket TakeNext();
@@ -137,8 +142,9 @@ class SocketClient : public SimpleSocket {
   ConnectionOwner& owner;
   std::recursive_mutex Socketlock;  // guards the three lists; handlers run under it, and may send
   ActionQueue MainThreadExcuteNetworkFn;
-  float tick = 0;     // seconds towards the next retry
-  float silence = 0;  // seconds without a byte while answers are due
+  float tick = 0;                              // seconds towards the next retry
+  float silence = 0;                           // seconds without a byte while answers are due
+  float reopenPause = kReconnectPauseSeconds;  // before the next try of a connection that stays open
   NetworkWorker worker;
   std::shared_ptr<TcpStream> socket;
   int socketNumber = 0;

@@ -207,8 +207,11 @@ void OptionWindow::ResutConnectAccount(const MsgStruct::RESULT_ACCOUNT_CONNECT& 
   accountSelectWindow.Show();
 }
 
+// The chat rooms go with the account, the guild's above all; the title enters those of the other one.
 void OptionWindow::SuccessAccountConnectCB() {
   GameSocket::instance().TCPCloseSocket();
+  if (ChattingSocket::IsInitInstance()) ChattingSocket::instance().TCPCloseSocket();
+  if (GuildChattingSocket::IsInitInstance()) GuildChattingSocket::instance().TCPCloseSocket();
   GameSocket::instance().IsLogin = false;  // or the title would go on with the old account
   World::LoadScene({"Title"});
 }
