@@ -246,7 +246,8 @@ void VyrTutorial::CompleteTargetClick() {
 
 // The next rows count on what the tap asked for, such as a battle. A lost answer points at the control again once the
 // sign-in has brought what the server did, so that a tap asks again; a refusal, which a second tap would meet too,
-// leaves the screen to the player.
+// leaves the screen to the player. A control that is live again before that sign-in, as the deck's Start is, may be
+// tapped meanwhile: its answer then leads the tutorial on, as the answer to the first tap would have.
 Routine VyrTutorial::CompleteWithAnswerCo(std::vector<Protocol> asked) {
   const auto isAwaited = [&] { return std::ranges::any_of(asked, IsAwaited); };
   bool isRefused = false, isLost = false, isSignedIn = false;
@@ -258,8 +259,13 @@ Routine VyrTutorial::CompleteWithAnswerCo(std::vector<Protocol> asked) {
   });
   const Subscription signIns = ServerMessage::signedIn.Connect([&] { isSignedIn = true; });
   isAwaitingTap = true;
-  co_await Until([&] { return isRefused || !isAwaited(); });
-  if (isLost) co_await Until([&] { return isSignedIn; });
+  for (;;) {
+    co_await Until([&] { return isRefused || !isAwaited(); });
+    if (!isLost || isRefused) break;
+    co_await Until([&] { return isSignedIn || isAwaited(); });
+    if (!isAwaited()) break;
+    isLost = false;
+  }
   isAwaitingTap = false;
   if (isRefused) {
     EndTutorial();
