@@ -160,8 +160,10 @@ void IngameUI::ClearForResult() {
   WithdrawContinueOffer();
 }
 
+// A continue taken while the server could not be reached would still go out, and be paid for, once it is back.
 void IngameUI::WithdrawContinueOffer() {
   continueOffer.Stop();
+  GameSocket::instance().Withdraw(Definition::Protocol::REQUEST_CONTINUE_SURVIVAL);
   if (ContinueWindow::instance && ContinueWindow::instance->node().IsShown()) ContinueWindow::instance->CloseWindow();
 }
 
