@@ -247,6 +247,13 @@ bool SocketClient::Answer(Protocol protocol, uint32_t packetUniqueID, Nexo::buff
   return true;
 }
 
+void SocketClient::Withdraw(Protocol request) {
+  const std::lock_guard lock(Socketlock);
+  const auto isOfKind = [request](const SendPacket& packet) { return packet.SendMsgPacket.Is(request); };
+  std::erase_if(SendPacketList, isOfKind);
+  std::erase_if(ResendPacketList, isOfKind);
+}
+
 void SocketClient::RemoveResultAndResendList(int64_t packetUniqueID, Protocol protocol) {
   const std::lock_guard lock(Socketlock);
   std::erase_if(ResultPacketList, Awaiting(packetUniqueID, protocol));

@@ -96,6 +96,8 @@ class SocketClient : public SimpleSocket {
   void Send2(AnyMessage message, Protocol resultProtocol = Protocol::NULL_REQUEST, cbResult resultCallBack = {},
              bool showLoadingBG = false);
   void Send(SendPacket packet);
+  // Takes back the requests of this kind that have not gone out yet. One that has is the server's to answer.
+  void Withdraw(Protocol request);
   void AllResendMsgSend();
   // Sends the next queued request.
   void SendToServer();

@@ -116,7 +116,8 @@ void IngameUI::OnCloseRequested() {
   if (IsTutorialBattle()) return AskBeforeSkippingTutorial();
   const bool isLeftFreely = !stage || Surroundings::HasBattleEnded();
   if (isLeftFreely || !ConfirmBox::instance) return GlobalMethod::QuitGame();
-  if (stage->TimeScale() != 0) MessageMenuWindowOpen();
+  // A battle held for its continue's answer would run under the question once the answer comes.
+  if (stage->TimeScale() != 0 || IsContinueTaken()) MessageMenuWindowOpen();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInBattle"));
 }
@@ -156,8 +157,10 @@ void IngameUI::ClearForResult() {
   WithdrawContinueOffer();
 }
 
+// A continue taken while the server could not be reached would still go out, and be paid for, once it is back.
 void IngameUI::WithdrawContinueOffer() {
   continueOffer.Stop();
+  GameSocket::instance().Withdraw(Definition::Protocol::REQUEST_CONTINUE_SURVIVAL);
   if (ContinueWindow::instance && ContinueWindow::instance->node().IsShown()) ContinueWindow::instance->CloseWindow();
 }
 
@@ -194,13 +197,16 @@ void IngameUI::ContinueRefused(Definition::Protocol answer) {
   ContinueCB(QueryType::No);
 }
 
+bool IngameUI::IsContinueTaken() const {
+  const Ref<StagePropertie> stage = StagePropertie::instance;
+  if (!stage || !stage->isEndOnHold || stage->isSendEndBattle || continueOffer) return false;
+  return !ContinueWindow::instance || !ContinueWindow::instance->node().IsShown();
+}
+
 // A continue that went down with the connection is not asked again, since the server may have taken its crystals: the
 // run ends as a refused one does, and the sign-in has brought the crystals as the server counts them.
 void IngameUI::EndIfContinueIsLost() {
-  const Ref<StagePropertie> stage = StagePropertie::instance;
-  if (!stage || !stage->isEndOnHold || stage->isSendEndBattle || continueOffer) return;
-  if (ContinueWindow::instance && ContinueWindow::instance->node().IsShown()) return;
-  if (GameSocket::instance().Awaits(Definition::Protocol::RESULT_CONTINUE_SURVIVAL)) return;
+  if (!IsContinueTaken() || GameSocket::instance().Awaits(Definition::Protocol::RESULT_CONTINUE_SURVIVAL)) return;
   ConfirmBox::Notify(Localization("ConfirmBox/ContinueAnswerLost"));
   ContinueCB(QueryType::No);
 }

@@ -29,6 +29,8 @@ class IngameUI : public Component {
   void PauseIfUnseen();
   // The battle goes on after a continue, unless the player is not there to play it.
   void ResumeAfterContinue();
+  // The player has taken the continue, and the battle stands still until its answer.
+  bool IsContinueTaken() const;
   // Fades to black and back, in two seconds.
   void ChangeScreenEffect() { Start(ChangeScreenEffectCo()); }
 

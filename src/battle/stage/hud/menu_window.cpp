@@ -66,9 +66,11 @@ void MenuWindow::Init() {
   if (LoadingWindow::instance) LoadingWindow::instance->StandAside(true);
 }
 
+// A fallen survivor's battle stands still until its continue is answered, and the pause must not start it early.
 void MenuWindow::MessageClose() {
   node().Hide();
-  StagePropertie::instance->SetTimeScale(1);
+  const bool isHeld = IngameUI::instance && IngameUI::instance->IsContinueTaken();
+  StagePropertie::instance->SetTimeScale(isHeld ? 0 : 1);
   if (StageInitDirection::instance) StageInitDirection::instance->StandBehindTheHud(false);
   if (LoadingWindow::instance) LoadingWindow::instance->StandAside(false);
 }
@@ -87,6 +89,7 @@ void MenuWindow::MessageGiveUp() {
 void MenuWindow::GiveUpCB(QueryType queryType) {
   MessageClose();
   if (queryType != QueryType::Yes || std::exchange(StagePropertie::instance->isSendEndBattle, true)) return;
+  StagePropertie::instance->SetTimeScale(1);
   // Neither a skill's explanation nor a continue's offer outlasts the run: their pause would hold back the result.
   if (StagePropertie::instance->IsStop()) BtnSkillGroup::instance->PlayGame();
   IngameUI::instance->WithdrawContinueOffer();
