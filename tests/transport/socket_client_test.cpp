@@ -23,6 +23,7 @@ struct Recorder : ConnectionOwner {
     events.push_back("handled");
     sizes.push_back(message.len());
   }
+  void OnAnswerFailed(Protocol) override { events.push_back("failed"); }
 
   std::vector<bool> waits;
   std::vector<std::string> events;
