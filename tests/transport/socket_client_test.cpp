@@ -140,7 +140,8 @@ TEST_F(Connection, TheQueueGoesOnPastAnOversizedMessageAndAFailingCallback) {
   Serve(2);
   PumpUntil([this] { return !client.AwaitsAnswer(); });
   EXPECT_THAT(failures, ElementsAre(testing::_, "callback"));
-  EXPECT_THAT(owner.events, ElementsAre("handled", "answer 2", "handled"));
+  // The owner hears of the answer whose callback failed, so that it can make up for the answer thrown away.
+  EXPECT_THAT(owner.events, ElementsAre("failed", "handled", "answer 2", "handled"));
 }
 
 TEST_F(Connection, TheSignInOvertakesTheQueueAndRefusesNewcomersWhileItWaits) {
