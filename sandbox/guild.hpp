@@ -45,6 +45,15 @@ void AddGuildPoints(Guild& guild, Player& player, int points);
 
 // The guild dungeons and the war are fought anew each day.
 inline DateTime EndOfRound(const Realm& realm) { return realm.now.Date().AddDays(1); }
+// A member's part in the guild war, one for each account: the round's plays, and the tiles won and not yet claimed.
+struct Duty {
+  static constexpr char kind[] = "guild war duty";
+
+  int32_t playCount = 0;
+  WireList<int16_t> unclaimedTileIDs = wireEmpty;
+  WIRE_FIELDS(playCount, unclaimedTileIDs)
+};
+
 // The guilds that bots lead, which score a little in every round.
 std::vector<Guild*> BotGuilds(Realm& realm);
 

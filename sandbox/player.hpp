@@ -71,6 +71,13 @@ struct Account {
   Store::Fields Filing() const;
 };
 
+// What an entry took: stamina from the pool that its mode draws on, and plays from its count of the day or the round.
+struct EntryCost {
+  int32_t stamina = 0;
+  int32_t plays = 0;
+  WIRE_FIELDS(stamina, plays)
+};
+
 struct Reward {
   RewardType type = RewardType::None;
   int id = 0;
@@ -118,11 +125,14 @@ class Player : public Account {
 
   // One to three different heroes of the player's own, who meet the condition. A uid of 0 is an empty slot.
   void RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condition = EntryCondition::None);
-  void BeginRun(Mode mode, int id);
-  // Whether an entry to this run is answered again at no cost: the account's run of this mode and id has not ended, and
-  // the account has signed in since it began, so the answer to its entry may never have reached the player.
+  // The cost is what the entry took, which is kept when the entry takes up the unheard run.
+  void BeginRun(Mode mode, int id, EntryCost cost = {});
+  // Whether an entry to this run is answered again at no cost: the account's run of this mode and id has not ended, it
+  // began today, and the account has signed in since, so the answer to its entry may never have reached the player. An
+  // entry that does not take it up has what that run took given back first, so that it can be spent again.
   bool TakesUpRun(Mode mode, int id);
-  // At sign-in: the run that has not ended may be one whose entry was never heard of.
+  // At sign-in: the run that has not ended may be one whose entry was never heard of. One of an earlier day can no
+  // longer be taken up, and what it took is given back.
   void MarkRunUnheard();
   // The raid of a run that `TakesUpRun` would take up, or 0.
   int UnheardRaid();
@@ -169,6 +179,10 @@ class Player : public Account {
   const GlobalData& tables;
 
  private:
+  bool IsUnheard(Mode mode, int id);
+  bool IsRunOfToday();
+  void GiveBackUnheardRun();
+  void GiveBackPlays(int plays);
   void StartNewDay();
   void LevelUp();
   void Give(const Reward& reward, Loot& loot);

@@ -83,6 +83,7 @@ struct Server::Parts {
     auto outcome =
         refusal ? dispatcher.Refuse(session, request, refusal.mapped()) : dispatcher.Handle(session, request, Now());
     if (session.accountUID != 0 && protocol == Protocol::REQUEST_ACCOUNT_LOGIN) lastSignedIn = session.accountUID;
+    if (spoiledAnswers.erase(protocol)) Spoil(outcome.deliveries, session.id, request);
     if (lostAnswers.erase(protocol) || outcome.closesConnection) {
       Drop(session.id);
     } else if (!session.isAdmitted && HasSignedIn(session)) {
@@ -95,6 +96,20 @@ struct Server::Parts {
       }
     }
     Deliver(std::move(outcome.deliveries));
+  }
+
+  // Keeps the answer's head and half of its body, and says that this is all of it.
+  static void Spoil(std::vector<Realm::Delivery>& deliveries, ConnectionID connection, const Nexo::buffer& request) {
+    const auto uniqueID = request.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition);
+    for (auto& [to, frame] : deliveries) {
+      const size_t head = SMESSAGE_HEAD::bodyPosition;
+      if (to != connection || frame.size() <= head) continue;
+      if (Nexo::buffer(frame).get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition) != uniqueID) continue;
+      Nexo::buffer cut(std::span<const uint8_t>(frame).first(head + (frame.size() - head) / 2));
+      cut.set_front(static_cast<uint32_t>(cut.len()), SMESSAGE_HEAD::lengthPosition);
+      frame.assign(cut.data().begin(), cut.data().end());
+      return;
+    }
   }
 
   void Admit(Session& session) {
@@ -138,6 +153,7 @@ struct Server::Parts {
 
   std::map<Protocol, ErrorCode> refusals;
   std::set<Protocol> lostAnswers;
+  std::set<Protocol> spoiledAnswers;
   bool isStalled = false;
   std::vector<StalledRequest> stalled;
   std::map<std::string, int> failingDownloads;
@@ -230,6 +246,11 @@ void Server::RefuseNext(Protocol request, ErrorCode error) {
 void Server::LoseNextAnswer(Protocol request) {
   std::lock_guard lock(parts->mutex);
   parts->lostAnswers.insert(request);
+}
+
+void Server::SpoilNextAnswer(Protocol request) {
+  std::lock_guard lock(parts->mutex);
+  parts->spoiledAnswers.insert(request);
 }
 
 void Server::Stall() {

@@ -88,6 +88,8 @@ class Server {
   void RefuseNext(Definition::Protocol request, Definition::ErrorCode error);
   // The next such request takes effect, but its connection drops before the answer leaves.
   void LoseNextAnswer(Definition::Protocol request);
+  // The next such request takes effect, but its answer leaves cut short, so that the client cannot read it.
+  void SpoilNextAnswer(Definition::Protocol request);
   // Requests are recorded as they come, but wait for Resume.
   void Stall();
   void Resume();

@@ -280,7 +280,7 @@ void BeginFight(Player& player, const Player* opponent) {
   Require(standing.LastPlayTime.GetDateTime().AddSeconds(pauseSeconds) <= player.realm.now, ErrorCode::INVALID_TIME);
   // A fight whose entry may never have been heard of is fought at no second cost.
   if (!player.TakesUpRun(Ladder::mode, 0)) Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
-  player.BeginRun(Ladder::mode, 0);
+  player.BeginRun(Ladder::mode, 0, {.plays = 1});
   player.State<Career>().opponentUID = opponent->UID();
   player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);
 }

@@ -41,7 +41,7 @@ RESULT_ENTER_DEFENDER EnterDefender(Player& player, const REQUEST_ENTER_DEFENDER
     record.stamina -= stage.needStamina;
   }
   record.lastEnterDate = player.realm.now;
-  player.BeginRun(Mode::Defender, stage.stageID);
+  player.BeginRun(Mode::Defender, stage.stageID, {.stamina = stage.needStamina});
   return {.StageID = stage.stageID, .LastStaminaChargeTime = record.lastChargeDate, .Stamina = record.stamina};
 }
 

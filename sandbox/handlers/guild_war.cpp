@@ -48,15 +48,6 @@ struct War {
   WIRE_FIELDS(endTime, battleCount, tiles)
 };
 
-// One for each account.
-struct Duty {
-  static constexpr char kind[] = "guild war duty";
-
-  int32_t playCount = 0;
-  WireList<int16_t> unclaimedTileIDs = wireEmpty;
-  WIRE_FIELDS(playCount, unclaimedTileIDs)
-};
-
 RESULT_GUILD_WAR_INFO InfoOf(Player& player) {
   const Duty& duty = player.State<Duty>();
   return {.playCount = duty.playCount, .availableReward = !duty.unclaimedTileIDs.empty()};
@@ -196,7 +187,7 @@ RESULT_ENTER_GUILD_WAR Enter(Player& player, const REQUEST_ENTER_GUILD_WAR& requ
   int32_t& playCount = player.State<Duty>().playCount;
   if (!player.TakesUpRun(Mode::GuildWar, tile.uid)) ++playCount;
   Require(playCount <= player.realm.Config("GuildWarMaxPlayCount"), ErrorCode::NOT_ENOUGH_CHANGE);
-  player.BeginRun(Mode::GuildWar, tile.uid);
+  player.BeginRun(Mode::GuildWar, tile.uid, {.plays = 1});
   return {.tileUID = tile.uid, .tileID = tile.tileID, .playCount = playCount};
 }
 

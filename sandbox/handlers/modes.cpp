@@ -22,7 +22,7 @@ RESULT_ENTER_BOSS_RAID EnterRaid(Player& player, const REQUEST_ENTER_BOSS_RAID& 
   // The client takes the cost off by itself, also from a run that was paid for already.
   const int staminaBefore = player.clientInfo.stamina + (isTakenUp ? raid.needStamina : 0);
   if (!isTakenUp) player.SpendStamina(raid.needStamina);
-  player.BeginRun(Mode::Raid, raid.raidID);
+  player.BeginRun(Mode::Raid, raid.raidID, {.stamina = raid.needStamina});
   return {.BossRaidID = raid.raidID,
           .LastStaminaChargeTime = player.clientInfo.refreshStaminaTime,
           .Stamina = staminaBefore};
@@ -94,7 +94,7 @@ RESULT_ENTER_MINE EnterMine(Player& player, const REQUEST_ENTER_MINE& request) {
     Require(mine.maxPlayCount < 1 || record.todayPlayCount <= mine.maxPlayCount, ErrorCode::NOT_ENOUGH_CHANGE);
     player.SpendStamina(mine.useStamina);
   }
-  player.BeginRun(Mode::Mine, mine.id);
+  player.BeginRun(Mode::Mine, mine.id, {.stamina = mine.useStamina, .plays = 1});
 
   WireList<Mineral>& minerals = player.State<MineRun>().minerals;
   minerals.clear();
@@ -156,9 +156,9 @@ struct SurvivalRun {
 
 RESULT_ENTER_SURVIVAL EnterSurvival(Player& player, const REQUEST_ENTER_SURVIVAL& request) {
   SurvivalRun& run = player.State<SurvivalRun>() = {.heroUID = player.Hero(request.enterHeroUID).uID};
-  if (!player.TakesUpRun(Mode::Survival, survivalMonsterSet))
-    player.SpendStamina(player.realm.Config("SurvivalNeedStamina"));
-  player.BeginRun(Mode::Survival, survivalMonsterSet);
+  const int cost = player.realm.Config("SurvivalNeedStamina");
+  if (!player.TakesUpRun(Mode::Survival, survivalMonsterSet)) player.SpendStamina(cost);
+  player.BeginRun(Mode::Survival, survivalMonsterSet, {.stamina = cost});
 
   RESULT_ENTER_SURVIVAL answer{
       .enterHeroUID = run.heroUID, .monsterSetID = survivalMonsterSet, .remainStamina = player.clientInfo.stamina};

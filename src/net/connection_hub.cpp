@@ -71,6 +71,13 @@ void ConnectionHub::OnPush(Nexo::buffer message) {
   if (ServerMessage::instance) ServerMessage::StaticOnMessage(std::move(message));
 }
 
+// An entry's answer that could not be applied has begun a battle on the server all the same.
+void ConnectionHub::OnAnswerFailed(Definition::Protocol protocol) {
+  if (ServerMessage::instance && ServerMessage::IsEntryAnswer(protocol)) {
+    ServerMessage::ThrowAwayAnswer(protocol, "ConfirmBox/EntryUnusable");
+  }
+}
+
 // Only an answer to a request counts as the player's action: a repeat of one, which nothing awaits, counts nothing.
 void ConnectionHub::OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message, bool wasAwaited) {
   if (wasAwaited && GlobalMethod::instance) GlobalMethod::QuestUpdateByProtocol(protocol, message);

@@ -26,6 +26,7 @@ class ConnectionHub final : public ConnectionOwner {
   void OnMessageArrived() override;
   void OnPush(Nexo::buffer message) override;
   void OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message, bool wasAwaited) override;
+  void OnAnswerFailed(Definition::Protocol protocol) override;
 
   bool AwaitsAnswer() const;
   void CloseOverlayWhenDone();

@@ -1,10 +1,12 @@
 #include "net/request.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "base/log.hpp"
 #include "net/connections.hpp"
 #include "net/pushes.hpp"
+#include "net/requests/session.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/localization.hpp"
 
@@ -38,9 +40,27 @@ void AskUntilAnswered(AnyMessage request, Definition::Protocol answer, std::func
   });
 }
 
+bool IsEntryAnswer(Definition::Protocol answer) {
+  using enum Definition::Protocol;
+  constexpr std::array entries{
+      RESULT_ENTER_STAGE,     RESULT_ENTER_BOSS_RAID,    RESULT_ENTER_MINE,     RESULT_ENTER_SURVIVAL,
+      RESULT_ENTER_ARENA,     RESULT_ENTER_ELITE_ARENA,  RESULT_ENTER_DEFENDER, RESULT_ENTER_DEFENDING_CHAMPION,
+      RESULT_ENTER_GUILD_WAR, RESULT_GUILD_DUNGEON_ENTER};
+  return std::ranges::find(entries, answer) != entries.end();
+}
+
 void RefuseAnswer(Definition::Protocol answer, std::string_view term, std::string_view detail) {
   Log::Error("{} cannot be applied, and has changed nothing: {}", EnumName(answer), detail);
-  TempConfirmBox::instance()->Init(nullptr, BtnType::Confirm, Localization("ConfirmBox/Error"), Localization(term));
+  ThrowAwayAnswer(answer, term);
+}
+
+void ThrowAwayAnswer(Definition::Protocol answer, std::string_view term) {
+  std::string text = Localization(term);
+  if (IsEntryAnswer(answer)) {
+    text += "\n" + Localization("ConfirmBox/EntryGivenBack");
+    RequestAccountLogin();
+  }
+  TempConfirmBox::instance()->Init(nullptr, BtnType::Confirm, Localization("ConfirmBox/Error"), text);
 }
 
 int CountAwaited(Definition::Protocol answer) {

@@ -60,9 +60,17 @@ void AskUntilAnswered(AnyMessage request, void (*handler)(const Answer&), Overla
   AskUntilAnswered(std::move(request), Answer::protocol, Reading<Answer>(std::function(handler)), overlay);
 }
 
+// The answers of the entries that begin a battle on the server, which may have charged for it.
+bool IsEntryAnswer(Definition::Protocol answer);
+
 // For an answer that the player state cannot take at all, found out before anything has changed: says why in the
-// log and in the error dialog, whose text is the term.
+// log, and throws the answer away.
 void RefuseAnswer(Definition::Protocol answer, std::string_view term, std::string_view detail);
+
+// Shows the error dialog, whose text is the term. The battle of an entry thrown away was begun, and paid for, on the
+// server all the same: the player signs in again, as after a lost answer, so that the server holds it as never heard
+// of and gives its cost back when another battle takes its place; the dialog says so.
+void ThrowAwayAnswer(Definition::Protocol answer, std::string_view term);
 
 // Fire and forget.
 void Tell(AnyMessage request);

@@ -282,18 +282,6 @@ TEST_F(Requests, AnAnswerAboutARecordNoLongerHeldAppliesAllElse) {
          EXPECT_THAT(heard, ElementsAre("used"));
          EXPECT_FALSE(client().heroInfoMap.contains(kGone));
        }},
-      {"a guild war tile without a design row leaves the play count and the lobby, and says why",
-       [this] {
-         client().guildWarInfo.playCount = 1;
-         RequestGuildWarEnter(kGone);
-         Serve<REQUEST_ENTER_GUILD_WAR>(RESULT_ENTER_GUILD_WAR{.tileUID = kGone, .tileID = kGone, .playCount = 2});
-       },
-       [this] {
-         EXPECT_EQ(client().guildWarInfo.playCount, 1);
-         EXPECT_EQ(context().mode, Mode::MainScene);
-         EXPECT_THAT(EarlyNotice(), HasSubstr(Localization("ConfirmBox/GuildWarUnknownTile")));
-         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no guild war tile 404")));
-       }},
       {"an enchant of a hero no longer held names no hero in the chat",
        [this] {
          Hear(chatLinePosted, "announced");
@@ -348,12 +336,20 @@ TEST_F(Requests, AnEntryThatCannotBePlayedChangesNothingAndSaysWhy) {
                                                              .heroInfoMap = {{1, {.uID = 1}}}});
        },
        "ConfirmBox/SurvivalUnknownHero", "no hero 404"},
+      {"a guild war tile without a design row",
+       [&] {
+         RequestGuildWarEnter(kGone);
+         Serve<REQUEST_ENTER_GUILD_WAR>(RESULT_ENTER_GUILD_WAR{.tileUID = kGone, .tileID = kGone, .playCount = 2});
+       },
+       "ConfirmBox/GuildWarUnknownTile", "no guild war tile 404"},
   };
   Hear(userInfoChanged, "user info");
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     GlobalMethod::SetStamina(40, charged);
+    client().guildWarInfo.playCount = 1;
     one.answer();
+    EXPECT_EQ(client().guildWarInfo.playCount, 1);
     EXPECT_EQ(GlobalMethod::Stamina(), 40);
     EXPECT_EQ(GlobalMethod::instance->lastStaminaChargeTime, charged);
     EXPECT_THAT(client().mineInfoMap, IsEmpty());
@@ -364,9 +360,40 @@ TEST_F(Requests, AnEntryThatCannotBePlayedChangesNothingAndSaysWhy) {
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(context().mode, Mode::MainScene);
     EXPECT_THAT(EarlyNotice(), HasSubstr(Localization(one.term)));
+    EXPECT_THAT(EarlyNotice(), HasSubstr(Localization("ConfirmBox/EntryGivenBack")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(one.detail)));
     EXPECT_THAT(swallowed, IsEmpty());
+
+    // The server has begun the battle and charged it: the client signs in again, as after a lost answer, and shows
+    // what the server holds.
+    ClientInfo account;
+    account.stamina = 32;
+    account.refreshStaminaTime = Now();
+    Serve<REQUEST_ACCOUNT_LOGIN>(RESPONSE_ACCOUNT_LOGIN{.clientInfo = account, .serverTime = DeviceTime()});
+    EXPECT_EQ(GlobalMethod::Stamina(), 32);
   }
+}
+
+// An entry's answer that cannot even be read has begun its battle all the same.
+TEST_F(Requests, AnEntryAnswerThatCannotBeReadIsThrownAwayAndTheClientSignsInAgain) {
+  RequestEnterStage(31001);
+  RESULT_ENTER_STAGE answer{.enterStageID = 31001, .Stamina = 30, .stageInfo = {.stageID = 31001}};
+  answer.packetUniqueID = server.Read<REQUEST_ENTER_STAGE>().packetUniqueID;
+  const Nexo::buffer whole = answer.ToByte();
+  constexpr size_t kCut = 6;
+  Nexo::buffer cut(whole.data().first(whole.data().size() - kCut));
+  cut.set_front(static_cast<uint32_t>(cut.len()), SMESSAGE_HEAD::lengthPosition);
+  server.Write(cut.data());
+
+  ClientInfo account;
+  account.stamina = 24;
+  account.refreshStaminaTime = Now();
+  Serve<REQUEST_ACCOUNT_LOGIN>(RESPONSE_ACCOUNT_LOGIN{.clientInfo = account, .serverTime = DeviceTime()});
+  EXPECT_THAT(std::exchange(swallowed, {}), SizeIs(1));
+  EXPECT_EQ(context().mode, Mode::MainScene);
+  EXPECT_EQ(GlobalMethod::Stamina(), 24);
+  EXPECT_THAT(EarlyNotice(), HasSubstr(Localization("ConfirmBox/EntryUnusable")));
+  EXPECT_THAT(EarlyNotice(), HasSubstr(Localization("ConfirmBox/EntryGivenBack")));
 }
 
 // Every empty slot of a deck, the equipment or the awake pieces holds uid 0, so no record may be filed under it.

@@ -3,6 +3,8 @@
 #include "wire/messages/arena.hpp"
 #include "wire/messages/decks.hpp"
 #include "wire/messages/elite_arena.hpp"
+#include "wire/messages/guild.hpp"
+#include "wire/messages/guild_war.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -23,13 +25,13 @@ struct Mode {
   std::string name;
   void (*prepare)(TestClient&, const RESPONSE_ACCOUNT_LOGIN&);
   void (*enter)(TestClient&, const RESPONSE_ACCOUNT_LOGIN&);
-  // What the entry spends, as the sign-in tells it.
-  int (*balance)(const RESPONSE_ACCOUNT_LOGIN&);
+  // What the entry spends, as the player learns it after signing in.
+  int (*balance)(TestClient&, const RESPONSE_ACCOUNT_LOGIN&);
 };
 
 void Nothing(TestClient&, const RESPONSE_ACCOUNT_LOGIN&) {}
 
-int Stamina(const RESPONSE_ACCOUNT_LOGIN& account) { return account.clientInfo.stamina; }
+int Stamina(TestClient&, const RESPONSE_ACCOUNT_LOGIN& account) { return account.clientInfo.stamina; }
 
 const Mode modes[] = {
     {"stage", Nothing,
@@ -50,7 +52,7 @@ const Mode modes[] = {
      [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
        client.Ask<RESULT_ENTER_MINE>(REQUEST_ENTER_MINE{.enterStageID = mineID});
      },
-     [](const RESPONSE_ACCOUNT_LOGIN& account) {
+     [](TestClient&, const RESPONSE_ACCOUNT_LOGIN& account) {
        return account.Mine.contains(mineID) ? -account.Mine.at(mineID).todayPlayCount : 0;
      }},
     {"survival", Nothing,
@@ -64,18 +66,45 @@ const Mode modes[] = {
        const auto rival = client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList.at(0);
        client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = rival});
      },
-     [](const RESPONSE_ACCOUNT_LOGIN& account) { return account.arenaInfo.Stamina; }},
+     // As the arena's window shows them, which brings in a new season.
+     [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
+       return client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaInfo.Stamina;
+     }},
     {"elite arena", Nothing,
      [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
        client.Ask<RESULT_ENTER_ELITE_ARENA>(REQUEST_ENTER_ELITE_ARENA{});
      },
-     [](const RESPONSE_ACCOUNT_LOGIN& account) { return account.eliteArenaInfo.Stamina; }},
+     [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
+       return client.Ask<RESULT_ELITE_ARENA_INFO>(REQUEST_ELITE_ARENA_INFO{}).eliteArenaInfo.Stamina;
+     }},
     {"wave defence", Nothing,
      [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
        client.Ask<RESULT_ENTER_DEFENDER>(REQUEST_ENTER_DEFENDER{.stageID = 1});
      },
-     [](const RESPONSE_ACCOUNT_LOGIN& account) { return account.defenderInfo.stamina; }},
+     [](TestClient&, const RESPONSE_ACCOUNT_LOGIN& account) { return account.defenderInfo.stamina; }},
+    // The round's plays are not in the sign-in; the client asks for them after it.
+    {"guild war",
+     [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
+       client.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owls"});
+     },
+     [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
+       client.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = 1});
+     },
+     [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
+       return -client.Ask<RESULT_GUILD_WAR_INFO>(REQUEST_GUILD_WAR_INFO{}).playCount;
+     }},
 };
+
+// Signs in, as the client does once it has lost an answer. A round that has ended meanwhile is told first.
+int Balance(const Mode& mode, TestClient& player) {
+  const REQUEST_ACCOUNT_LOGIN signIn{.ConnetType = ConnectType::DeviceID, .DeviceID = mode.name};
+  return mode.balance(player, player.AskPast<RESPONSE_ACCOUNT_LOGIN>(signIn));
+}
+
+// A battle that costs nothing, to take the place of another: the champion of the fixture's day.
+void EnterChampion(TestClient& client) {
+  client.Ask<RESULT_ENTER_DEFENDING_CHAMPION>(REQUEST_ENTER_DEFENDING_CHAMPION{.dayOfWeek = mondayNoon.DayOfWeek()});
+}
 
 // The sign-in in between is the reconnect after the lost answer. Without one, the next entry is another battle.
 TEST_F(LostEntries, AnEntryAskedAgainAfterASignInIsPaidOnceAndOnlyThen) {
@@ -84,16 +113,76 @@ TEST_F(LostEntries, AnEntryAskedAgainAfterASignInIsPaidOnceAndOnlyThen) {
     TestClient player;
     const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
     mode.prepare(player, account);
-    const int before = mode.balance(player.SignIn(mode.name));
+    const int before = Balance(mode, player);
     mode.enter(player, account);
-    const int paid = mode.balance(player.SignIn(mode.name));
+    const int paid = Balance(mode, player);
     EXPECT_LT(paid, before);
 
     mode.enter(player, account);
     // Its one battle is begun.
     if (mode.name != "raid") mode.enter(player, account);
-    EXPECT_EQ(mode.balance(player.SignIn(mode.name)), mode.name == "raid" ? paid : paid - (before - paid));
+    EXPECT_EQ(Balance(mode, player), mode.name == "raid" ? paid : paid - (before - paid));
   }
+}
+
+// An entry taken up, and lost again, is still the first one's: what that took comes back once.
+TEST_F(LostEntries, WhatAnUnheardEntryTookIsGivenBackWhenAnotherBattleTakesItsPlace) {
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    TestClient player;
+    const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
+    mode.prepare(player, account);
+    const int before = Balance(mode, player);
+    mode.enter(player, account);
+    const int paid = Balance(mode, player);
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid);
+
+    EnterChampion(player);
+    EXPECT_EQ(Balance(mode, player), before);
+    // The raid is open again, and the next entry pays as any other.
+    mode.enter(player, account);
+    EnterChampion(player);
+    EXPECT_EQ(Balance(mode, player), paid);
+  }
+}
+
+TEST_F(LostEntries, AnUnheardEntryOfAnEarlierDayIsGivenBackAtTheNextSignIn) {
+  // Too close to midnight for any bar to refill meanwhile, but for the counts, rounds and seasons that start afresh
+  // with the day. Each mode has a midnight of its own, since the clock is not turned back over one.
+  DateTime lateEvening = mondayNoon.Date().AddHours(23).AddMinutes(58);
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    lateEvening = lateEvening.AddDays(1);
+    sandbox.SetClock(lateEvening);
+    TestClient player;
+    const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
+    mode.prepare(player, account);
+    const int before = Balance(mode, player);
+    mode.enter(player, account);
+    const int paid = Balance(mode, player);
+
+    sandbox.SetClock(lateEvening.AddMinutes(3));
+    EXPECT_EQ(Balance(mode, player), before);
+    // It is not taken up on its new day: the entry pays.
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid);
+  }
+}
+
+// The stamina that comes back is there for the entry that replaces the lost one.
+TEST_F(LostEntries, AnEntryInPlaceOfAnUnheardOneMaySpendWhatComesBack) {
+  int firstCost = 0, secondCost = 0;
+  sandbox.EditPlayer([&](Player& player) {
+    firstCost = player.tables.StageAttributeMap(31001).useStamina;
+    secondCost = player.tables.StageAttributeMap(31002).useStamina;
+    player.clientInfo.stamina = firstCost;
+  });
+  ASSERT_LE(secondCost, firstCost);
+  client.SignIn();
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
+  client.SignIn();
+  EXPECT_EQ(client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31002}).Stamina, firstCost - secondCost);
 }
 
 TEST_F(LostEntries, TheSignInNamesTheRaidThatIsOpenOrWhoseEntryWasLost) {

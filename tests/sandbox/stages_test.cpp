@@ -76,6 +76,8 @@ TEST_F(Stages, StaminaRechargesInWholePeriodsUpToItsCap) {
   const auto entry = Enter(client, firstStage);
   EXPECT_EQ(entry.Stamina, 0);
   EXPECT_EQ(entry.RefreshStaminaTime.GetDateTime(), mondayNoon.AddSeconds(720));
+  // A battle left unended would be given back at the sign-in of a later day, on top of the full bar.
+  client.Ask<RESULT_STAGE_RESULT>(REQUEST_STAGE_RESULT{.stageID = firstStage});
 
   sandbox.SetClock(mondayNoon.AddDays(3));
   EXPECT_EQ(client.SignIn().clientInfo.stamina, start.clientInfo.stamina);

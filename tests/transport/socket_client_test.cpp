@@ -25,6 +25,7 @@ struct Recorder : ConnectionOwner {
     events.push_back("handled");
     sizes.push_back(message.len());
   }
+  void OnAnswerFailed(Protocol) override { events.push_back("failed"); }
 
   std::vector<bool> waits;
   std::vector<std::string> events;
@@ -141,7 +142,8 @@ TEST_F(Connection, TheQueueGoesOnPastAnOversizedMessageAndAFailingCallback) {
   Serve(2);
   PumpUntil([this] { return !client.AwaitsAnswer(); });
   EXPECT_THAT(failures, ElementsAre(testing::_, "callback"));
-  EXPECT_THAT(owner.events, ElementsAre("handled", "answer 2", "handled"));
+  // The owner hears of the answer whose callback failed, so that it can make up for the answer thrown away.
+  EXPECT_THAT(owner.events, ElementsAre("failed", "handled", "answer 2", "handled"));
 }
 
 TEST_F(Connection, TheSignInOvertakesTheQueueAndRefusesNewcomersWhileItWaits) {

@@ -114,6 +114,8 @@ JourneyCommands SandboxCommands() {
        }},
       {"lose-answer PROTOCOL",
        [](Journey& journey, S step) { journey.sandbox().LoseNextAnswer(step.Enum<Protocol>(1)); }},
+      {"spoil-answer PROTOCOL",
+       [](Journey& journey, S step) { journey.sandbox().SpoilNextAnswer(step.Enum<Protocol>(1)); }},
       {"feature NAME on|off", [](Journey& journey, S step) { journey.sandbox().SetFeature(step[1], step.Switch(2)); }},
       {"account level|gold|medals|stamina NUMBER", SetAccount},
       {"maintenance MINUTES", SetMaintenance},

@@ -241,8 +241,9 @@ bool SocketClient::Answer(Protocol protocol, uint32_t packetUniqueID, Nexo::buff
   if (awaited == ResultPacketList.end()) return false;
 
   const cbResult callBack = awaited->CallBack;  // a copy, since it may empty the list
-  Swallowing([&] { callBack(message); });
+  const bool isApplied = Swallowing([&] { callBack(message); });
   RemoveResultAndResendList(packetUniqueID, protocol);
+  if (!isApplied) owner.OnAnswerFailed(protocol);
   SendToServer();
   return true;
 }

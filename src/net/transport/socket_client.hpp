@@ -24,6 +24,8 @@ class ConnectionOwner {
   virtual void OnMessageArrived() = 0;
   virtual void OnPush(Nexo::buffer message) = 0;
   virtual void OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message, bool wasAwaited) = 0;
+  // The callback of an awaited answer threw, after the failure was swallowed.
+  virtual void OnAnswerFailed(Definition::Protocol protocol) = 0;
 
   // The messages of all connections, in order of arrival. It must not be drained once one of them is gone.
   ActionQueue MainThreadExcuteNetworkFn;
