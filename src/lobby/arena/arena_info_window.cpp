@@ -76,6 +76,8 @@ void ArenaInfoWindow::OnAttach() {
   Listen(ServerMessage::arenaDeckChanged, &ArenaInfoWindow::Init);
   Listen(ServerMessage::arenaInfoReceived, &ArenaInfoWindow::ResultArenaInfo);
   FollowSignIn();
+  // The plays come back by the client's clock while the window stands open.
+  Listen(GlobalMethod::arenaStaminaRecharged, [this] { ShowPlays(ServerMessage::instance->arenaInfo.Stamina); });
   Listen(ServerMessage::arenaStaminaCharged, [this](int32_t sumChargePrice) {
     arenaSumChargePrice = sumChargePrice;
     SetArenaInfo();

@@ -45,7 +45,7 @@ void LadderWindow::SetArenaInfo() {
   const MsgStruct::ArenaInfo standing = StandingIn(ladder.mode);
   chargeInfoGo->Hide();
   point->SetText(ToText(standing.SeasonScore) + Localization("Basic/점"));
-  playCount->SetText(Format("{0}: {1}/{2}", Localization("Basic/남은_기회"), standing.Stamina, ladder.maxPlays));
+  ShowPlays(standing.Stamina);
   userNameText->SetText(ServerMessage::instance->clientInfo.nickName);
   rankText->SetText(myRank == 0 ? "" : Format("{0} {1}", myRank, Localization("Basic/위")));
   unranked->SetShown(myRank == 0);
@@ -53,6 +53,10 @@ void LadderWindow::SetArenaInfo() {
   ShowDefenceDeck();
   Restart(EndTimeCo_, EndTimeCo());
   PauseOrOfferFights(GlobalMethod::SystemTimeToDateTime(standing.LastPlayTime));
+}
+
+void LadderWindow::ShowPlays(int plays) {
+  playCount->SetText(Format("{0}: {1}/{2}", Localization("Basic/남은_기회"), plays, ladder.maxPlays));
 }
 
 void LadderWindow::ShowGrade(int grade) {

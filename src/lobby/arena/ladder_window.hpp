@@ -53,6 +53,7 @@ class LadderWindow : public LobbyWindow {
   void SetSeason(int64_t rank, const MsgStruct::SYSTEMTIME& end);
   // A sign-in may follow an answer that was lost, after which plays, standing and opponents are asked for again.
   void FollowSignIn();
+  void ShowPlays(int plays);
   virtual WireList<int64_t>& DefenceDeck() const = 0;
   // The pause begins.
   virtual void WithholdFights() = 0;

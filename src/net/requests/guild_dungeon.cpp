@@ -31,7 +31,7 @@ void RequestGuildDungeonInfo(int32_t dungeonID) {
 }
 
 void RequestGuildDungeonEnter(int32_t dungeonID, Definition::Difficulty difficuty) {
-  Ask(REQUEST_GUILD_DUNGEON_ENTER{.dungeonID = dungeonID, .difficulty = difficuty}, ResultGuildDungeonEnter);
+  AskOnce(REQUEST_GUILD_DUNGEON_ENTER{.dungeonID = dungeonID, .difficulty = difficuty}, ResultGuildDungeonEnter);
 }
 
 void RequestGuildDungeonEnd(bool isWin, int32_t killCount) {

@@ -68,7 +68,9 @@ void RequestGuildWarLog(int32_t tileUID) {
   Ask(REQUEST_GUILD_WAR_LOG{.tileUID = static_cast<int16_t>(tileUID)}, ResultGuildWarLog);
 }
 
-void RequestGuildWarEnter(int32_t tileUID) { Ask(REQUEST_ENTER_GUILD_WAR{.tileUID = tileUID}, ResultEnterGuildWar); }
+void RequestGuildWarEnter(int32_t tileUID) {
+  AskOnce(REQUEST_ENTER_GUILD_WAR{.tileUID = tileUID}, ResultEnterGuildWar);
+}
 
 void RequestGuildWarEnd(bool isWin, int32_t killCount) {
   Ask(REQUEST_END_GUILD_WAR{.isWin = isWin, .killCount = killCount}, ResultEndGuildWar);

@@ -110,7 +110,7 @@ void ResultContinueSurvival(const RESULT_CONTINUE_SURVIVAL& answer) {
 }  // namespace
 
 void RequestEnterBossRaid(int32_t bossRaidID) {
-  Ask(REQUEST_ENTER_BOSS_RAID{.BossRaidID = bossRaidID}, ResultEnterBossRaid, Overlay::Dark);
+  AskOnce(REQUEST_ENTER_BOSS_RAID{.BossRaidID = bossRaidID}, ResultEnterBossRaid, Overlay::Dark);
 }
 
 void ForgetOpenRaid() {
@@ -123,7 +123,7 @@ void EndRaidGame(bool isWin, const std::vector<int64_t>& playedHeroUIDs) {
 }
 
 void RequestEnterDefender(int32_t stageNumber) {
-  Ask(REQUEST_ENTER_DEFENDER{.stageID = stageNumber}, ResultEnterDefender, Overlay::Dark);
+  AskOnce(REQUEST_ENTER_DEFENDER{.stageID = stageNumber}, ResultEnterDefender, Overlay::Dark);
 }
 
 void EndDenfender(bool isWin, int32_t getGold, const std::vector<int64_t>& playedHeroUIDs) {
@@ -131,8 +131,8 @@ void EndDenfender(bool isWin, int32_t getGold, const std::vector<int64_t>& playe
 }
 
 void RequestEnterDefendingChampion(int32_t dayOfWeek, Difficulty difficulty) {
-  Ask(REQUEST_ENTER_DEFENDING_CHAMPION{.dayOfWeek = dayOfWeek, .difficulty = difficulty}, ResultEnterDefendingChampion,
-      Overlay::Dark);
+  AskOnce(REQUEST_ENTER_DEFENDING_CHAMPION{.dayOfWeek = dayOfWeek, .difficulty = difficulty},
+          ResultEnterDefendingChampion, Overlay::Dark);
 }
 
 void EndDenfendingChampion(bool isWin, const std::vector<int64_t>& playedHeroUIDs) {
@@ -149,7 +149,7 @@ void SaveUsedDCHeroUIDList() {
 }
 
 void RequestEnterSurvival(int64_t enterHeroUID) {
-  Ask(REQUEST_ENTER_SURVIVAL{.enterHeroUID = enterHeroUID}, ResultEnterSurvival, Overlay::Dark);
+  AskOnce(REQUEST_ENTER_SURVIVAL{.enterHeroUID = enterHeroUID}, ResultEnterSurvival, Overlay::Dark);
 }
 
 void RequestEndSurvival(bool isWin, const OrderedMap<int64_t, int32_t>& survivalScoreMap) {

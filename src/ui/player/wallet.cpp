@@ -70,14 +70,15 @@ struct EntryClock {
   int maximum;
   DateTime GlobalMethodHost::* lastCharge;
   DateTime (*nextCharge)();
+  Signal<>* recharged;  // or none
 };
 
 constexpr EntryClock arenaClock{[]() -> int32_t& { return ServerMessage::instance->arenaInfo.Stamina; },
                                 MAX_ARENA_STAMINA, &GlobalMethodHost::lastArenaStaminaChargeTime,
-                                ArenaStaminaReChargeTime};
+                                ArenaStaminaReChargeTime, &arenaStaminaRecharged};
 constexpr EntryClock defenderClock{[]() -> int32_t& { return ServerMessage::instance->defenderInfo.stamina; },
                                    MAX_DEFENDER_STAMINA, &GlobalMethodHost::lastDefenderStaminaChargeTime,
-                                   DefenderStaminaReChargeTime};
+                                   DefenderStaminaReChargeTime, nullptr};
 
 // One point a check at most, whatever the counter and the times: a pace that is no longer than nothing, or a moment at
 // the calendar's end, would otherwise count a counter far below zero up within one frame.
@@ -85,7 +86,9 @@ Routine ReChargeEntriesCo(EntryClock clock) {
   while (clock.counter() < clock.maximum) {
     if (clock.nextCharge() <= ServerMessage::Now()) {
       (*instance).*clock.lastCharge = ServerMessage::Now();
-      if (++clock.counter() >= clock.maximum) break;
+      ++clock.counter();
+      if (clock.recharged) clock.recharged->Raise();
+      if (clock.counter() >= clock.maximum) break;
     }
     co_await Seconds(pollSeconds);
   }

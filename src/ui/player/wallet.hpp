@@ -11,6 +11,8 @@ VYR_ENUM(MoneyType, int32_t, Gold, Crystal, Stamina, ArenaMedal)
 namespace GlobalMethod {
 
 inline Signal<MoneyType> moneyChanged;
+// The arena's plays gained a point by the client's own clock, between the server's answers.
+inline Signal<> arenaStaminaRecharged;
 // Each asks for a window of the shop.
 inline Signal<> staminaChargeWanted;
 inline Signal<> cashShopWanted;
