@@ -57,11 +57,17 @@ void SendArenaSeasonReset(const SEND_ARENA_SEASON_RESET&) {
   arena.SeasonWinningstreak = 0;
 }
 
+// The server has signed this connection out, and refuses whatever it carries: a player who stays for an unconfirmed end
+// signs in again, so that the end, and all that follows, can go out.
+void SignInAgain() {
+  if (GameSocket::instance().IsLogin) RequestAccountLogin();
+}
+
 void ResultKick(const RESULT_KICK&) {
   // The common box comes with the content, and a kick may arrive before that has.
   const Ref<QuestionBox> box =
       ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();
-  box->Init([](QueryType) { GlobalMethod::QuitGame(); }, BtnType::Confirm, Localization("ConfirmBox/안내"),
+  box->Init([](QueryType) { GlobalMethod::QuitGame(SignInAgain); }, BtnType::Confirm, Localization("ConfirmBox/안내"),
             Localization("ErrorCode/SERVER_DISCONNECT"));
 }
 

@@ -175,6 +175,41 @@ TEST_F(StageFlow, ABattleThatBeginsUnseenWaitsInThePauseMenu) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The focus goes and comes back at any frame of the battle's start, as a window manager may move it while the stage
+// loads: a pause menu that opened meanwhile holds the battle until the player closes it.
+struct FocusAway {
+  Definition::Mode mode;
+  int frame;
+};
+
+void PrintTo(const FocusAway& away, std::ostream* out) { *out << EnumName(away.mode) << away.frame; }
+
+class FocusAwayAsTheBattleStarts : public StageFlow, public testing::WithParamInterface<FocusAway> {};
+
+TEST_P(FocusAwayAsTheBattleStarts, NoPauseMenuStandsOverARunningBattle) {
+  player().vsHeroInfoMap[51] = {.uID = 51, .iD = leon, .lv = 1};
+  context().mode = GetParam().mode;
+  MakeWithParts("<battle-state/><stage-common name='StageCommon'/>" + std::string(openField));
+  RunFrames(GetParam().frame);
+  WindowFocus::Change(false);
+  RunFrames(1);
+  WindowFocus::Change(true);
+  RunSeconds(8);
+  if (Hud("MenuWindow").IsShown()) EXPECT_EQ(Time::Scale(), 0) << "the battle runs behind its pause menu";
+  if (!Hud("MenuWindow").IsShown()) EXPECT_GT(Time::Scale(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageFlow, FocusAwayAsTheBattleStarts, testing::ValuesIn([] {
+                           std::vector<FocusAway> cases;
+                           for (Definition::Mode mode : {Definition::Mode::Stage, Definition::Mode::Arena}) {
+                             for (int frame : {0, 1, 2, 10, 40}) cases.push_back({mode, frame});
+                           }
+                           return cases;
+                         }()),
+                         [](const auto& info) {
+                           return fmt::format("{}{}", EnumName(info.param.mode), info.param.frame);
+                         });
+
 // The window's close button costs a battle as the give-up does, so it asks first, over the paused battle.
 TEST_F(StageFlow, ClosingTheWindowInABattleAsksFirst) {
   Begin();

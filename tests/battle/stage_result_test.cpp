@@ -399,11 +399,13 @@ TEST_F(StageResults, ClosingOnTheWayHomeAsksFirst) {
 }
 
 // Every other way out of the game than the close button, at the result and in the lobby after the way home, asks first
-// while the end is unconfirmed; staying keeps the game, and once the answer has come each quits at once.
+// while the end is unconfirmed; staying keeps the game, and once the answer has come each quits at once. A kick has
+// signed the connection out, which refuses all it carries from then on, so staying after it signs in again.
 struct WayOut {
   const char* name;
   bool isInTheLobby;
   std::function<void()> take;  // as the player does it, saying yes to any question of its own
+  bool isSignedOut = false;
 };
 
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
@@ -437,6 +439,7 @@ class EveryWayOut : public StageResults, public testing::WithParamInterface<WayO
 
 TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
   Begin();
+  GameSocket::instance().IsLogin = true;
   StageResult::instance->Init(true);
   RunFrames(5);
   if (GetParam().isInTheLobby) {
@@ -452,6 +455,10 @@ TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
   ConfirmBox::instance->MessageNo();
   EXPECT_FALSE(Application::IsQuitting());
   ASSERT_THAT(Requests<REQUEST_STAGE_RESULT>(), SizeIs(1)) << "the end still goes out";
+  const auto isSignIn = [](const AnyMessage& message) {
+    return message.Is(Definition::Protocol::REQUEST_ACCOUNT_LOGIN);
+  };
+  EXPECT_EQ(GameSocket::instance().HoldsRequest(isSignIn), GetParam().isSignedOut);
 
   Serve(Answer());
   GetParam().take();
@@ -461,11 +468,11 @@ TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
 
 INSTANTIATE_TEST_SUITE_P(StageResults, EveryWayOut,
                          testing::Values(WayOut{"DownloadAtTheResult", false, NoToDownloadAgain},
-                                         WayOut{"KickAtTheResult", false, Kicked},
+                                         WayOut{"KickAtTheResult", false, Kicked, true},
                                          WayOut{"DisconnectAtTheResult", false, Disconnected},
                                          WayOut{"QuitQuestionInTheLobby", true, QuitQuestion},
                                          WayOut{"DownloadInTheLobby", true, NoToDownloadAgain},
-                                         WayOut{"KickInTheLobby", true, Kicked},
+                                         WayOut{"KickInTheLobby", true, Kicked, true},
                                          WayOut{"DisconnectInTheLobby", true, Disconnected}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -477,6 +484,21 @@ TEST_F(StageResults, TheWayHomeWaitsForTheQuestionToQuit) {
   Application::RequestClose();
   RunSeconds(3);
   EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  ConfirmBox::instance->MessageNo();
+  RunFrames(2);
+  EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+}
+
+// A kick took the box from the question, whose close then asks again: staying still brings the offer back.
+TEST_F(StageResults, AKickOverTheQuestionKeepsTheWayHome) {
+  Begin();
+  StageResult::instance->Init(true);
+  RunSeconds(21);
+  ASSERT_THAT(DialogText(), HasSubstr("not answered"));
+  Application::RequestClose();
+  ServerMessage::StaticOnMessage(RESULT_KICK{}.ToByte());
+  ConfirmBox::instance->MessageYes();
+  ASSERT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
   ConfirmBox::instance->MessageNo();
   RunFrames(2);
   EXPECT_THAT(DialogText(), HasSubstr("not answered"));

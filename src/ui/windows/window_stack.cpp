@@ -184,10 +184,10 @@ bool IsBattleEndUnconfirmed() { return battleEnd.isUnconfirmed && battleEnd.isUn
 bool IsRunEndUnconfirmed() { return IsBattleEndUnconfirmed() || ServerMessage::AwaitsRunEnd(); }
 
 // Without the common box, as at the title, there is no battle whose end could be at stake.
-void QuitGame() {
+void QuitGame(std::function<void()> onStay) {
   if (!ConfirmBox::instance || !IsRunEndUnconfirmed()) return Application::Quit();
-  if (IsBattleEndUnconfirmed() && battleEnd.askBeforeQuitting) return battleEnd.askBeforeQuitting();
-  AskToQuitBeforeEndIsConfirmed();
+  if (IsBattleEndUnconfirmed() && battleEnd.askBeforeQuitting) return battleEnd.askBeforeQuitting(std::move(onStay));
+  AskToQuitBeforeEndIsConfirmed(std::move(onStay));
 }
 
 }  // namespace GlobalMethod

@@ -43,13 +43,13 @@ void QuitOnNoCB(QueryType answer);
 // confirmed, and its own way of asking, which minds the offers it makes. Each reads as absent once its window is gone.
 struct BattleEndWatch {
   std::function<bool()> isUnconfirmed;
-  std::function<void()> askBeforeQuitting;
+  std::function<void(std::function<void()> onStay)> askBeforeQuitting;
 };
 inline BattleEndWatch battleEnd;
 // Whether quitting now would lose a run's end that the server has not confirmed, in a battle or after it.
 bool IsRunEndUnconfirmed();
 // Every way out of the game comes here: it quits at once, unless that would lose such an end, which the player hears
-// of first and may stay for.
-void QuitGame();
+// of first and may stay for; `onStay` then runs.
+void QuitGame(std::function<void()> onStay = {});
 
 }  // namespace GlobalMethod

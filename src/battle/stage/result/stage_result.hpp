@@ -1,6 +1,8 @@
 // The result window: it reports the end of a run, and shows and stores what the server grants for it.
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/asset.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/player/run_rewards.hpp"
@@ -27,7 +29,7 @@ class StageResult : public Component {
   // The battle's end is decided, and the server has not answered it: what it earned is not yet sure.
   bool IsEndUnconfirmed() const;
   // Closing the game now could lose that, which the player hears before it quits.
-  void AskBeforeQuitting();
+  void AskBeforeQuitting(std::function<void()> onStay = {});
   std::vector<bool> CalculateStageQuest() const;
 
   // result_answers.cpp: each mode's answer.
@@ -135,6 +137,7 @@ class StageResult : public Component {
   int awaitedEnd = 0;  // counts the ends, so that an offer made for one is dropped by the next
   bool isOfferingWayHome = false;
   bool isAskingToQuit = false;
+  bool isWayHomeOwed = false;  // the question to quit took the box from the way home's offer
   bool isPressMessageHome = false;
   RoutineHandle questAnimation;
 };
