@@ -99,7 +99,8 @@ bool RequestUseRaidTicket(int32_t stageID, int32_t useTicketCount) {
     ConfirmBox::Notify(Localization("ConfirmBox/오늘은더이상입장할수없습니다_내일다시시도하세요"));
     return false;
   }
-  Ask(REQUEST_USE_RAID_TICKET{.stageID = stageID, .useTicketCount = useTicketCount}, ResultUseRaidTicket);
+  // The window greys its buttons until the answer, yet it can be closed and opened again meanwhile.
+  AskOnce(REQUEST_USE_RAID_TICKET{.stageID = stageID, .useTicketCount = useTicketCount}, ResultUseRaidTicket);
   return true;
 }
 
