@@ -15,6 +15,17 @@ using Definition::RewardType;
 
 using Mail = LobbyTest;
 
+std::vector<int64_t> ListedMails() {
+  std::vector<int64_t> uids;
+  for (const auto& row : MailWindow::instance->node().GetAllBelow<MailListItem>()) uids.push_back(row->mailInfo.uID);
+  return uids;
+}
+
+void PushMail(int64_t uid, const char* title) {
+  ServerMessage::StaticOnMessage(
+      SEND_MAIL{.mailInfo = {.uID = uid, .mailType = MailType::Operator, .titleText = title}}.ToByte());
+}
+
 TEST_F(Mail, EachRewardKeepsItsPlace) {
   constexpr int sword = 21104;
   ViewMail::instance->Init({.mailType = MailType::Operator,
@@ -62,11 +73,7 @@ TEST_F(Mail, AMailIsCollectedOnceAndItsAnswerLeavesAClosedMailboxClosed) {
                                  .rewardID = std::vector{0},
                                  .rewardCount = std::vector{100}};
   }
-  const auto listed = [] {
-    std::vector<int64_t> uids;
-    for (const auto& row : MailWindow::instance->node().GetAllBelow<MailListItem>()) uids.push_back(row->mailInfo.uID);
-    return uids;
-  };
+  const auto listed = ListedMails;
   const auto collect = [](int64_t uid) {
     ViewMail::instance->Init(ServerMessage::instance->mailInfoMap.at(uid));
     ViewMail::instance->MessageGetNClose();
@@ -99,12 +106,25 @@ TEST_F(Mail, AMailIsCollectedOnceAndItsAnswerLeavesAClosedMailboxClosed) {
   EXPECT_FALSE(ServerMessage::instance->mailInfoMap.contains(6));
 }
 
+// A mail that comes while the mailbox is open shows at once; one that comes again, or to a closed mailbox, opens
+// nothing.
+TEST_F(Mail, AnOpenMailboxListsAMailThatArrives) {
+  MailWindow::instance->Init();
+  PushMail(7, "WelcomeTitle");
+  PushMail(8, "WelcomeTitle");
+  PushMail(7, "WelcomeTitle");
+  EXPECT_THAT(ListedMails(), testing::ElementsAre(7, 8));
+
+  MailWindow::instance->MessageClose();
+  RunSeconds(1);
+  PushMail(9, "WelcomeTitle");
+  EXPECT_FALSE(MailWindow::instance->node().IsShown());
+  EXPECT_THAT(ServerMessage::instance->mailInfoMap, testing::SizeIs(3));
+}
+
 // Equipment kept for a full bag is told of once the answer that gave it, and any box that is up, are done with.
 TEST_F(Mail, ThePlayerIsToldOnceOfEquipmentKeptForAFullBag) {
-  const auto push = [](int64_t uid, const char* title) {
-    ServerMessage::StaticOnMessage(
-        SEND_MAIL{.mailInfo = {.uID = uid, .mailType = MailType::Operator, .titleText = title}}.ToByte());
-  };
+  const auto push = PushMail;
   GameSocket::instance().ResendPacketList.clear();  // what the lobby asked for on its way in
   push(1, "WelcomeTitle");
   RunFrames(2);

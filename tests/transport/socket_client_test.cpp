@@ -78,9 +78,13 @@ struct Connection : testing::Test {
     server.Reply(RESULT_READ_MAIL{.mailUID = mailUID});
   }
 
+  // The socket reads as closed a moment before the client has heard the stream end: a connection that stays open
+  // is due to come back only then.
   void Disconnect() {
     server.Drop();
-    PumpUntil([this] { return !client.IsConnected() && !client.AwaitsAnswer(); });
+    PumpUntil([this] {
+      return !client.IsConnected() && !client.AwaitsAnswer() && (!client.staysOpen || client.isReconnectDue);
+    });
   }
 
   Recorder owner;

@@ -34,10 +34,12 @@ void MailListItem::MessageClick() {
 void MailWindow::OnAttach() {
   instance = this;
   Listen(Lobby::Opened(LobbyMenu::Mail), &MailWindow::Init);
-  // An answer redraws the list, and leaves a mailbox that the player closed closed.
-  Listen(ServerMessage::mailRead, [this] {
-    if (IsActive()) Init();
-  });
+  // An answer or a mail that arrives redraws the list, and leaves a mailbox that the player closed closed.
+  for (Signal<>* redraws : {&ServerMessage::mailRead, &ServerMessage::mailArrived}) {
+    Listen(*redraws, [this] {
+      if (IsActive()) Init();
+    });
+  }
   Listen(ServerMessage::answerRefused, [this](Definition::Protocol answer) {
     if (answer == Definition::Protocol::RESULT_READ_MAIL && IsActive()) Init();
   });
