@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "base/log.hpp"
 #include "base/strings.hpp"
 #include "content/global_propertie.hpp"
 #include "net/connections.hpp"
@@ -105,8 +106,16 @@ bool IsSettledInBattle(Protocol answer, Definition::ErrorCode errorCode) {
 }
 
 void ResultErrorMsg(const SMESSAGE_ERROR& error) {
+  // A collect asked again after a loss, for a mail that the first collect took: the sign-in has shown the gift.
+  const bool isCollectedAlready = error.ErrorCmdCommand == Protocol::RESULT_READ_MAIL &&
+                                  error.errorCode == Definition::ErrorCode::NOT_HAVE_MAIL &&
+                                  CollectsMailGone(error.packetUniqueID);
   GameSocket::instance().RemoveResultAndResendList(error.packetUniqueID, error.ErrorCmdCommand);
   GameSocket::instance().SendToServer();
+  if (isCollectedAlready) {
+    Log::Info("A collect of a mail that the sign-in showed collected was refused; it is taken as done");
+    return answerRefused.Raise(error.ErrorCmdCommand);
+  }
 
   const std::string name = EnumName(error.errorCode);
   const std::string text = GlobalMethod::OptionalLocalization("ErrorCode/" + name);

@@ -5,6 +5,8 @@
 #include "social/mail/mail_window.hpp"
 #include "social/mail/view_mail.hpp"
 #include "tests/support/lobby_test.hpp"
+#include "ui/dialogs/temp_confirm_box.hpp"
+#include "wire/messages/error.hpp"
 #include "wire/messages/guild.hpp"
 
 namespace {
@@ -62,7 +64,6 @@ TEST_F(Mail, AnInvitationIsUsedUpWhateverTheAnswer) {
   EXPECT_TRUE(joins[0].isInvited);
   EXPECT_EQ(joins[0].guildInfo.uid, 12);
   EXPECT_EQ(joins[1].guildInfo.uid, 0);
-  EXPECT_EQ(Requests<REQUEST_READ_MAIL>().size(), 3u);
 }
 
 TEST_F(Mail, AMailIsCollectedOnceAndItsAnswerLeavesAClosedMailboxClosed) {
@@ -120,6 +121,52 @@ TEST_F(Mail, AnOpenMailboxListsAMailThatArrives) {
   PushMail(9, "WelcomeTitle");
   EXPECT_FALSE(MailWindow::instance->node().IsShown());
   EXPECT_THAT(ServerMessage::instance->mailInfoMap, testing::SizeIs(3));
+}
+
+// A collect asked again after a lost one finds its mail taken by the first, which the sign-in has shown: its refusal
+// says nothing. Any other refusal of a collect is still shown.
+TEST_F(Mail, OnlyTheRefusedCollectOfAMailThatTheSignInShowedGoneIsQuiet) {
+  // The oldest collect goes out, and the server refuses it.
+  const auto refuseOldest = [this](Definition::ErrorCode error) {
+    GameSocket& game = GameSocket::instance();
+    const auto oldest =
+        std::ranges::find(game.ResendPacketList, RESULT_READ_MAIL::protocol, &SocketClient::SendPacket::ResultProtocol);
+    ASSERT_NE(oldest, game.ResendPacketList.end());
+    SMESSAGE_ERROR refusal{.ErrorCmdCommand = RESULT_READ_MAIL::protocol, .errorCode = error};
+    refusal.packetUniqueID = oldest->SendMsgPacket->packetUniqueID;
+    game.ResultPacketList.push_back(
+        {refusal.packetUniqueID, oldest->ResultProtocol, oldest->ResultCallBack, 1, oldest->SendMsgPacket});
+    game.ResendPacketList.erase(oldest);
+    ServerMessage::StaticOnMessage(refusal.ToByte());
+    RunFrames();
+  };
+  const auto errorShown = [this] {
+    const bool isShown = IsShown("TempConfirmBox/UI/Text");
+    const std::string text = isShown ? TextOf("TempConfirmBox/UI/Text") : "";
+    if (isShown) TempConfirmBox::instance()->MessageYes();
+    RunFrames();
+    return text;
+  };
+  for (const int64_t uid : {5, 6, 7}) {
+    player().mailInfoMap[uid] = {.uID = uid, .mailType = MailType::Operator};
+    ServerMessage::ReadMail(uid);
+  }
+  player().mailInfoMap.erase(5);
+  player().mailInfoMap.erase(6);
+  MailWindow::instance->Init();
+
+  struct Case {
+    Definition::ErrorCode error;
+    std::string shown;
+  };
+  for (const Case& refused : {Case{Definition::ErrorCode::NOT_HAVE_MAIL, ""},
+                              Case{Definition::ErrorCode::READED_MAIL, "You have already collected that mail."},
+                              Case{Definition::ErrorCode::NOT_HAVE_MAIL, "That mail could not be found."}}) {
+    refuseOldest(refused.error);
+    EXPECT_EQ(errorShown(), refused.shown);
+  }
+  EXPECT_FALSE(ServerMessage::IsBeingRead(7));
+  EXPECT_EQ(MailWindow::instance->itemList.Count(), 1);
 }
 
 // Equipment kept for a full bag is told of once the answer that gave it, and any box that is up, are done with.

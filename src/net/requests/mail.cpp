@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.hpp"
+#include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/request.hpp"
 #include "net/requests/outcomes.hpp"
@@ -49,6 +50,13 @@ void ReadMail(int64_t mailUID) {
 
 bool IsBeingRead(int64_t mailUID) {
   return IsAwaitedFor(instance->mailsBeingRead, RESULT_READ_MAIL::protocol, mailUID);
+}
+
+bool CollectsMailGone(int64_t packetUniqueID) {
+  return GameSocket::instance().HoldsRequest([&](const AnyMessage& request) {
+    return request->packetUniqueID == packetUniqueID && request.Is(REQUEST_READ_MAIL::protocol) &&
+           !instance->mailInfoMap.contains(request->ToByte().extract<REQUEST_READ_MAIL>().mailUID);
+  });
 }
 
 void RequestSendMailUser(int64_t receiverUserUID, const std::string& contents) {

@@ -19,6 +19,10 @@ std::string ReadMarkKey(int64_t mailUID);
 void ReadMail(int64_t mailUID);
 // Until the answer comes, or the request is refused or lost; the mailbox leaves such a mail out meanwhile.
 bool IsBeingRead(int64_t mailUID);
+// Whether the request with this id collects a mail that the player state no longer holds. Only a sign-in drops a mail
+// whose collect is still awaited: the server had carried out an earlier collect of it, whose answer was lost, and the
+// sign-in brought what it gave. The server's refusal of such a collect has nothing to tell the player.
+bool CollectsMailGone(int64_t packetUniqueID);
 // The rewards are stored and the mail is gone; the mail window rebuilds its list.
 inline Signal<> mailRead;
 
