@@ -3,6 +3,7 @@
 #include "battle/stage/result/stage_quests.hpp"
 #include "battle/stage/result/stage_result_hero_icon.hpp"
 #include "engine/services/device.hpp"
+#include "engine/services/game_service.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/modes.hpp"
@@ -505,9 +506,40 @@ TEST_F(StageResults, AKickOverTheQuestionKeepsTheWayHome) {
 }
 
 // "Defeat 100 zombies" stands at 40 when a zombie falls in a won battle. However the end's answer fares, shown at the
-// result, taken on the way home or lost, the kill counts once, and an answer adds the stars' crystals that the result
-// would have added.
+// result, taken on the way home or lost, the kill counts once, and an answer adds the stars' crystals and advances the
+// game service's achievement as the result would have.
 using Definition::Mode;
+
+// A game service that the player has signed in to, and that counts the steps its achievements advance.
+class SignedInGameService : public GameService {
+ public:
+  explicit SignedInGameService(int& steps) : steps(steps) {}
+  void Activate(const Configuration&) override {}
+  void Authenticate(SignInDone done) override {
+    if (done) done(true, "");
+  }
+  bool IsAuthenticated() const override { return true; }
+  std::string UserId() const override { return "player"; }
+  std::string IdToken() const override { return ""; }
+  std::string ServerAuthCode() const override { return ""; }
+  void ReportProgress(const std::string&, double) override {}
+  void IncrementAchievement(const std::string&, int added) override { steps += added; }
+  void ReportScore(const std::string&, int64_t, Done done) override {
+    if (done) done(true);
+  }
+  void ShowAchievements() override {}
+  void ShowLeaderboard() override {}
+
+ private:
+  int& steps;
+};
+
+struct SignedIn {
+  explicit SignedIn(int& steps) { GameService::SetProvider(std::make_unique<SignedInGameService>(steps)); }
+  ~SignedIn() { GameService::SetProvider(nullptr); }
+  SignedIn(const SignedIn&) = delete;
+  SignedIn& operator=(const SignedIn&) = delete;
+};
 enum class Fate { AnsweredAtTheResult, AnsweredAfterHome, Lost };
 
 struct KilledInTheEnd {
@@ -517,6 +549,7 @@ struct KilledInTheEnd {
   Fate fate;
   int kills;
   int crystals;
+  int achievementSteps;
 };
 
 void PrintTo(const KilledInTheEnd& c, std::ostream* out) { *out << c.name; }
@@ -546,6 +579,8 @@ class KillsAtTheEnd : public StageResults, public testing::WithParamInterface<Ki
 
 TEST_P(KillsAtTheEnd, CountOnceAndTheAnswerAddsWhatTheResultWould) {
   const KilledInTheEnd& c = GetParam();
+  int achievementSteps = 0;
+  const SignedIn signedIn(achievementSteps);
   Begin(c.mode, openField);
   player().clientInfo.accountLevel = level;
   player().clientInfo.crystal = 100;
@@ -572,15 +607,16 @@ TEST_P(KillsAtTheEnd, CountOnceAndTheAnswerAddsWhatTheResultWould) {
   RunSeconds(3);
   EXPECT_EQ(ZombiesReported(), c.kills);
   EXPECT_EQ(GlobalMethod::Crystal(), c.crystals);
+  EXPECT_EQ(achievementSteps, c.achievementSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StageResults, KillsAtTheEnd,
-    testing::Values(KilledInTheEnd{"StageAnsweredAtTheResult", Mode::Stage, true, Fate::AnsweredAtTheResult, 1, 110},
-                    KilledInTheEnd{"StageAnsweredAfterHome", Mode::Stage, true, Fate::AnsweredAfterHome, 1, 110},
-                    KilledInTheEnd{"StageLost", Mode::Stage, true, Fate::Lost, 1, 100},
-                    KilledInTheEnd{"RaidAnsweredAfterHome", Mode::Raid, true, Fate::AnsweredAfterHome, 1, 100},
-                    KilledInTheEnd{"RaidDefeat", Mode::Raid, false, Fate::AnsweredAtTheResult, 0, 100}),
+    testing::Values(KilledInTheEnd{"StageAnsweredAtTheResult", Mode::Stage, true, Fate::AnsweredAtTheResult, 1, 110, 1},
+                    KilledInTheEnd{"StageAnsweredAfterHome", Mode::Stage, true, Fate::AnsweredAfterHome, 1, 110, 1},
+                    KilledInTheEnd{"StageLost", Mode::Stage, true, Fate::Lost, 1, 100, 0},
+                    KilledInTheEnd{"RaidAnsweredAfterHome", Mode::Raid, true, Fate::AnsweredAfterHome, 1, 100, 1},
+                    KilledInTheEnd{"RaidDefeat", Mode::Raid, false, Fate::AnsweredAtTheResult, 0, 100, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

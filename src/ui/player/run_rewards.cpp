@@ -4,7 +4,10 @@
 
 #include "content/global_propertie.hpp"
 #include "content/tables/global_data.hpp"
+#include "engine/services/game_service.hpp"
+#include "engine/services/settings.hpp"
 #include "net/server_message.hpp"
+#include "ui/global_method.hpp"
 #include "ui/player/account_level.hpp"
 #include "ui/player/quests.hpp"
 #include "ui/player/wallet.hpp"
@@ -161,14 +164,22 @@ int StageQuestRewardCrystals(bool isGetStageQuestReward) {
   return GlobalData::instance->ConfigAttributeMapToInt("StageQuestRewardCount", 0);
 }
 
+void AdvanceAchievement(std::string_view setting) {
+  GameService& service = GameService::Current();
+  if (service.IsAuthenticated()) service.IncrementAchievement(Settings::Get(setting), 1);
+}
+
 void StoreRunEnd(const RESULT_STAGE_RESULT& answer) {
+  if (instance && instance->isStageWon) AdvanceAchievement("ACHIVEMENT_STAGE_CLEAR");
   StoreWithHeroes(RewardsOf(answer));
   GetReward_NoItem(Definition::RewardType::Crystal, StageQuestRewardCrystals(answer.isGetStageQuestReward));
   SaveStageInfo(answer.stageInfo);
 }
 
 void StoreRunEnd(const RESULT_END_RAID_GAME& answer) {
-  if (answer.isClear) StoreWithHeroes(RewardsOf(answer));
+  if (!answer.isClear) return;
+  StoreWithHeroes(RewardsOf(answer));
+  AdvanceAchievement("ACHIVEMENT_BOSS_HUNTER");
 }
 
 void StoreRunEnd(const RESULT_END_DEFENDING_CHAMPION& answer) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "wire/records/heroes.hpp"
@@ -63,6 +64,9 @@ int HeroLevelCap();
 int StageQuestRewardCrystals(bool isGetStageQuestReward);
 // The stage's record, and the next stage to mark as new when the player has none of it.
 void SaveStageInfo(const MsgStruct::StageInfo& record);
+
+// Advances, by one step, the game service's achievement that the setting names, once the player has signed in there.
+void AdvanceAchievement(std::string_view setting);
 
 // For an answer that comes when no result window stands to show it: it still counts, as the window would have
 // counted it. A run lost in a mode that shows a defeat panel has nothing to write.

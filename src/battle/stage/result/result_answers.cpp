@@ -3,21 +3,15 @@
 #include "battle/stage/hud/hud_looks.hpp"
 #include "battle/stage/result/stage_result.hpp"
 #include "battle/stage/state/stage_propertie.hpp"
-#include "engine/services/game_service.hpp"
-#include "engine/services/settings.hpp"
 #include "engine/time/random.hpp"
 #include "engine/ui/label.hpp"
 #include "net/server_message.hpp"
+#include "ui/player/run_rewards.hpp"
 #include "ui/text/localization.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace {
-
-void AdvanceAchievement(std::string_view setting) {
-  GameService& service = GameService::Current();
-  if (service.IsAuthenticated()) service.IncrementAchievement(Settings::Get(setting), 1);
-}
 
 std::string SurvivalRanking(int allRewardGold) {
   const PlayerState& player = *ServerMessage::instance;
@@ -43,7 +37,7 @@ void StageResult::OpenStageResult(const MsgStruct::RESULT_STAGE_RESULT& answer) 
   rewards = GlobalMethod::RewardsOf(answer);
   OpenWindow();
 
-  if (isSuccess) AdvanceAchievement("ACHIVEMENT_STAGE_CLEAR");
+  if (isSuccess) GlobalMethod::AdvanceAchievement("ACHIVEMENT_STAGE_CLEAR");
   StageQuestAnimation(answer.stageInfo, answer.isGetStageQuestReward);
   SaveStageInfo(answer.stageInfo);
   OfferBossRaid(answer.openRaidID);
@@ -61,7 +55,7 @@ void StageResult::OpenRaidResult(const MsgStruct::RESULT_END_RAID_GAME& answer) 
   rewards = GlobalMethod::RewardsOf(answer);
   if (!isSuccess) return ShowDefeat(allTips);
   OpenWindow();
-  AdvanceAchievement("ACHIVEMENT_BOSS_HUNTER");
+  GlobalMethod::AdvanceAchievement("ACHIVEMENT_BOSS_HUNTER");
 }
 
 void StageResult::OpenDefendingChampionResult(const MsgStruct::RESULT_END_DEFENDING_CHAMPION& answer) {
