@@ -289,6 +289,27 @@ TEST_F(SignIn, AConnectionWhoseAccountWasTakenOverDoesNotComeBackToTakeItBack) {
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
 }
 
+// A request sent behind a sign-in that is on its way is lost if the server reads it first, or if the sign-in is cut.
+TEST_F(SignIn, ARequestWaitsForTheSignInOnItsWayAndThenGoesOnce) {
+  Connect();
+  sandbox.DropConnections();
+  PumpUntil([] { return !GameSocket::instance().IsConnected(); });
+  sandbox.ClearRecords();
+  sandbox.Stall();
+  RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
+  PumpUntil([this] { return sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN) == 1; });
+
+  ChangeNickname("Behind");
+  Pump();
+  const GameSocket& game = GameSocket::instance();
+  EXPECT_EQ(game.SendPacketList.size(), 1U);
+  EXPECT_FALSE(game.Awaits(Protocol::RESPONSE_ACCOUNT_LOGIN) && game.ResultPacketList.size() > 1);
+  sandbox.Resume();
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_CHANGE_NICKNAME), 1);
+  EXPECT_EQ(client().clientInfo.nickName, "Behind");
+}
+
 // The chat server drops a line whose writer is not signed in, so it waits for the sign-in rather than go unheard.
 TEST_F(SignIn, ALineWrittenWhileTheGameConnectionIsDownGoesOutAfterTheSignIn) {
   Connect();
