@@ -65,6 +65,8 @@ void SignInAgain() {
 }
 
 void ResultKick(const RESULT_KICK&) {
+  // The account plays on another connection now, which a sign-in of ours would take over in turn.
+  GameSocket::instance().staysOpen = false;
   // The common box comes with the content, and a kick may arrive before that has.
   const Ref<QuestionBox> box =
       ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();

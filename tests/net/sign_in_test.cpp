@@ -17,6 +17,7 @@
 #include "ui/text/localization.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/chat.hpp"
+#include "wire/messages/session.hpp"
 
 namespace {
 
@@ -260,15 +261,85 @@ TEST_F(SignIn, AfterARestartItSignsInAgainSendsItsParkedRequestOnceAndLosesNothi
   EXPECT_EQ(client().clientInfo.emblem, "HeroIconEllin01");
 }
 
+// A player who only reads has nothing waiting to be sent, yet the chat server hears only players who are signed in.
+TEST_F(SignIn, AGameConnectionThatEndsComesBackByItselfUntilThePlayerSignsOut) {
+  Connect();
+  RestartServers();
+  RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 1);
+  EXPECT_TRUE(GameSocket::instance().IsConnected());
+
+  RequestAccountLogOut();
+  Settle();
+  sandbox.ClearRecords();
+  RunSeconds(SocketClient::kRetrySeconds + 1);
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+  EXPECT_FALSE(GameSocket::instance().IsConnected() || GameSocket::instance().isConnecting);
+}
+
+TEST_F(SignIn, AConnectionWhoseAccountWasTakenOverDoesNotComeBackToTakeItBack) {
+  Connect();
+  sandbox.Push(RESULT_KICK{}, Sandbox::Service::Game);
+  PumpUntil([] { return !GameSocket::instance().staysOpen; });
+  RestartServers();
+  RunSeconds(SocketClient::kRetrySeconds + 1);
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+}
+
+// A request sent behind a sign-in that is on its way is lost if the server reads it first, or if the sign-in is cut.
+TEST_F(SignIn, ARequestWaitsForTheSignInOnItsWayAndThenGoesOnce) {
+  Connect();
+  sandbox.DropConnections();
+  PumpUntil([] { return !GameSocket::instance().IsConnected(); });
+  sandbox.ClearRecords();
+  sandbox.Stall();
+  RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
+  PumpUntil([this] { return sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN) == 1; });
+
+  ChangeNickname("Behind");
+  Pump();
+  const GameSocket& game = GameSocket::instance();
+  EXPECT_EQ(game.SendPacketList.size(), 1U);
+  EXPECT_FALSE(game.Awaits(Protocol::RESPONSE_ACCOUNT_LOGIN) && game.ResultPacketList.size() > 1);
+  sandbox.Resume();
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_CHANGE_NICKNAME), 1);
+  EXPECT_EQ(client().clientInfo.nickName, "Behind");
+}
+
+// The chat server drops a line whose writer is not signed in, so it waits for the sign-in rather than go unheard.
+TEST_F(SignIn, ALineWrittenWhileTheGameConnectionIsDownGoesOutAfterTheSignIn) {
+  Connect();
+  PumpUntil([] { return ChattingSocket::instance().IsConnected(); });
+  Settle();
+  GameSocket::instance().CloseSocket();
+  PumpUntil([] { return !GameSocket::instance().IsConnected(); });
+  sandbox.ClearRecords();
+
+  const std::string line = "[" + client().clientInfo.nickName + "] : while away";
+  EXPECT_TRUE(RequestSendChattingMsg(line, Definition::ChatType::UserChat));
+  PumpUntil([this] { return sandbox.CountRequests(Protocol::SEND_NEW_CHATTING_MSG) == 1; });
+  Settle();
+
+  std::vector<Protocol> order;
+  for (const Sandbox::ReceivedRequest& request : sandbox.Requests()) {
+    if (request.protocol == Protocol::REQUEST_ACCOUNT_LOGIN || request.protocol == Protocol::SEND_NEW_CHATTING_MSG) {
+      order.push_back(request.protocol);
+    }
+  }
+  EXPECT_THAT(order, ElementsAre(Protocol::REQUEST_ACCOUNT_LOGIN, Protocol::SEND_NEW_CHATTING_MSG));
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_SAVE_CHAT), 1);
+}
+
 TEST_F(SignIn, ComingBackToTheForegroundMendsEveryConnection) {
   Connect();
   RestartServers();
   Application::focusChanged.Raise(true);
-  RunSeconds(1.4f);
-  // The chat comes back by itself, and the game connection once the network has had its moment.
-  const GameSocket& game = GameSocket::instance();
-  EXPECT_FALSE(game.isConnecting || game.IsConnected());
-  RunSeconds(0.2f);
+  // Both come back by themselves too, and the focus's own reconnect makes no second sign-in.
+  RunSeconds(1.6f);
   Settle();
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 1);
   EXPECT_TRUE(ChattingSocket::instance().IsConnected());

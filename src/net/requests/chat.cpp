@@ -1,5 +1,9 @@
 #include "net/requests/chat.hpp"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "net/connections.hpp"
@@ -15,6 +19,9 @@ using Definition::ChatType;
 
 constexpr const char* kLastRoomKey = "LastEnteredChatRoomNumber";
 constexpr uint32_t kFirstGuildRoom = 1000;
+
+// Lines written while the game connection was not signed in, oldest first.
+std::vector<std::pair<std::string, ChatType>> heldChatLines;
 
 int32_t HistoryRoom() { return static_cast<int32_t>(LastEnteredChatRoomNumber()); }
 
@@ -44,6 +51,12 @@ void ResultLoadChat(const RESULT_LOAD_CHAT& answer) {
   if (!instance->welcomeMsg.empty()) chatLinePosted.Raise(instance->welcomeMsg, ChatType::Notice);
 }
 
+void SendLine(const std::string& msg, ChatType chatType) {
+  const SEND_NEW_CHATTING_MSG line{.chatType = chatType, .sendMsg = msg};
+  if (chatType == ChatType::GuildChat) return GuildChattingSocket::instance().Send(line);
+  ChattingSocket::instance().Send(line);
+}
+
 }  // namespace
 
 std::string PlayersWords(std::string_view text) { return WithoutMarkup(OnOneRow(text)); }
@@ -68,18 +81,27 @@ void RequestGuildChattingRoomEnter() {
 }
 
 bool RequestSendChattingMsg(const std::string& msg, ChatType chatType) {
-  const SEND_NEW_CHATTING_MSG line{.chatType = chatType, .sendMsg = msg};
-  if (chatType != ChatType::GuildChat) {
-    ChattingSocket::instance().Send(line);
-  } else if (IsGuildMember()) {
-    GuildChattingSocket::instance().Send(line);
+  if (chatType == ChatType::GuildChat && !IsGuildMember()) return false;
+  const GameSocket& game = GameSocket::instance();
+  const bool isSignedIn = game.IsLogin && game.IsConnected() && !game.Awaits(Protocol::RESPONSE_ACCOUNT_LOGIN);
+  if (isSignedIn) {
+    SendLine(msg, chatType);
   } else {
-    return false;
+    heldChatLines.emplace_back(msg, chatType);
   }
+  // This parks while the connection is down, and so brings the sign-in.
   GameSocket::instance().Send(REQUEST_SAVE_CHAT{.chatString = msg, .chatType = chatType, .roomNumber = HistoryRoom()},
                               Protocol::RESULT_SAVE_CHAT);
   return true;
 }
+
+void SendHeldChatLines() {
+  for (const auto& [msg, chatType] : std::exchange(heldChatLines, {})) {
+    if (chatType != ChatType::GuildChat || IsGuildMember()) SendLine(msg, chatType);
+  }
+}
+
+void DropHeldChatLines() { heldChatLines.clear(); }
 
 void RequestLoadChat() {
   if (std::exchange(instance->isLoadChat, true)) return;

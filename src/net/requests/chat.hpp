@@ -23,7 +23,13 @@ void RequestGuildChattingRoomEnter();
 
 // The sender's own line does not come back, so post it too.
 // False when the line cannot go: a guild line from one who is not a member.
+// A line written while the game connection is not signed in waits for the sign-in, since the chat server takes lines
+// only from players who are signed in.
 bool RequestSendChattingMsg(const std::string& msg, Definition::ChatType chatType);
+// Sends the lines held back until the sign-in, but no guild line of one who has left the guild meanwhile.
+void SendHeldChatLines();
+// For a switch to another account, under whose name they would not pass.
+void DropHeldChatLines();
 
 // Only the first call of a run asks.
 void RequestLoadChat();

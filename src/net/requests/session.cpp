@@ -14,6 +14,7 @@
 #include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/request.hpp"
+#include "net/requests/chat.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/server_message.hpp"
 #include "net/state_fill.hpp"
@@ -99,6 +100,10 @@ void SignIn(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   GameSocket& game = GameSocket::instance();
   if (game.IsLogin) game.AllResendMsgSend();
   game.IsLogin = true;
+  // A player who only reads needs the sign-in too, since the chat server hears only players signed in where it is
+  // read; so the connection comes back by itself until the player signs out, switches accounts or quits.
+  game.staysOpen = true;
+  SendHeldChatLines();
   if (TakesPartInGuildWar()) RequestGuildWarInfo();
   if (GlobalPropertie::instance) signedIn.Raise();
   GuildChattingSocket::instance().StartConnect();
@@ -138,6 +143,7 @@ void OfferReLogin() {
 
 void ResultAccountLogin(Nexo::buffer& answer) {
   using enum eOBJECT_RESULT;
+  GameSocket::instance().staysOpen = false;  // until the sign-in holds, or a refusal would be asked again and again
   switch (eOBJECT_RESULT{answer.get_front<uint32_t>(SMESSAGE_HEAD::bodyPosition)}) {
     case SUCCESS: return SignIn(answer.extract<RESPONSE_ACCOUNT_LOGIN>());
     case BANNED_MEMBER: return ShowBan(answer.extract<RESPONSE_BEN_ACCOUNT_INFO>().clientInfo);

@@ -160,8 +160,9 @@ void SocketClient::Send2(AnyMessage message, Protocol resultProtocol, cbResult r
     return;
   }
 
-  // Behind a non-empty queue it waits for an answer, which sends the next one.
-  const bool wasEmpty = SendPacketList.empty();
+  // Behind a non-empty queue it waits for an answer, which sends the next one; so it does behind a sign-in on its way,
+  // since a request that the server reads before the sign-in holds, or that is cut off with it, is lost.
+  const bool wasEmpty = SendPacketList.empty() && !Awaits(Protocol::RESPONSE_ACCOUNT_LOGIN);
   SendPacketList.push_back({std::move(message), resultProtocol, std::move(resultCallBack)});
   if (wasEmpty) StartSender();
   if (resultProtocol != Protocol::NULL_REQUEST) owner.OnWaitBegun(showLoadingBG);

@@ -12,6 +12,7 @@
 #include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
+#include "net/requests/chat.hpp"
 #include "net/requests/profile.hpp"
 #include "net/requests/session.hpp"
 #include "net/server_message.hpp"
@@ -212,6 +213,7 @@ void OptionWindow::SuccessAccountConnectCB() {
   GameSocket::instance().TCPCloseSocket();
   if (ChattingSocket::IsInitInstance()) ChattingSocket::instance().TCPCloseSocket();
   if (GuildChattingSocket::IsInitInstance()) GuildChattingSocket::instance().TCPCloseSocket();
+  ServerMessage::DropHeldChatLines();
   GameSocket::instance().IsLogin = false;  // or the title would go on with the old account
   World::LoadScene({"Title"});
 }
