@@ -128,21 +128,24 @@ bool Player::TakesUpRun(Mode mode, int id) {
   return false;
 }
 
+// Nothing is given back here, whatever the day: the battle may still be fought, by a client that only reconnected, and
+// its end counts. What it took comes back when another entry takes its place, which ends it.
 void Player::MarkRunUnheard() {
-  if (runMode == Mode::None) return;
-  State<UnheardRun>().isUnheard = true;
-  if (!IsRunOfToday()) GiveBackUnheardRun();
+  if (runMode != Mode::None) State<UnheardRun>().isUnheard = true;
 }
 
-int Player::UnheardRaid() { return IsUnheard(Mode::Raid, runID) && IsRunOfToday() ? runID : 0; }
+// One of an earlier day is not taken up, but an entry to it opens it again first.
+int Player::UnheardRaid() { return IsUnheard(Mode::Raid, runID) ? runID : 0; }
 
 bool Player::IsUnheard(Mode mode, int id) {
   return runMode != Mode::None && runMode == mode && runID == id && State<UnheardRun>().isUnheard;
 }
 
 bool Player::IsRunOfToday() {
+  // An unset date reads as a moment long past, which would put a run of today on an earlier day.
   const SYSTEMTIME& enteredAt = State<RunCost>().enteredAt;
-  return realm.IsToday(enteredAt.ReadDateTime() ? enteredAt : clientInfo.lastGamePlayTime);
+  const bool isKept = enteredAt != SYSTEMTIME() && enteredAt.ReadDateTime();
+  return realm.IsToday(isKept ? enteredAt : clientInfo.lastGamePlayTime);
 }
 
 // Once only, and only for a run that the player may never have seen.

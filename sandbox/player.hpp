@@ -131,10 +131,9 @@ class Player : public Account {
   // began today, and the account has signed in since, so the answer to its entry may never have reached the player. An
   // entry that does not take it up has what that run took given back first, so that it can be spent again.
   bool TakesUpRun(Mode mode, int id);
-  // At sign-in: the run that has not ended may be one whose entry was never heard of. One of an earlier day can no
-  // longer be taken up, and what it took is given back.
+  // At sign-in: the run that has not ended may be one whose entry was never heard of.
   void MarkRunUnheard();
-  // The raid of a run that `TakesUpRun` would take up, or 0.
+  // The raid of an unheard run, which an entry to it takes up or opens again, or 0.
   int UnheardRaid();
   // Gives the id that the run was begun with. A battle ends once, so a second end is refused.
   int EndRun(Mode mode);

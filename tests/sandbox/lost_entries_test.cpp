@@ -147,7 +147,7 @@ TEST_F(LostEntries, WhatAnUnheardEntryTookIsGivenBackWhenAnotherBattleTakesItsPl
   }
 }
 
-TEST_F(LostEntries, AnUnheardEntryOfAnEarlierDayIsGivenBackAtTheNextSignIn) {
+TEST_F(LostEntries, AnUnheardEntryOfAnEarlierDayIsGivenBackByTheNextEntry) {
   // Too close to midnight for any bar to refill meanwhile, but for the counts, rounds and seasons that start afresh
   // with the day. Each mode has a midnight of its own, since the clock is not turned back over one.
   DateTime lateEvening = mondayNoon.Date().AddHours(23).AddMinutes(58);
@@ -163,11 +163,74 @@ TEST_F(LostEntries, AnUnheardEntryOfAnEarlierDayIsGivenBackAtTheNextSignIn) {
     const int paid = Balance(mode, player);
 
     sandbox.SetClock(lateEvening.AddMinutes(3));
-    EXPECT_EQ(Balance(mode, player), before);
-    // It is not taken up on its new day: the entry pays.
+    // The sign-in gives back nothing, but the counts of the day have started afresh.
+    const int signedIn = Balance(mode, player);
+    EXPECT_GE(signedIn, paid);
+    EXPECT_LE(signedIn, before);
+    // It is not taken up on its new day: what it took comes back, and the entry pays.
     mode.enter(player, account);
     EXPECT_EQ(Balance(mode, player), paid);
   }
+}
+
+// A client that only reconnected may still be fighting the battle when it signs in after midnight: its end counts, and
+// it stays paid for. The raid won is not open again.
+TEST_F(LostEntries, ABattleFoughtOnThroughASignInAfterMidnightIsPaidAndWonOnce) {
+  const DateTime lateEvening = mondayNoon.Date().AddHours(23).AddMinutes(58);
+  sandbox.SetClock(lateEvening);
+  client.SignIn();
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
+  const int paid = client.SignIn().clientInfo.stamina;
+  sandbox.SetClock(lateEvening.AddMinutes(3));
+  EXPECT_EQ(client.SignIn().clientInfo.stamina, paid);
+  client.Ask<RESULT_STAGE_RESULT>(REQUEST_STAGE_RESULT{.stageID = 31001, .isSuccess = true});
+  EXPECT_EQ(client.SignIn().clientInfo.stamina, paid);
+
+  sandbox.SetClock(lateEvening.AddDays(1));
+  OpenRaid(client);
+  const REQUEST_ENTER_BOSS_RAID enter{.BossRaidID = 1};
+  client.Ask<RESULT_ENTER_BOSS_RAID>(enter);
+  const int paidForRaid = client.SignIn().clientInfo.stamina;
+  sandbox.SetClock(lateEvening.AddDays(1).AddMinutes(3));
+  EXPECT_EQ(client.SignIn().clientInfo.stamina, paidForRaid);
+  client.Ask<RESULT_END_RAID_GAME>(REQUEST_END_RAID_GAME{.isWin = true});
+  const RESPONSE_ACCOUNT_LOGIN after = client.SignIn();
+  EXPECT_EQ(after.clientInfo.stamina, paidForRaid);
+  EXPECT_FALSE(after.BossRaid.contains(openBossRaidKey));
+  EXPECT_EQ(client.RefusalOf(enter), ErrorCode::NOT_HAVE_BOSS);
+}
+
+// A raid entry lost before midnight is still offered after it, and entered at its price of the new day.
+TEST_F(LostEntries, ARaidEntryLostBeforeMidnightIsOfferedAfterIt) {
+  const DateTime lateEvening = mondayNoon.Date().AddHours(23).AddMinutes(58);
+  sandbox.SetClock(lateEvening);
+  client.SignIn();
+  OpenRaid(client);
+  const int before = client.SignIn().clientInfo.stamina;
+  const REQUEST_ENTER_BOSS_RAID enter{.BossRaidID = 1};
+  client.Ask<RESULT_ENTER_BOSS_RAID>(enter);
+  sandbox.SetClock(lateEvening.AddMinutes(3));
+  const RESPONSE_ACCOUNT_LOGIN after = client.SignIn();
+  ASSERT_TRUE(after.BossRaid.contains(openBossRaidKey));
+  EXPECT_EQ(after.BossRaid.at(openBossRaidKey).BossRaidID, 1);
+  // The answer holds the stamina before this entry's cost, as the client takes that off by itself.
+  EXPECT_EQ(client.Ask<RESULT_ENTER_BOSS_RAID>(enter).Stamina, before);
+  EXPECT_EQ(client.SignIn().clientInfo.stamina, after.clientInfo.stamina);
+}
+
+// An account stored with a battle begun, before what entries take was kept: it signs in, its battle is taken up as
+// before, and another battle in its place gives back nothing it cannot tell.
+TEST_F(LostEntries, AnAccountStoredWithARunOfUnknownCostSignsInAndPlaysOn) {
+  sandbox.EditPlayer([](Player& player) {
+    player.runMode = Definition::Mode::Stage;
+    player.runID = 31001;
+    player.clientInfo.lastGamePlayTime = player.realm.now;
+  });
+  const int before = client.SignIn().clientInfo.stamina;
+  EXPECT_EQ(client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001}).Stamina, before);
+  client.SignIn();
+  EnterChampion(client);
+  EXPECT_EQ(client.SignIn().clientInfo.stamina, before);
 }
 
 // The stamina that comes back is there for the entry that replaces the lost one.
