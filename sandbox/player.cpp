@@ -3,7 +3,6 @@
 
 #include "base/numbers.hpp"
 #include "base/unicode.hpp"
-#include "sandbox/guild.hpp"
 
 namespace Sandbox {
 namespace {
@@ -27,28 +26,6 @@ bool Meets(const MonsterAttribute& hero, EntryCondition condition) {
     default: return true;
   }
 }
-
-// Whether the account has signed in since its run began. It lies beside the account, whose stored form it leaves alone.
-struct UnheardRun {
-  static constexpr char kind[] = "unheard run";
-  bool isUnheard = false;
-  WIRE_FIELDS(isUnheard)
-};
-
-// What the run that has not ended took at its entry, kept beside the account in the same way. A run begun before
-// these were kept has none: it took nothing that can be told, and began at the account's last play.
-struct RunCost {
-  static constexpr char kind[] = "run cost";
-  SYSTEMTIME enteredAt;
-  EntryCost cost;
-  bool isGivenBack = false;
-  WIRE_FIELDS(enteredAt, cost, isGivenBack)
-};
-
-// A bar that has filled again meanwhile holds no more than it can, and one above it keeps what it has.
-void Raise(int32_t& points, int amount, int most) { points = std::max(points, std::min(points + amount, most)); }
-
-void Lower(int32_t& count, int amount) { count = std::max(count - amount, 0); }
 
 void Spend(int& balance, int amount, ErrorCode otherwise) {
   Require(amount >= 0 && amount <= balance, otherwise);
@@ -112,78 +89,6 @@ void Player::RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condi
   }
   Require(CountOf(deployed) >= HERO_DEPLOY_MIN && CountOf(heroUIDs) <= HERO_DEPLOY_MAX,
           ErrorCode::HERO_NOT_VALID_DEPLOY_COUNT);
-}
-
-void Player::BeginRun(Mode mode, int id, EntryCost cost) {
-  if (!TakesUpRun(mode, id)) State<RunCost>() = {.enteredAt = realm.now, .cost = cost};
-  State<UnheardRun>().isUnheard = false;
-  runMode = mode;
-  runID = id;
-  clientInfo.lastGamePlayTime = realm.now;
-}
-
-bool Player::TakesUpRun(Mode mode, int id) {
-  if (IsUnheard(mode, id) && IsRunOfToday()) return true;
-  GiveBackUnheardRun();
-  return false;
-}
-
-// Nothing is given back here, whatever the day: the battle may still be fought, by a client that only reconnected, and
-// its end counts. What it took comes back when another entry takes its place, which ends it.
-void Player::MarkRunUnheard() {
-  if (runMode != Mode::None) State<UnheardRun>().isUnheard = true;
-}
-
-// One of an earlier day is not taken up, but an entry to it opens it again first.
-int Player::UnheardRaid() { return IsUnheard(Mode::Raid, runID) ? runID : 0; }
-
-bool Player::IsUnheard(Mode mode, int id) {
-  return runMode != Mode::None && runMode == mode && runID == id && State<UnheardRun>().isUnheard;
-}
-
-bool Player::IsRunOfToday() {
-  // An unset date reads as a moment long past, which would put a run of today on an earlier day.
-  const SYSTEMTIME& enteredAt = State<RunCost>().enteredAt;
-  const bool isKept = enteredAt != SYSTEMTIME() && enteredAt.ReadDateTime();
-  return realm.IsToday(isKept ? enteredAt : clientInfo.lastGamePlayTime);
-}
-
-// Once only, and only for a run that the player may never have seen.
-void Player::GiveBackUnheardRun() {
-  if (!std::exchange(State<UnheardRun>().isUnheard, false) || runMode == Mode::None) return;
-  RunCost& run = State<RunCost>();
-  if (std::exchange(run.isGivenBack, true)) return;
-  // The raid is open again, unless a later clear has opened another in its place.
-  if (runMode == Mode::Raid && openRaidID == 0) openRaidID = runID;
-  // Stamina may stand above the bar, as rewards leave it; the defence's may not.
-  if (runMode == Mode::Defender) {
-    Raise(defenderInfo.stamina, run.cost.stamina, MAX_DEFENDER_STAMINA);
-  } else {
-    AddStamina(run.cost.stamina);
-  }
-  // The counts of an earlier day, and the rounds and seasons that ended at its midnight, have started afresh.
-  if (IsRunOfToday()) GiveBackPlays(run.cost.plays);
-}
-
-void Player::GiveBackPlays(int plays) {
-  switch (runMode) {
-    case Mode::Stage:
-      if (stages.contains(runID)) Lower(stages[runID].todayPlayCount, plays);
-      break;
-    case Mode::Mine:
-      if (mines.contains(runID)) Lower(mines[runID].todayPlayCount, plays);
-      break;
-    case Mode::Arena: Raise(arenaInfo.Stamina, plays, MAX_ARENA_STAMINA); break;
-    case Mode::EliteArena: Raise(eliteArenaInfo.Stamina, plays, MAX_ELITE_ARENA_STAMINA); break;
-    case Mode::GuildWar: Lower(State<Duty>().playCount, plays); break;
-    default: break;
-  }
-}
-
-int Player::EndRun(Mode mode) {
-  Require(runMode == mode, ErrorCode::NO_PLAYING_CONTENTS);
-  runMode = Mode::None;
-  return std::exchange(runID, 0);
 }
 
 void Player::SpendGold(int amount) { Spend(clientInfo.gold, amount, ErrorCode::ACCOUNT_NOT_ENOUGH_GOLD); }

@@ -125,18 +125,29 @@ class Player : public Account {
 
   // One to three different heroes of the player's own, who meet the condition. A uid of 0 is an empty slot.
   void RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condition = EntryCondition::None);
-  // The cost is what the entry took, which is kept when the entry takes up the unheard run.
-  void BeginRun(Mode mode, int id, EntryCost cost = {});
-  // Whether an entry to this run is answered again at no cost: the account's run of this mode and id has not ended, it
-  // began today, and the account has signed in since, so the answer to its entry may never have reached the player. An
-  // entry that does not take it up has what that run took given back first, so that it can be spent again.
+  // The battle that the account has entered and not ended: run.cpp holds the rules for an entry whose answer is lost,
+  // its retake and a battle that was left.
+  //
+  // Begins the battle of an entry, and tells whether it takes up the one of the same mode and id that the account
+  // entered before and never heard of: that costs nothing again, and the caller spends the cost only otherwise. A
+  // battle whose draw differs, such as an arena fight against another rival, is not the same one.
+  bool BeginRun(Mode mode, int id, EntryCost cost = {}, bool isSameDraw = true);
+  // Whether an entry to this battle now would take up the one before, and meet what that one drew.
   bool TakesUpRun(Mode mode, int id);
-  // At sign-in: the run that has not ended may be one whose entry was never heard of.
+  // At sign-in: the battle that has not ended may be one whose entry was never heard of.
   void MarkRunUnheard();
+  // The client has the answer of the battle's entry, or of a purchase within it.
+  void HearRun();
   // The raid of an unheard run, which an entry to it takes up or opens again, or 0.
   int UnheardRaid();
   // Gives the id that the run was begun with. A battle ends once, so a second end is refused.
   int EndRun(Mode mode);
+  // A purchase within the battle, such as survival's continue. One that the player never heard of is given back at the
+  // sign-in.
+  void PayWithinRun(int crystals);
+  // For an end that shows the battle's purchase was had: one given back as never had is paid for again, and false
+  // tells that it could not be.
+  bool PayForRunPurchase();
 
   void SpendGold(int amount);
   void SpendCrystal(int amount);
@@ -180,8 +191,10 @@ class Player : public Account {
  private:
   bool IsUnheard(Mode mode, int id);
   bool IsRunOfToday();
+  void SettleReplacedRun();
   void GiveBackUnheardRun();
   void GiveBackPlays(int plays);
+  void GiveBackUnheardPurchase();
   void StartNewDay();
   void LevelUp();
   void Give(const Reward& reward, Loot& loot);

@@ -2,6 +2,7 @@
 #include "base/numbers.hpp"
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/rivals.hpp"
+#include "sandbox/run.hpp"
 #include "sandbox/routes.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/elite_arena.hpp"
@@ -272,15 +273,17 @@ Answer ListRewards(Player&, const Request& request) {
   return answer;
 }
 
+// A fight whose entry may never have been heard of is fought again at no second cost, against the same rival.
 template <class Ladder>
 void BeginFight(Player& player, const Player* opponent) {
   Admit<Ladder>(player);
   auto& standing = player.*Ladder::standing;
   Require(opponent && opponent != &player, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
   Require(standing.LastPlayTime.GetDateTime().AddSeconds(pauseSeconds) <= player.realm.now, ErrorCode::INVALID_TIME);
-  // A fight whose entry may never have been heard of is fought at no second cost.
-  if (!player.TakesUpRun(Ladder::mode, 0)) Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
-  player.BeginRun(Ladder::mode, 0, {.plays = 1});
+  const bool isSameRival = player.State<Career>().opponentUID == opponent->UID();
+  if (!player.BeginRun(Ladder::mode, 0, {.plays = 1}, isSameRival)) {
+    Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
+  }
   player.State<Career>().opponentUID = opponent->UID();
   player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);
 }
@@ -298,12 +301,16 @@ RESULT_ENTER_ARENA EnterArena(Player& player, const REQUEST_ENTER_ARENA& request
           .Stamina = player.arenaInfo.Stamina};
 }
 
+// The server picks the rival, and a retake meets the one that its entry drew.
 RESULT_ENTER_ELITE_ARENA EnterEliteArena(Player& player, const REQUEST_ENTER_ELITE_ARENA&) {
-  const std::vector<Player*> drawn = DrawRivals(player, 1);
-  BeginFight<EliteArena>(player, drawn.empty() ? nullptr : drawn.front());
-  return {.isSuccess = true,
-          .Stamina = player.eliteArenaInfo.Stamina,
-          .eliteArenaUserInfo = AsOpponent<EliteArena>(*drawn.front())};
+  Player* opponent = nullptr;
+  if (player.TakesUpRun(EliteArena::mode, 0)) opponent = player.realm.FindPlayer(player.State<Career>().opponentUID);
+  if (!opponent) {
+    const std::vector<Player*> drawn = DrawRivals(player, 1);
+    opponent = drawn.empty() ? nullptr : drawn.front();
+  }
+  BeginFight<EliteArena>(player, opponent);
+  return {.isSuccess = true, .Stamina = player.eliteArenaInfo.Stamina, .eliteArenaUserInfo = AsOpponent<EliteArena>(*opponent)};
 }
 
 template <class Ladder>
@@ -350,6 +357,23 @@ void CreditDefence(Player& defender, const Player& attacker) {
                         .contentsText = attacker.clientInfo.nickName});
 }
 
+// Gives the change of the attacker's score.
+template <class Ladder>
+int Settle(Player& player, Player& defender, bool isWin) {
+  const int score = Score(player.*Ladder::standing, isWin);
+  AddGradeExp<Ladder>(player, isWin ? winExp : lossExp);
+  Log<Ladder>(player, isWin ? VsResult::Win : VsResult::Defeat, defender, player.State<Engagement>().defence);
+  if (!isWin) CreditDefence<Ladder>(defender, player);
+  return score;
+}
+
+template <class Ladder>
+void CountLeftFightLost(Player& attacker) {
+  CurrentSeason<Ladder>(attacker.realm);
+  Player* defender = attacker.realm.FindPlayer(attacker.State<Career>().opponentUID);
+  if (defender) Settle<Ladder>(attacker, *defender, false);
+}
+
 template <class Ladder, class Answer, class Request>
 Answer EndFight(Player& player, const Request& request) {
   player.EndRun(Ladder::mode);
@@ -360,10 +384,7 @@ Answer EndFight(Player& player, const Request& request) {
   const bool isWin = request.isWin != 0;
   auto& standing = player.*Ladder::standing;
   standing.LastPlayTime = player.realm.now;
-  const int score = Score(standing, isWin);
-  AddGradeExp<Ladder>(player, isWin ? winExp : lossExp);
-  Log<Ladder>(player, isWin ? VsResult::Win : VsResult::Defeat, *defender, player.State<Engagement>().defence);
-  if (!isWin) CreditDefence<Ladder>(*defender, player);
+  const int score = Settle<Ladder>(player, *defender, isWin);
 
   const ItemGain prize = isWin ? player.AddItem(Ladder::prizeItemID, prizeItemCount) : ItemGain();
   if constexpr (std::is_same_v<Ladder, Arena>) player.CountQuest(QuestActionType::ArenaPlay);
@@ -375,6 +396,11 @@ Answer EndFight(Player& player, const Request& request) {
 }
 
 }  // namespace
+
+void CountLeftFightLost(Player& attacker, Mode ladder) {
+  if (ladder == Mode::Arena) CountLeftFightLost<Arena>(attacker);
+  if (ladder == Mode::EliteArena) CountLeftFightLost<EliteArena>(attacker);
+}
 
 void AddArenaRoutes(Routes& routes) {
   routes.Add(ShowArena);

@@ -36,12 +36,11 @@ RESULT_ENTER_DEFENDER EnterDefender(Player& player, const REQUEST_ENTER_DEFENDER
           ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   Require(stage.stageNumber <= record.maxClearedStageNumber + 1, ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
   player.RequireDeck(player.clientInfo.deployHeroUIDs);
-  if (!player.TakesUpRun(Mode::Defender, stage.stageID)) {
+  if (!player.BeginRun(Mode::Defender, stage.stageID, {.stamina = stage.needStamina})) {
     Require(record.stamina >= stage.needStamina, ErrorCode::ACCOUNT_NOT_ENOUGH_STAMINA);
     record.stamina -= stage.needStamina;
   }
   record.lastEnterDate = player.realm.now;
-  player.BeginRun(Mode::Defender, stage.stageID, {.stamina = stage.needStamina});
   return {.StageID = stage.stageID, .LastStaminaChargeTime = record.lastChargeDate, .Stamina = record.stamina};
 }
 

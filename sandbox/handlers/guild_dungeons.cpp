@@ -98,12 +98,14 @@ RESULT_GUILD_DUNGEON_INFO TellDungeon(Player& player, const REQUEST_GUILD_DUNGEO
   return answer;
 }
 
+// A retake of an entry whose answer was lost is the same battle, which the guild's wait does not hold back.
 RESULT_GUILD_DUNGEON_ENTER Enter(Player& player, const REQUEST_GUILD_DUNGEON_ENTER& request) {
   const GuildDungeonAttribute& dungeon = DungeonRow(player, request.dungeonID);
   DateTime& lastPlay = CurrentRound(player.realm, dungeon).lastPlays[EnterForGuild(player).info.uid];
-  Require(dungeon.playable && lastPlay.AddMinutes(lockMinutes) <= player.realm.now, ErrorCode::INVALID_TIME);
+  Require(dungeon.playable, ErrorCode::INVALID_TIME);
+  if (player.BeginRun(Mode::GuildDungeon, dungeon.id)) return {.mapID = dungeon.id, .difficulty = request.difficulty};
+  Require(lastPlay.AddMinutes(lockMinutes) <= player.realm.now, ErrorCode::INVALID_TIME);
   lastPlay = player.realm.now;
-  player.BeginRun(Mode::GuildDungeon, dungeon.id);
   return {.mapID = dungeon.id, .difficulty = request.difficulty};
 }
 

@@ -185,9 +185,8 @@ RESULT_ENTER_GUILD_WAR Enter(Player& player, const REQUEST_ENTER_GUILD_WAR& requ
   Require(IsWithinReach(row, player.clientInfo.accountLevel), ErrorCode::ACCOUNT_NOT_CORRET_LEVEL);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, row.entryCondition);
   int32_t& playCount = player.State<Duty>().playCount;
-  if (!player.TakesUpRun(Mode::GuildWar, tile.uid)) ++playCount;
+  if (!player.BeginRun(Mode::GuildWar, tile.uid, {.plays = 1})) ++playCount;
   Require(playCount <= player.realm.Config("GuildWarMaxPlayCount"), ErrorCode::NOT_ENOUGH_CHANGE);
-  player.BeginRun(Mode::GuildWar, tile.uid, {.plays = 1});
   return {.tileUID = tile.uid, .tileID = tile.tileID, .playCount = playCount};
 }
 

@@ -15,14 +15,14 @@ namespace {
 
 RESULT_ENTER_BOSS_RAID EnterRaid(Player& player, const REQUEST_ENTER_BOSS_RAID& request) {
   player.realm.RequireFeature("EnableBossRaid");
-  const bool isTakenUp = player.TakesUpRun(Mode::Raid, request.BossRaidID);
-  Require(isTakenUp || std::exchange(player.openRaidID, 0) == request.BossRaidID, ErrorCode::NOT_HAVE_BOSS);
   const RaidAttribute& raid = Require(player.tables.raidAttributeMap, request.BossRaidID, ErrorCode::NOT_HAVE_BOSS);
+  // The run that this one replaces may open its raid again.
+  const bool isTakenUp = player.BeginRun(Mode::Raid, raid.raidID, {.stamina = raid.needStamina});
+  Require(isTakenUp || std::exchange(player.openRaidID, 0) == request.BossRaidID, ErrorCode::NOT_HAVE_BOSS);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, raid.entryCondition);
   // The client takes the cost off by itself, also from a run that was paid for already.
   const int staminaBefore = player.clientInfo.stamina + (isTakenUp ? raid.needStamina : 0);
   if (!isTakenUp) player.SpendStamina(raid.needStamina);
-  player.BeginRun(Mode::Raid, raid.raidID, {.stamina = raid.needStamina});
   return {.BossRaidID = raid.raidID,
           .LastStaminaChargeTime = player.clientInfo.refreshStaminaTime,
           .Stamina = staminaBefore};
@@ -88,17 +88,17 @@ RESULT_ENTER_MINE EnterMine(Player& player, const REQUEST_ENTER_MINE& request) {
   const MineAttribute& mine = MineRow(player, request.enterStageID);
   Require(IsReached(player, mine), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, EntryCondition::OnlyWarrior);
-  MineInfo& record = player.mines[mine.id];
-  if (!player.TakesUpRun(Mode::Mine, mine.id)) {
+  // A retake meets the deposits that its entry drew.
+  WireList<Mineral>& minerals = player.State<MineRun>().minerals;
+  if (!player.BeginRun(Mode::Mine, mine.id, {.stamina = mine.useStamina, .plays = 1})) {
+    MineInfo& record = player.mines[mine.id];
     record = {mine.id, record.result, record.todayPlayCount + 1, player.realm.now};
     Require(mine.maxPlayCount < 1 || record.todayPlayCount <= mine.maxPlayCount, ErrorCode::NOT_ENOUGH_CHANGE);
     player.SpendStamina(mine.useStamina);
+    minerals.clear();
+    while (CountOf(minerals) < mine.mineralStoneCount) minerals.push_back(RollMineral(player.realm, mine));
   }
-  player.BeginRun(Mode::Mine, mine.id, {.stamina = mine.useStamina, .plays = 1});
-
-  WireList<Mineral>& minerals = player.State<MineRun>().minerals;
-  minerals.clear();
-  while (CountOf(minerals) < mine.mineralStoneCount) minerals.push_back(RollMineral(player.realm, mine));
+  const MineInfo& record = player.mines[mine.id];
   return {.enterStageID = mine.id,
           .RefreshStaminaTime = player.clientInfo.refreshStaminaTime,
           .Stamina = player.clientInfo.stamina,
@@ -154,31 +154,63 @@ struct SurvivalRun {
   WIRE_FIELDS(heroUID, soulStoneHeroIDs, hasContinued)
 };
 
-RESULT_ENTER_SURVIVAL EnterSurvival(Player& player, const REQUEST_ENTER_SURVIVAL& request) {
-  SurvivalRun& run = player.State<SurvivalRun>() = {.heroUID = player.Hero(request.enterHeroUID).uID};
-  const int cost = player.realm.Config("SurvivalNeedStamina");
-  if (!player.TakesUpRun(Mode::Survival, survivalMonsterSet)) player.SpendStamina(cost);
-  player.BeginRun(Mode::Survival, survivalMonsterSet, {.stamina = cost});
+// The rivals and soul stones that a run's entry drew, as its answer showed them, which a retake meets again.
+struct SurvivalDraw {
+  static constexpr char kind[] = "survival-draw";
+  WireMap<int64_t, WireText> userNameMap;
+  WireMap<int64_t, HeroInfo> heroInfoMap;
+  WireMap<int64_t, ItemInfo> itemInfoMap;
+  WireMap<int64_t, AwakeInfo> awakeInfoMap;
+  WireMap<int64_t, RuneInfo> runeInfoMap;
+  WireList<int64_t> getableHeroUIDList;
+  WIRE_FIELDS(userNameMap, heroInfoMap, itemInfoMap, awakeInfoMap, runeInfoMap, getableHeroUIDList)
+};
 
-  RESULT_ENTER_SURVIVAL answer{
-      .enterHeroUID = run.heroUID, .monsterSetID = survivalMonsterSet, .remainStamina = player.clientInfo.stamina};
+SurvivalDraw DrawSurvival(Player& player, SurvivalRun& run) {
+  SurvivalDraw draw;
   for (Player* rival : DrawRivals(player, survivalRivals)) {
     const auto& deck = rival->clientInfo.deployHeroUIDs;
     const auto leader = std::ranges::find_if(deck, [&](int64_t uid) { return rival->heroes.contains(uid); });
     if (leader == deck.end()) continue;
-    Field(*rival, *leader, answer);
-    answer.userNameMap[*leader] = rival->clientInfo.nickName;
+    Field(*rival, *leader, draw);
+    draw.userNameMap[*leader] = rival->clientInfo.nickName;
     if (!player.realm.Chance(soulStoneChance)) continue;
-    answer.getableHeroUIDList.push_back(*leader);
+    draw.getableHeroUIDList.push_back(*leader);
     run.soulStoneHeroIDs.push_back(rival->Hero(*leader).iD);
   }
-  return answer;
+  return draw;
+}
+
+// The hero may differ on a retake; the rivals and their soul stones do not, and a continue never had can be bought.
+RESULT_ENTER_SURVIVAL EnterSurvival(Player& player, const REQUEST_ENTER_SURVIVAL& request) {
+  const int64_t heroUID = player.Hero(request.enterHeroUID).uID;
+  const int cost = player.realm.Config("SurvivalNeedStamina");
+  const bool isDrawKept = player.realm.Has<SurvivalDraw>(player.UID());
+  SurvivalRun& run = player.State<SurvivalRun>();
+  if (player.BeginRun(Mode::Survival, survivalMonsterSet, {.stamina = cost}, isDrawKept)) {
+    run.heroUID = heroUID;
+    run.hasContinued = false;
+  } else {
+    player.SpendStamina(cost);
+    run = {.heroUID = heroUID};
+    player.State<SurvivalDraw>() = DrawSurvival(player, run);
+  }
+  const SurvivalDraw& draw = player.State<SurvivalDraw>();
+  return {.enterHeroUID = run.heroUID,
+          .monsterSetID = survivalMonsterSet,
+          .remainStamina = player.clientInfo.stamina,
+          .userNameMap = draw.userNameMap,
+          .heroInfoMap = draw.heroInfoMap,
+          .itemInfoMap = draw.itemInfoMap,
+          .awakeInfoMap = draw.awakeInfoMap,
+          .runeInfoMap = draw.runeInfoMap,
+          .getableHeroUIDList = draw.getableHeroUIDList};
 }
 
 RESULT_CONTINUE_SURVIVAL ContinueSurvival(Player& player, const REQUEST_CONTINUE_SURVIVAL&) {
   Require(player.runMode == Mode::Survival, ErrorCode::NO_PLAYING_CONTENTS);
   Require(!std::exchange(player.State<SurvivalRun>().hasContinued, true), ErrorCode::NOT_ENOUGH_CHANGE);
-  player.SpendCrystal(player.realm.Config("SurvivalContinueCrystal"));
+  player.PayWithinRun(player.realm.Config("SurvivalContinueCrystal"));
   return {.remainCrystal = player.clientInfo.crystal};
 }
 
@@ -201,11 +233,13 @@ WireList<ItemInfo> GiveSoulStones(Player& player, std::vector<int32_t> offeredHe
   return stacks;
 }
 
+// A run that a continue had brought back and that is won had its continue, also one given back as never had.
 RESULT_END_SURVIVAL EndSurvival(Player& player, const REQUEST_END_SURVIVAL& request) {
+  const bool isWin = request.isWin && player.PayForRunPurchase();
   player.EndRun(Mode::Survival);
   const SurvivalRun& run = player.State<SurvivalRun>();
-  RESULT_END_SURVIVAL answer{.isWin = request.isWin, .enterHeroUID = run.heroUID, .rank = request.rank};
-  if (request.isWin) {
+  RESULT_END_SURVIVAL answer{.isWin = isWin, .enterHeroUID = run.heroUID, .rank = request.rank};
+  if (isWin) {
     const int level = player.Hero(run.heroUID).lv;
     answer.rewardGold = survivalGold * level;
     answer.accountGetExp = survivalAccountExp * level;

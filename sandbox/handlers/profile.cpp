@@ -85,8 +85,10 @@ RESULT_TUTORIAL_START StartTutorial(Player& player, const REQUEST_TUTORIAL_START
   return {.proceedToturialStep = std::max(player.clientInfo.tutorialStep, 1)};
 }
 
-void NotePlayTime(Player& player, const REQUEST_SEND_PLAY_TIME&) {
+// A report of no time at all is the client's word that it has taken the answer that begins or continues its battle.
+void NotePlayTime(Player& player, const REQUEST_SEND_PLAY_TIME& request) {
   player.clientInfo.lastGamePlayTime = player.realm.now;
+  if (request.addPlayTime == 0) player.HearRun();
 }
 
 int CountRecommendations(const Player& player) {

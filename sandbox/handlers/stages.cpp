@@ -64,10 +64,9 @@ void SaveRaidDeck(Player& player, const REQUEST_SAVE_RAID_DECK& request) {
 RESULT_ENTER_STAGE EnterStage(Player& player, const REQUEST_ENTER_STAGE& request) {
   const StageAttribute& stage = StageRow(player, request.enterStageID);
   RequireOpen(player, stage);
-  const StageInfo& record =
-      player.TakesUpRun(Mode::Stage, stage.id) ? RecordOf(player, stage.id) : PayForPlays(player, stage, 1);
+  const bool isTakenUp = player.BeginRun(Mode::Stage, stage.id, {.stamina = stage.useStamina, .plays = 1});
+  const StageInfo& record = isTakenUp ? RecordOf(player, stage.id) : PayForPlays(player, stage, 1);
   player.RequireDeck(player.clientInfo.deployHeroUIDs, stage.entryCondition);
-  player.BeginRun(Mode::Stage, stage.id, {.stamina = stage.useStamina, .plays = 1});
   // Once in its battle, a player who leaves the tutorial midway comes back to the lobby.
   if (stage.id == TUTORIAL_STAGE1_ID) player.clientInfo.tutorialStep = std::max(player.clientInfo.tutorialStep, 1);
   const MonsterStatAttribute& strength = player.tables.MonsterStatAttributeMap(stage.monsterLevel);

@@ -80,5 +80,6 @@ void ConnectionHub::OnAnswerFailed(Definition::Protocol protocol) {
 
 // Only an answer to a request counts as the player's action: a repeat of one, which nothing awaits, counts nothing.
 void ConnectionHub::OnMessageHandled(Definition::Protocol protocol, Nexo::buffer message, bool wasAwaited) {
+  if (wasAwaited && ServerMessage::instance) ServerMessage::AcknowledgeBattleAnswer(protocol);
   if (wasAwaited && GlobalMethod::instance) GlobalMethod::QuestUpdateByProtocol(protocol, message);
 }

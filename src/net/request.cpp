@@ -6,11 +6,18 @@
 #include "base/log.hpp"
 #include "net/connections.hpp"
 #include "net/pushes.hpp"
+#include "net/requests/profile.hpp"
 #include "net/requests/session.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/text/localization.hpp"
 
 namespace ServerMessage {
+namespace {
+
+// The answer that the handler running now has thrown away, if any.
+Definition::Protocol thrownAway = Definition::Protocol::NULL_REQUEST;
+
+}  // namespace
 
 void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
          Overlay overlay) {
@@ -55,12 +62,20 @@ void RefuseAnswer(Definition::Protocol answer, std::string_view term, std::strin
 }
 
 void ThrowAwayAnswer(Definition::Protocol answer, std::string_view term) {
+  thrownAway = answer;
   std::string text = Localization(term);
   if (IsEntryAnswer(answer)) {
     text += "\n" + Localization("ConfirmBox/EntryGivenBack");
     RequestAccountLogin();
   }
   TempConfirmBox::instance()->Init(nullptr, BtnType::Confirm, Localization("ConfirmBox/Error"), text);
+}
+
+void AcknowledgeBattleAnswer(Definition::Protocol answer) {
+  if (std::exchange(thrownAway, Definition::Protocol::NULL_REQUEST) == answer) return;
+  if (IsEntryAnswer(answer) || answer == Definition::Protocol::RESULT_CONTINUE_SURVIVAL) {
+    RequestSendPlayTime(noPlayTime);
+  }
 }
 
 int CountAwaited(Definition::Protocol answer) {

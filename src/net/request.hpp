@@ -72,6 +72,12 @@ void RefuseAnswer(Definition::Protocol answer, std::string_view term, std::strin
 // of and gives its cost back when another battle takes its place; the dialog says so.
 void ThrowAwayAnswer(Definition::Protocol answer, std::string_view term);
 
+// Tells the server, once the answer that begins a battle or continues it has been taken, that the player has it: a
+// report of no play time. Until then the server may take the battle for one whose answer was lost, which the player
+// can enter again at no cost, and a purchase within it for one never had. An answer thrown away is not told.
+inline constexpr int32_t noPlayTime = 0;
+void AcknowledgeBattleAnswer(Definition::Protocol answer);
+
 // Fire and forget.
 void Tell(AnyMessage request);
 

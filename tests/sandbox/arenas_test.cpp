@@ -2,6 +2,8 @@
 #include "wire/messages/arena.hpp"
 #include "wire/messages/elite_arena.hpp"
 #include "wire/messages/mail.hpp"
+#include "wire/messages/profile.hpp"
+#include "wire/messages/stages.hpp"
 
 namespace Sandbox {
 namespace {
@@ -119,6 +121,37 @@ TEST_F(Arenas, TheLogShowsTheDefenceAsItWasFought) {
   std::vector<int32_t> fought;
   for (const auto& hero : log[0].vsUserHeroInfoList) fought.push_back(hero.heroID);
   EXPECT_THAT(fought, testing::ElementsAre(heroIDs[0], heroIDs[1], heroIDs[2]));
+}
+
+// A fight that the client took and then left, as by quitting the game, counts as the loss that quitting promises once
+// another battle takes its place: for the attacker's record and log, and for the defender's. In either ladder.
+TEST_F(Arenas, AFightLeftCountsAsLostForBothSides) {
+  TestClient defender;
+  const int64_t defenderUID = defender.SignIn("tablet").clientInfo.uID;
+  const ArenaUserInfo opponent = OfferOf(client, defenderUID);
+  client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = opponent});
+  client.Send(REQUEST_SEND_PLAY_TIME{});
+  client.SignIn();
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
+  EXPECT_EQ(Info().arenaInfo.LoseCount, 1);
+  EXPECT_THAT(client.Ask<RESULT_ARENA_BATTLE_LOG>(REQUEST_ARENA_BATTLE_LOG{}).latestBattleInfoList,
+              testing::ElementsAre(testing::AllOf(testing::Field(&VsUserInfo::vsResult, VsResult::Defeat),
+                                                  testing::Field(&VsUserInfo::userUID, defenderUID))));
+  const auto held = defender.AskPast<RESULT_ARENA_BATTLE_LOG>(REQUEST_ARENA_BATTLE_LOG{}).latestBattleInfoList;
+  EXPECT_THAT(held, testing::ElementsAre(testing::Field(&VsUserInfo::vsResult, VsResult::Defense)));
+  EXPECT_EQ(defender.AskPast<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaInfo.Defense, 1);
+
+  const auto entry = client.Ask<RESULT_ENTER_ELITE_ARENA>(REQUEST_ENTER_ELITE_ARENA{});
+  client.Send(REQUEST_SEND_PLAY_TIME{});
+  client.SignIn();
+  client.Ask<RESULT_ENTER_ELITE_ARENA>(REQUEST_ENTER_ELITE_ARENA{});
+  const auto elite = client.Ask<RESULT_ELITE_ARENA_INFO>(REQUEST_ELITE_ARENA_INFO{}).eliteArenaInfo;
+  EXPECT_EQ(elite.LoseCount, 1);
+  EXPECT_EQ(elite.Stamina, 8);
+  const auto log = client.Ask<RESULT_ELITE_ARENA_BATTLE_LOG>(REQUEST_ELITE_ARENA_BATTLE_LOG{}).latestBattleInfoList;
+  EXPECT_THAT(log, testing::ElementsAre(testing::AllOf(
+                       testing::Field(&VsUserInfo::vsResult, VsResult::Defeat),
+                       testing::Field(&VsUserInfo::userUID, entry.eliteArenaUserInfo.userUID))));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "wire/messages/guild.hpp"
 #include "wire/messages/guild_war.hpp"
 #include "wire/messages/modes.hpp"
+#include "wire/messages/profile.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace Sandbox {
@@ -105,6 +106,9 @@ int Balance(const Mode& mode, TestClient& player) {
 void EnterChampion(TestClient& client) {
   client.Ask<RESULT_ENTER_DEFENDING_CHAMPION>(REQUEST_ENTER_DEFENDING_CHAMPION{.dayOfWeek = mondayNoon.DayOfWeek()});
 }
+
+// What the client says once it has taken an entry's answer, or a continue's: its battle is on.
+void Acknowledge(TestClient& client) { client.Send(REQUEST_SEND_PLAY_TIME{.addPlayTime = 0}); }
 
 // The sign-in in between is the reconnect after the lost answer. Without one, the next entry is another battle.
 TEST_F(LostEntries, AnEntryAskedAgainAfterASignInIsPaidOnceAndOnlyThen) {
@@ -277,6 +281,141 @@ TEST_F(LostEntries, ARaidWhoseEntryWasHeardIsNotEnteredTwice) {
   client.Ask<RESULT_ENTER_BOSS_RAID>(enter);
   EXPECT_EQ(client.RefusalOf(enter), ErrorCode::NOT_HAVE_BOSS);
   EXPECT_EQ(client.RefusalOf(REQUEST_ENTER_BOSS_RAID{.BossRaidID = 2}), ErrorCode::NOT_HAVE_BOSS);
+}
+
+// A battle whose entry the client took may have been fought: one left, as by quitting the game, is not fought again
+// for free, and another battle in its place gives nothing back. The raid is spent.
+TEST_F(LostEntries, ABattleLeftIsNeitherFoughtAgainForFreeNorGivenBack) {
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    TestClient player;
+    const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
+    mode.prepare(player, account);
+    const int before = Balance(mode, player);
+    mode.enter(player, account);
+    Acknowledge(player);
+    const int paid = Balance(mode, player);
+    int left = paid;
+    if (mode.name == "raid") {
+      EXPECT_FALSE(player.SignIn(mode.name).BossRaid.contains(openBossRaidKey));
+      EXPECT_EQ(player.RefusalOf(REQUEST_ENTER_BOSS_RAID{.BossRaidID = 1}), ErrorCode::NOT_HAVE_BOSS);
+    } else {
+      mode.enter(player, account);
+      Acknowledge(player);
+      left = paid - (before - paid);
+      EXPECT_EQ(Balance(mode, player), left);
+    }
+    EnterChampion(player);
+    EXPECT_EQ(Balance(mode, player), left);
+  }
+}
+
+// The retake of a lost entry is its one free battle: left in turn, it is not free again. One whose answer is lost again
+// is still the first entry's, whose cost the next entry gives back before it pays.
+TEST_F(LostEntries, ARetakeIsFreeOnceAndLeavingItCostsTheNextEntry) {
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    TestClient player;
+    const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
+    mode.prepare(player, account);
+    const int before = Balance(mode, player);
+    mode.enter(player, account);
+    const int paid = Balance(mode, player);
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid);
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid);
+    if (mode.name == "raid") continue;
+
+    Acknowledge(player);
+    EXPECT_EQ(Balance(mode, player), paid);
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid - (before - paid));
+  }
+}
+
+// A retake is the very battle that its entry drew: the mine's deposits, survival's rivals and soul stones, and the
+// elite arena's rival. Each round leaves the retake and pays for a new draw.
+TEST_F(LostEntries, ARetakeMeetsWhatItsEntryDrew) {
+  client.Send(REQUEST_SAVE_DECK{.deployHeroUIDs = std::vector{start.clientInfo.deployHeroUIDs.at(0)}});
+  const auto deposits = [&] {
+    const auto entry = client.Ask<RESULT_ENTER_MINE>(REQUEST_ENTER_MINE{.enterStageID = mineID});
+    std::vector<std::pair<MineralType, MineralDropItemType>> drawn;
+    for (const Mineral& mineral : entry.mineralList) drawn.emplace_back(mineral.type, mineral.dropItem);
+    return drawn;
+  };
+  const auto rivals = [&] {
+    const REQUEST_ENTER_SURVIVAL enter{.enterHeroUID = start.clientInfo.deployHeroUIDs.at(0)};
+    const auto entry = client.Ask<RESULT_ENTER_SURVIVAL>(enter);
+    std::vector<int64_t> drawn(entry.getableHeroUIDList.begin(), entry.getableHeroUIDList.end());
+    drawn.push_back(0);
+    for (const auto& [uid, name] : entry.userNameMap) drawn.push_back(uid);
+    return drawn;
+  };
+  const auto eliteRival = [&] {
+    return client.Ask<RESULT_ENTER_ELITE_ARENA>(REQUEST_ENTER_ELITE_ARENA{}).eliteArenaUserInfo.userUID;
+  };
+  const auto retakes = [&](auto draw, int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+      SCOPED_TRACE(round);
+      const auto drawn = draw();
+      client.SignIn();
+      EXPECT_EQ(draw(), drawn);
+      Acknowledge(client);
+    }
+  };
+  retakes(deposits, 2);
+  retakes(rivals, 6);
+  retakes(eliteRival, 8);
+}
+
+// A continue is charged when it is bought. One whose answer the client never took comes back at the sign-in, and the
+// run ends at the fall that it was bought for; one that the client took is paid once, also when its word comes after
+// the sign-in, or when the run is won after all.
+TEST_F(LostEntries, AContinueNeverHadCostsNothingAndOneHadIsPaidOnce) {
+  const REQUEST_ENTER_SURVIVAL enter{.enterHeroUID = start.clientInfo.deployHeroUIDs.at(0)};
+  const int before = client.SignIn().clientInfo.crystal;
+  const auto buy = [&] {
+    client.Ask<RESULT_ENTER_SURVIVAL>(enter);
+    Acknowledge(client);
+    return before - client.Ask<RESULT_CONTINUE_SURVIVAL>(REQUEST_CONTINUE_SURVIVAL{}).remainCrystal;
+  };
+  const auto crystals = [&] { return client.SignIn().clientInfo.crystal; };
+  const int price = buy();
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(crystals(), before);
+  EXPECT_EQ(crystals(), before);
+  client.Ask<RESULT_END_SURVIVAL>(REQUEST_END_SURVIVAL{.isWin = false});
+  EXPECT_EQ(crystals(), before);
+
+  buy();
+  Acknowledge(client);
+  EXPECT_EQ(crystals(), before - price);
+  client.Ask<RESULT_END_SURVIVAL>(REQUEST_END_SURVIVAL{.isWin = false});
+
+  buy();
+  EXPECT_EQ(crystals(), before - price);
+  Acknowledge(client);
+  Acknowledge(client);
+  EXPECT_EQ(crystals(), before - 2 * price);
+  client.Ask<RESULT_END_SURVIVAL>(REQUEST_END_SURVIVAL{.isWin = false});
+
+  buy();
+  EXPECT_EQ(crystals(), before - 2 * price);
+  EXPECT_TRUE(client.Ask<RESULT_END_SURVIVAL>(REQUEST_END_SURVIVAL{.isWin = true}).isWin);
+  EXPECT_EQ(crystals(), before - 3 * price);
+}
+
+// The guild waits between its dungeon's battles, but the retake of an entry whose answer was lost is that battle.
+TEST_F(LostEntries, AGuildDungeonEntryLostIsEnteredAgainAndOneLeftWaits) {
+  client.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owls"});
+  const REQUEST_GUILD_DUNGEON_ENTER enter{.dungeonID = 1};
+  client.Ask<RESULT_GUILD_DUNGEON_ENTER>(enter);
+  client.SignIn();
+  client.Ask<RESULT_GUILD_DUNGEON_ENTER>(enter);
+  Acknowledge(client);
+  client.SignIn();
+  EXPECT_EQ(client.RefusalOf(enter), ErrorCode::INVALID_TIME);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// The battle that an account has entered and not ended, which every mode's entry and end go through: what its entry
+// took, whether the player can have seen it, and what becomes of it when it is entered again or left.
+//
+// The client says that it holds a battle: as soon as it has taken the answer of an entry, or of a purchase within the
+// battle, it reports a play time of nothing (profile.cpp), which comes after the sign-in if its connection broke first.
+// - An entry that the client never acknowledged may be one whose answer was lost, once its account signs in again.
+//   Entering the same battle again on that day takes it up: the very battle that the entry drew, at no second cost, and
+//   only once. Another battle in its place first gives back what it took.
+// - A battle that the client acknowledged, or one that no sign-in followed, may have been fought: its cost is spent.
+//   If it is never ended, it was left: another battle in its place gives nothing back, and an arena fight so left
+//   counts as lost.
+// - A purchase that the client never acknowledged is given back at the sign-in. The client ends a battle whose
+//   purchase it never had as if it was refused; one that comes to more was had after all, and is paid for once.
+// A sign-in settles no battle: a client that only reconnected may still be fighting it, and its end counts.
+#include "sandbox/run.hpp"
+
+#include "sandbox/guild.hpp"
+#include "sandbox/player.hpp"
+
+namespace Sandbox {
+namespace {
+
+// Whether the account has signed in since its run began, and its entry was not acknowledged. It lies beside the
+// account, whose stored form it leaves alone.
+struct UnheardRun {
+  static constexpr char kind[] = "unheard run";
+  bool isUnheard = false;
+  WIRE_FIELDS(isUnheard)
+};
+
+// What the run that has not ended took at its entry, kept beside the account in the same way. A run begun before
+// these were kept has none: it took nothing that can be told, and began at the account's last play.
+struct RunCost {
+  static constexpr char kind[] = "run cost";
+  SYSTEMTIME enteredAt;
+  EntryCost cost;
+  bool isGivenBack = false;
+  WIRE_FIELDS(enteredAt, cost, isGivenBack)
+};
+
+// What the client has said of the run. A run of an account stored before it was kept counts as never acknowledged.
+struct RunHearing {
+  static constexpr char kind[] = "run hearing";
+  bool isHeard = false;
+  bool isRetaken = false;
+  WIRE_FIELDS(isHeard, isRetaken)
+};
+
+struct RunPurchase {
+  static constexpr char kind[] = "run purchase";
+  int32_t crystals = 0;
+  bool isHeard = false;
+  bool isGivenBack = false;
+  WIRE_FIELDS(crystals, isHeard, isGivenBack)
+};
+
+// A bar that has filled again meanwhile holds no more than it can, and one above it keeps what it has.
+void Raise(int32_t& points, int amount, int most) { points = std::max(points, std::min(points + amount, most)); }
+
+void Lower(int32_t& count, int amount) { count = std::max(count - amount, 0); }
+
+}  // namespace
+
+bool Player::TakesUpRun(Mode mode, int id) {
+  return IsUnheard(mode, id) && IsRunOfToday() && !State<RunHearing>().isRetaken;
+}
+
+bool Player::BeginRun(Mode mode, int id, EntryCost cost, bool isSameDraw) {
+  const bool isTakenUp = isSameDraw && TakesUpRun(mode, id);
+  if (isTakenUp) {
+    State<RunHearing>() = {.isRetaken = true};
+  } else {
+    SettleReplacedRun();
+    State<RunCost>() = {.enteredAt = realm.now, .cost = cost};
+    State<RunHearing>() = {};
+  }
+  State<RunPurchase>() = {};
+  State<UnheardRun>().isUnheard = false;
+  runMode = mode;
+  runID = id;
+  clientInfo.lastGamePlayTime = realm.now;
+  return isTakenUp;
+}
+
+// Nothing is given back here, whatever the day: the battle may still be fought, by a client that only reconnected, and
+// its end counts. What it took comes back when another entry takes its place, which ends it.
+void Player::MarkRunUnheard() {
+  if (runMode == Mode::None) return;
+  GiveBackUnheardPurchase();
+  if (!State<RunHearing>().isHeard) State<UnheardRun>().isUnheard = true;
+}
+
+// A purchase heard of after the sign-in that gave it back was had after all.
+void Player::HearRun() {
+  if (runMode == Mode::None) return;
+  State<RunHearing>().isHeard = true;
+  State<UnheardRun>().isUnheard = false;
+  RunPurchase& purchase = State<RunPurchase>();
+  if (purchase.crystals == 0 || std::exchange(purchase.isHeard, true)) return;
+  PayForRunPurchase();
+}
+
+// One of an earlier day is not taken up, but an entry to it opens it again first.
+int Player::UnheardRaid() { return IsUnheard(Mode::Raid, runID) ? runID : 0; }
+
+int Player::EndRun(Mode mode) {
+  Require(runMode == mode, ErrorCode::NO_PLAYING_CONTENTS);
+  runMode = Mode::None;
+  return std::exchange(runID, 0);
+}
+
+void Player::PayWithinRun(int crystals) {
+  SpendCrystal(crystals);
+  State<RunPurchase>() = {.crystals = crystals};
+}
+
+bool Player::PayForRunPurchase() {
+  RunPurchase& purchase = State<RunPurchase>();
+  if (!purchase.isGivenBack) return true;
+  if (clientInfo.crystal < purchase.crystals) return false;
+  SpendCrystal(purchase.crystals);
+  purchase.isGivenBack = false;
+  return true;
+}
+
+bool Player::IsUnheard(Mode mode, int id) {
+  return runMode != Mode::None && runMode == mode && runID == id && State<UnheardRun>().isUnheard;
+}
+
+bool Player::IsRunOfToday() {
+  // An unset date reads as a moment long past, which would put a run of today on an earlier day.
+  const SYSTEMTIME& enteredAt = State<RunCost>().enteredAt;
+  const bool isKept = enteredAt != SYSTEMTIME() && enteredAt.ReadDateTime();
+  return realm.IsToday(isKept ? enteredAt : clientInfo.lastGamePlayTime);
+}
+
+// The run that another entry replaces ends here. One whose entry the player may never have seen gives back what it
+// took; any other was left. A fight left on an earlier day belongs to a season that has ended.
+void Player::SettleReplacedRun() {
+  if (runMode == Mode::None) return;
+  if (State<UnheardRun>().isUnheard) return GiveBackUnheardRun();
+  if ((runMode == Mode::Arena || runMode == Mode::EliteArena) && IsRunOfToday()) CountLeftFightLost(*this, runMode);
+}
+
+// Once only, and only for a run that the player may never have seen.
+void Player::GiveBackUnheardRun() {
+  if (!std::exchange(State<UnheardRun>().isUnheard, false) || runMode == Mode::None) return;
+  RunCost& run = State<RunCost>();
+  if (std::exchange(run.isGivenBack, true)) return;
+  // The raid is open again, unless a later clear has opened another in its place.
+  if (runMode == Mode::Raid && openRaidID == 0) openRaidID = runID;
+  // Stamina may stand above the bar, as rewards leave it; the defence's may not.
+  if (runMode == Mode::Defender) {
+    Raise(defenderInfo.stamina, run.cost.stamina, MAX_DEFENDER_STAMINA);
+  } else {
+    AddStamina(run.cost.stamina);
+  }
+  // The counts of an earlier day, and the rounds and seasons that ended at its midnight, have started afresh.
+  if (IsRunOfToday()) GiveBackPlays(run.cost.plays);
+}
+
+void Player::GiveBackPlays(int plays) {
+  switch (runMode) {
+    case Mode::Stage:
+      if (stages.contains(runID)) Lower(stages[runID].todayPlayCount, plays);
+      break;
+    case Mode::Mine:
+      if (mines.contains(runID)) Lower(mines[runID].todayPlayCount, plays);
+      break;
+    case Mode::Arena: Raise(arenaInfo.Stamina, plays, MAX_ARENA_STAMINA); break;
+    case Mode::EliteArena: Raise(eliteArenaInfo.Stamina, plays, MAX_ELITE_ARENA_STAMINA); break;
+    case Mode::GuildWar: Lower(State<Duty>().playCount, plays); break;
+    default: break;
+  }
+}
+
+void Player::GiveBackUnheardPurchase() {
+  RunPurchase& purchase = State<RunPurchase>();
+  if (purchase.crystals == 0 || purchase.isHeard || std::exchange(purchase.isGivenBack, true)) return;
+  AddCrystal(purchase.crystals);
+}
+
+}  // namespace Sandbox
