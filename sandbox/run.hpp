@@ -9,6 +9,6 @@ namespace Sandbox {
 class Player;
 
 // The arenas count a fight that was left as lost, for the attacker's score and the defender's record (arenas.cpp).
-void CountLeftFightLost(Player& attacker, Mode ladder);
+void CountLeftFightLost(Player& attacker, Definition::Mode ladder);
 
 }  // namespace Sandbox

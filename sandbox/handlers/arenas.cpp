@@ -2,8 +2,8 @@
 #include "base/numbers.hpp"
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/rivals.hpp"
-#include "sandbox/run.hpp"
 #include "sandbox/routes.hpp"
+#include "sandbox/run.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/elite_arena.hpp"
 
@@ -310,7 +310,9 @@ RESULT_ENTER_ELITE_ARENA EnterEliteArena(Player& player, const REQUEST_ENTER_ELI
     opponent = drawn.empty() ? nullptr : drawn.front();
   }
   BeginFight<EliteArena>(player, opponent);
-  return {.isSuccess = true, .Stamina = player.eliteArenaInfo.Stamina, .eliteArenaUserInfo = AsOpponent<EliteArena>(*opponent)};
+  return {.isSuccess = true,
+          .Stamina = player.eliteArenaInfo.Stamina,
+          .eliteArenaUserInfo = AsOpponent<EliteArena>(*opponent)};
 }
 
 template <class Ladder>

@@ -55,6 +55,8 @@ TEST_F(Requests, AStageRunTakesTheServersStaminaAndReportsHowFarItCame) {
   RequestEnterStage(31001);
   Serve<REQUEST_ENTER_STAGE>(
       RESULT_ENTER_STAGE{.enterStageID = 31001, .hpWeight = 2, .Stamina = 500, .stageInfo = {.stageID = 31001}});
+  // The server hears that the battle is the player's.
+  EXPECT_EQ(server.Read<REQUEST_SEND_PLAY_TIME>().addPlayTime, 0);
   EXPECT_EQ(GlobalMethod::Stamina(), 500);
   EXPECT_EQ(context().stageHpWeight, 2);
   EXPECT_EQ(context().mode, Mode::Stage);

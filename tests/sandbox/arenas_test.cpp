@@ -149,9 +149,9 @@ TEST_F(Arenas, AFightLeftCountsAsLostForBothSides) {
   EXPECT_EQ(elite.LoseCount, 1);
   EXPECT_EQ(elite.Stamina, 8);
   const auto log = client.Ask<RESULT_ELITE_ARENA_BATTLE_LOG>(REQUEST_ELITE_ARENA_BATTLE_LOG{}).latestBattleInfoList;
-  EXPECT_THAT(log, testing::ElementsAre(testing::AllOf(
-                       testing::Field(&VsUserInfo::vsResult, VsResult::Defeat),
-                       testing::Field(&VsUserInfo::userUID, entry.eliteArenaUserInfo.userUID))));
+  EXPECT_THAT(log, testing::ElementsAre(
+                       testing::AllOf(testing::Field(&VsUserInfo::vsResult, VsResult::Defeat),
+                                      testing::Field(&VsUserInfo::userUID, entry.eliteArenaUserInfo.userUID))));
 }
 
 }  // namespace

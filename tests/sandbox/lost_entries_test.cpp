@@ -4,6 +4,7 @@
 #include "wire/messages/decks.hpp"
 #include "wire/messages/elite_arena.hpp"
 #include "wire/messages/guild.hpp"
+#include "wire/messages/guild_dungeon.hpp"
 #include "wire/messages/guild_war.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/profile.hpp"
