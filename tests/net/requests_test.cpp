@@ -95,11 +95,13 @@ TEST_F(Requests, ARaidsCostIsTakenOnTheClientAndOnlyAClearIsRecorded) {
   RequestEnterBossRaid(raid.raidID);
   Serve<REQUEST_ENTER_BOSS_RAID>(
       RESULT_ENTER_BOSS_RAID{.BossRaidID = raid.raidID, .LastStaminaChargeTime = Now(), .Stamina = 40});
+  server.Read<REQUEST_SEND_PLAY_TIME>();
   EXPECT_EQ(GlobalMethod::Stamina(), 32);
   // A stamina from the far end of an int stays there, rather than wrapping round.
   RequestEnterBossRaid(raid.raidID);
   Serve<REQUEST_ENTER_BOSS_RAID>(RESULT_ENTER_BOSS_RAID{
       .BossRaidID = raid.raidID, .LastStaminaChargeTime = Now(), .Stamina = std::numeric_limits<int32_t>::min()});
+  server.Read<REQUEST_SEND_PLAY_TIME>();
   EXPECT_EQ(GlobalMethod::Stamina(), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(context().stageAttWeight, tables().MonsterStatAttributeMap(raid.monsterStatLv).addAtk);
 
@@ -181,6 +183,7 @@ TEST_F(Requests, SurvivalColoursThreeRivalsAndRanksThePlayerByScore) {
   RequestEnterSurvival(9);
   Serve<REQUEST_ENTER_SURVIVAL>(
       RESULT_ENTER_SURVIVAL{.enterHeroUID = 9, .userNameMap = {{4, "a"}, {3, "b"}, {2, "c"}, {1, "d"}}});
+  server.Read<REQUEST_SEND_PLAY_TIME>();
   EXPECT_EQ(context().monsterStatLv, 12);
   EXPECT_EQ(client().vsUserNameMap.at(3).colorCode, "#AD5AC5FF");
   EXPECT_EQ(client().vsUserNameMap.at(1).colorCode, "");
@@ -192,6 +195,14 @@ TEST_F(Requests, SurvivalColoursThreeRivalsAndRanksThePlayerByScore) {
   };
   EXPECT_THAT(standing({{1, 30}, {2, 50}, {9, 40}}), Pair(2, 40));
   EXPECT_THAT(standing({{1, 30}, {2, 0}}), Pair(3, 0));
+}
+
+// The server gives a continue back at the next sign-in unless it hears that the player had it.
+TEST_F(Requests, AContinueTakenIsToldToTheServer) {
+  RequestContinueSurvival();
+  Serve<REQUEST_CONTINUE_SURVIVAL>(RESULT_CONTINUE_SURVIVAL{.remainCrystal = 5});
+  EXPECT_EQ(GlobalMethod::Crystal(), 5);
+  EXPECT_EQ(server.Read<REQUEST_SEND_PLAY_TIME>().addPlayTime, 0);
 }
 
 TEST_F(Requests, EquippingSwapsTheItemInItsSlotAndSkipsSlotsThatDoNotExist) {
