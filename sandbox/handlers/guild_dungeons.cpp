@@ -122,6 +122,16 @@ RESULT_GUILD_DUNGEON_RESULT End(Player& player, const REQUEST_GUILD_DUNGEON_RESU
 
 }  // namespace
 
+void AddNamedInDungeons(Realm& realm, std::set<int64_t>& named) {
+  for (const GuildDungeonAttribute& dungeon : realm.tables.guildDungeonAttributes) {
+    if (!realm.Has<Round>(dungeon.id)) continue;
+    const Round& round = realm.State<Round>(dungeon.id);
+    named.insert(round.lastWinnerUID);
+    for (const auto& [uid, score] : round.standings.scores) named.insert(uid);
+    for (const auto& [uid, time] : round.lastPlays) named.insert(uid);
+  }
+}
+
 void AddGuildDungeonRoutes(Routes& routes) {
   routes.Add(ListDungeons);
   routes.Add(TellDungeon);

@@ -190,6 +190,53 @@ TEST_F(OwnGuild, TheLastMemberTakesTheGuildAlong) {
   EXPECT_EQ(guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "owls"}).isSuccess, 0);
 }
 
+TEST_F(OwnGuild, AnInvitationThatAFullMailboxCannotTakeIsRefusedToTheInviter) {
+  const auto fill = [&] {
+    sandbox.Edit([&](Realm& realm) {
+      Player& guestsAccount = *realm.FindPlayer(guestUID);
+      while (guestsAccount.mails.size() < mailboxSize) {
+        const int64_t uid = realm.NewUID();
+        guestsAccount.mails[uid] = {.uID = uid, .mailType = MailType::Operator, .titleText = "WelcomeTitle"};
+      }
+    });
+  };
+  const REQUEST_GUILD_INVITE invitation{.targetUserUID = guestUID};
+  SetJoinRule(GuildJoinType::Invite);
+  fill();
+  EXPECT_EQ(client.RefusalOf(invitation), forbidden);
+  EXPECT_EQ(GuestJoins(true), 0) << "an invitation that never came lets nobody in";
+
+  sandbox.Edit([&](Realm& realm) {
+    auto& mails = realm.FindPlayer(guestUID)->mails;
+    mails.erase(mails.begin());
+  });
+  client.Ask<RESULT_GUILD_INVITE>(invitation);
+  guest.Receive<SEND_MAIL>();
+  fill();
+  client.Ask<RESULT_GUILD_INVITE>(invitation);  // the invitation is there already
+  EXPECT_EQ(GuestJoins(true), 1);
+}
+
+TEST_F(OwnGuild, FoundingGoesOnPastTheTopOfTheCountWithANumberThatNothingNamesToday) {
+  const auto found = [&](const char* name) {
+    return guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = name}).guildUID;
+  };
+  const auto leave = [&] { guest.Ask<RESULT_GUILD_PERMISSION>(Order(Change::UnJoin, guestUID)); };
+  // Both are dissolved, but today's war still counts what one of them scored.
+  const int64_t moles = found("Moles");
+  guest.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = 2});
+  guest.Ask<RESULT_END_GUILD_WAR>(REQUEST_END_GUILD_WAR{.isWin = true, .killCount = 5});
+  leave();
+  const int64_t voles = found("Voles");
+  leave();
+
+  sandbox.Edit([](Realm& realm) { realm.State<GuildCounter>().lastUID = std::numeric_limits<int16_t>::max(); });
+  const int64_t newts = found("Newts");
+  EXPECT_EQ(newts, voles) << "the first number that neither a guild holds nor the war names, moles being " << moles;
+  leave();
+  EXPECT_GT(found("Toads"), newts);
+}
+
 TEST_F(OwnGuild, ATileBeyondTheAccountsReachCannotBeEntered) {
   const auto map = client.Ask<RESULT_GUILD_WAR_TILE_LIST>(REQUEST_GUILD_WAR_TILE_LIST{}).guildWarTileInfoMap;
   int32_t within = 0, beyond = 0;
