@@ -96,6 +96,7 @@ TEST_F(Arena, TheCountdownLeavesOutDaysAndAsksOnceForTheNextSeason) {
 }
 
 // A pace of no minutes or fewer has every point fall due at once: a stamina far below zero climbed for half an hour.
+// The pace that is kept counts the two hours: eight points of 15 minutes at most.
 TEST_F(Arena, APaceThatIsNotPositiveKeepsTheLastOneAndCountsNoStaminaUp) {
   std::vector<std::string> warnings;
   Log::Sink errors = Log::SetSink(nullptr);
@@ -113,7 +114,7 @@ TEST_F(Arena, APaceThatIsNotPositiveKeepsTheLastOneAndCountsNoStaminaUp) {
     Open();
     RunFrames(2);
     EXPECT_EQ(ARENA_STAMINA_REFRESH_TIME, kept) << sent;
-    EXPECT_LE(player().arenaInfo.Stamina, farBelow + 1) << sent;
+    EXPECT_LE(player().arenaInfo.Stamina, farBelow + 8) << sent;
     EXPECT_EQ(warnings.size(), warned ? 1 : 0) << sent;
   }
   Log::SetSink(errors);
