@@ -123,7 +123,7 @@ TEST_F(Texts, EveryMailThatTheSandboxSendsReadsInWords) {
       mail(Guild, 7, "", "Wolves&12"),
       mail(Guild, 20, "GuildDungeonRewardTitle", "Goblin Den"),
   };
-  std::map<std::string, std::vector<std::string>> read;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> read;
   for (const char* language : {"English", "Korean"}) {
     Language::Select(language);
     for (const MsgStruct::MailInfo& each : mails) {
@@ -136,7 +136,7 @@ TEST_F(Texts, EveryMailThatTheSandboxSendsReadsInWords) {
             << language << ", mail " << static_cast<int>(each.mailType) << "/" << each.evenID;
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("/"))) << language;
       }
-      read[language].push_back(title + "|" + content);
+      read[language].emplace_back(title, content);
     }
   }
   for (size_t i = 0; i < mails.size(); ++i) EXPECT_NE(read["English"][i], read["Korean"][i]);
