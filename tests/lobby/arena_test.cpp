@@ -121,6 +121,16 @@ TEST_F(Arena, APaceThatIsNotPositiveKeepsTheLastOneAndCountsNoStaminaUp) {
   ARENA_STAMINA_REFRESH_TIME = before;
 }
 
+// A laptop that slept with the window open: each whole period of the jump brings a play, as the server counts them.
+TEST_F(Arena, AnOpenWindowShowsThePlaysOfAJumpOfTheClock) {
+  info.arenaInfo.Stamina = 1;
+  GlobalMethod::instance->lastArenaStaminaChargeTime = ServerMessage::Now();
+  Open();
+  clockStart = clockStart.AddMinutes(30);
+  RunSeconds(1.1f);
+  EXPECT_THAT(ArenaInfoWindow::instance->node().Search("PlayCount")->Get<Label>()->text(), HasSubstr("4/5"));
+}
+
 TEST_F(Arena, AFightNeedsAPlayAndAChargeTenCrystals) {
   info.arenaInfo.Stamina = 0;
   GlobalMethod::instance->lastArenaStaminaChargeTime = ServerMessage::Now();
