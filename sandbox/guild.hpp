@@ -63,7 +63,10 @@ struct Duty {
   WIRE_FIELDS(playCount, unclaimedTileIDs)
 };
 
-// The numbers of guilds that this round of the war or of a guild dungeon names, dissolved guilds' among them.
+// A dissolved guild's scores and plays leave the day's war and guild dungeons, which rank live guilds only.
+void StrikeFromWar(Realm& realm, int64_t guildUID);
+void StrikeFromDungeons(Realm& realm, int64_t guildUID);
+// The numbers that they still name: tiles' holders, dungeons' last winners, and what older versions left.
 void AddNamedAtWar(Realm& realm, std::set<int64_t>& named);
 void AddNamedInDungeons(Realm& realm, std::set<int64_t>& named);
 

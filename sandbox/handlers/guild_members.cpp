@@ -131,6 +131,9 @@ void Leave(Player& player) {
   for (int64_t uid : std::vector<int64_t>(guild.rosterUIDs)) {
     Impose(guild, *realm.FindPlayer(uid), Change::RefuseJoin, Rank::UnJoin);
   }
+  // Its number may serve a new guild, which is to start from nothing.
+  StrikeFromWar(realm, guild.info.uid);
+  StrikeFromDungeons(realm, guild.info.uid);
   realm.Erase<Guild>(guild.info.uid);
 }
 

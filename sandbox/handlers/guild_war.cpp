@@ -221,6 +221,12 @@ RESULT_GUILD_WAR_REWARD Claim(Player& player, const REQUEST_GUILD_WAR_REWARD&) {
 
 }  // namespace
 
+void StrikeFromWar(Realm& realm, int64_t guildUID) {
+  if (!realm.Has<War>()) return;
+  War& war = realm.State<War>();
+  for (auto tile = war.tiles.begin(); tile != war.tiles.end(); ++tile) tile.value().standings.scores.erase(guildUID);
+}
+
 void AddNamedAtWar(Realm& realm, std::set<int64_t>& named) {
   if (!realm.Has<War>()) return;
   for (const auto& [tileUID, tile] : realm.State<War>().tiles) {

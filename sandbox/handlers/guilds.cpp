@@ -19,8 +19,8 @@ constexpr int foundedNameIsTaken = -1;
 constexpr int editedNameIsTaken = -2;
 
 // Founding goes on for as long as a number is free: past the top the count starts again from the bottom, and takes
-// the numbers of dissolved guilds, but none that the war or a dungeon still names this round, so that a new guild
-// inherits no scores, tiles or plays of an old one. Invitations are safe: each guild keeps its own list.
+// the numbers of dissolved guilds, but none that the war or a dungeon still names, so that a new guild inherits no
+// tile or prize of an old one. Invitations are safe: each guild keeps its own list.
 int16_t FreeGuildNumber(Realm& realm) {
   std::set<int64_t> named;
   AddNamedAtWar(realm, named);

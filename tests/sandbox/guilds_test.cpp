@@ -217,22 +217,38 @@ TEST_F(OwnGuild, AnInvitationThatAFullMailboxCannotTakeIsRefusedToTheInviter) {
   EXPECT_EQ(GuestJoins(true), 1);
 }
 
-TEST_F(OwnGuild, FoundingGoesOnPastTheTopOfTheCountWithANumberThatNothingNamesToday) {
+TEST_F(OwnGuild, FoundingGoesOnPastTheTopOfTheCountWithNumbersThatCarryNothingOver) {
   const auto found = [&](const char* name) {
     return guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = name}).guildUID;
   };
   const auto leave = [&] { guest.Ask<RESULT_GUILD_PERMISSION>(Order(Change::UnJoin, guestUID)); };
-  // Both are dissolved, but today's war still counts what one of them scored.
+  const auto fight = [&](int16_t tileUID) {
+    guest.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = tileUID});
+    guest.Ask<RESULT_END_GUILD_WAR>(REQUEST_END_GUILD_WAR{.isWin = true, .killCount = 500});
+  };
+  const REQUEST_GUILD_DUNGEON_ENTER dungeon{.dungeonID = 1};
+
+  // Moles holds a tile for the day, and the map still shows its number once it is dissolved.
   const int64_t moles = found("Moles");
-  guest.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = 2});
-  guest.Ask<RESULT_END_GUILD_WAR>(REQUEST_END_GUILD_WAR{.isWin = true, .killCount = 5});
+  fight(1);
+  sandbox.SetClock(mondayNoon.AddHours(12));
+  EXPECT_EQ(
+      guest.AskPast<RESULT_GUILD_WAR_TILE_LIST>(REQUEST_GUILD_WAR_TILE_LIST{}).guildWarTileInfoMap.at(1).ownerGuildUID,
+      moles);
   leave();
+  // Voles scores on a tile and plays a dungeon, which locks it for a while; what it did leaves with it.
   const int64_t voles = found("Voles");
+  fight(2);
+  guest.Ask<RESULT_GUILD_DUNGEON_ENTER>(dungeon);
+  guest.Ask<RESULT_GUILD_DUNGEON_RESULT>(REQUEST_GUILD_DUNGEON_RESULT{.killCount = 10});
   leave();
 
   sandbox.Edit([](Realm& realm) { realm.State<GuildCounter>().lastUID = std::numeric_limits<int16_t>::max(); });
   const int64_t newts = found("Newts");
-  EXPECT_EQ(newts, voles) << "the first number that neither a guild holds nor the war names, moles being " << moles;
+  EXPECT_EQ(newts, voles) << "the first number that neither a guild holds nor the map shows, " << moles << "'s being";
+  const auto scores = client.Ask<RESULT_GUILD_WAR_RANK>(REQUEST_GUILD_WAR_RANK{.tileUID = 2}).tileGuildScoreMap;
+  EXPECT_EQ(ValueOr(scores, newts).score, 0);
+  guest.Ask<RESULT_GUILD_DUNGEON_ENTER>(dungeon);
   leave();
   EXPECT_GT(found("Toads"), newts);
 }
