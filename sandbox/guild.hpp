@@ -1,6 +1,8 @@
 // A guild, and the changes of membership that its features share.
 #pragma once
 
+#include <set>
+
 #include "sandbox/player.hpp"
 
 namespace Sandbox {
@@ -13,6 +15,13 @@ struct Guild {
   WireList<int64_t> rosterUIDs = wireEmpty;  // members and applicants, longest-standing first
   WireList<int64_t> invitedUIDs = wireEmpty;
   WIRE_FIELDS(info, rosterUIDs, invitedUIDs)
+};
+
+// The war's records carry a guild's uid in 16 bits, so guilds have a count of their own.
+struct GuildCounter {
+  static constexpr char kind[] = "guild counter";
+  int16_t lastUID = 0;
+  WIRE_FIELDS(lastUID)
 };
 
 // Oldest first.
@@ -53,6 +62,13 @@ struct Duty {
   WireList<int16_t> unclaimedTileIDs = wireEmpty;
   WIRE_FIELDS(playCount, unclaimedTileIDs)
 };
+
+// A dissolved guild's scores and plays leave the day's war and guild dungeons, which rank live guilds only.
+void StrikeFromWar(Realm& realm, int64_t guildUID);
+void StrikeFromDungeons(Realm& realm, int64_t guildUID);
+// The numbers that they still name: tiles' holders, dungeons' last winners, and what older versions left.
+void AddNamedAtWar(Realm& realm, std::set<int64_t>& named);
+void AddNamedInDungeons(Realm& realm, std::set<int64_t>& named);
 
 // The guilds that bots lead, which score a little in every round.
 std::vector<Guild*> BotGuilds(Realm& realm);

@@ -124,6 +124,25 @@ RESULT_GUILD_DUNGEON_RESULT End(Player& player, const REQUEST_GUILD_DUNGEON_RESU
 
 }  // namespace
 
+void StrikeFromDungeons(Realm& realm, int64_t guildUID) {
+  for (const GuildDungeonAttribute& dungeon : realm.tables.guildDungeonAttributes) {
+    if (!realm.Has<Round>(dungeon.id)) continue;
+    Round& round = realm.State<Round>(dungeon.id);
+    round.standings.scores.erase(guildUID);
+    round.lastPlays.erase(guildUID);
+  }
+}
+
+void AddNamedInDungeons(Realm& realm, std::set<int64_t>& named) {
+  for (const GuildDungeonAttribute& dungeon : realm.tables.guildDungeonAttributes) {
+    if (!realm.Has<Round>(dungeon.id)) continue;
+    const Round& round = realm.State<Round>(dungeon.id);
+    named.insert(round.lastWinnerUID);
+    for (const auto& [uid, score] : round.standings.scores) named.insert(uid);
+    for (const auto& [uid, time] : round.lastPlays) named.insert(uid);
+  }
+}
+
 void AddGuildDungeonRoutes(Routes& routes) {
   routes.Add(ListDungeons);
   routes.Add(TellDungeon);

@@ -83,15 +83,19 @@ RESULT_GUILD_INVITE Invite(Player& player, const REQUEST_GUILD_INVITE& request) 
     return {};
   }
 
+  // One invitation from a guild is enough, whatever the guild has been called since. A full mailbox takes no new one,
+  // and the inviter is refused as a letter's writer is.
+  const auto isFromGuild = [&](const auto& entry) { return IsInvitationFrom(entry.second, guild); };
+  const bool isInvitedAlready = std::ranges::any_of(guest->mails, isFromGuild);
+  Require(isInvitedAlready || guest->mails.size() < mailboxSize, ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+
   if (std::ranges::count(guild.invitedUIDs, guest->UID()) == 0) {
     guild.invitedUIDs.push_back(guest->UID());
     if (guild.invitedUIDs.size() > openInvitations) {
       guild.invitedUIDs.erase(guild.invitedUIDs.begin(), guild.invitedUIDs.end() - openInvitations);
     }
   }
-  // One invitation from a guild is enough, whatever the guild has been called since.
-  const auto isFromGuild = [&](const auto& entry) { return IsInvitationFrom(entry.second, guild); };
-  if (std::ranges::none_of(guest->mails, isFromGuild)) {
+  if (!isInvitedAlready) {
     SendGuildMail(*guest, Change::Invite, fmt::format("{}&{}", std::string(guild.info.nickname), guild.info.uid));
   }
   return {};
@@ -127,6 +131,9 @@ void Leave(Player& player) {
   for (int64_t uid : std::vector<int64_t>(guild.rosterUIDs)) {
     Impose(guild, *realm.FindPlayer(uid), Change::RefuseJoin, Rank::UnJoin);
   }
+  // Its number may serve a new guild, which is to start from nothing.
+  StrikeFromWar(realm, guild.info.uid);
+  StrikeFromDungeons(realm, guild.info.uid);
   realm.Erase<Guild>(guild.info.uid);
 }
 

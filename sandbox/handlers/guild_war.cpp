@@ -220,6 +220,20 @@ RESULT_GUILD_WAR_REWARD Claim(Player& player, const REQUEST_GUILD_WAR_REWARD&) {
 
 }  // namespace
 
+void StrikeFromWar(Realm& realm, int64_t guildUID) {
+  if (!realm.Has<War>()) return;
+  War& war = realm.State<War>();
+  for (auto tile = war.tiles.begin(); tile != war.tiles.end(); ++tile) tile.value().standings.scores.erase(guildUID);
+}
+
+void AddNamedAtWar(Realm& realm, std::set<int64_t>& named) {
+  if (!realm.Has<War>()) return;
+  for (const auto& [tileUID, tile] : realm.State<War>().tiles) {
+    named.insert(tile.info.ownerGuildUID);
+    for (const auto& [uid, score] : tile.standings.scores) named.insert(uid);
+  }
+}
+
 void AddGuildWarRoutes(Routes& routes) {
   routes.Add(TellDuty);
   routes.Add(ListTiles);

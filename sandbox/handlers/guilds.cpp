@@ -18,19 +18,27 @@ constexpr int maxNameLength = 30;
 constexpr int foundedNameIsTaken = -1;
 constexpr int editedNameIsTaken = -2;
 
-// The war's records carry a guild's uid in 16 bits, so guilds have a count of their own.
-struct GuildCounter {
-  static constexpr char kind[] = "guild counter";
-  int16_t lastUID = 0;
-  WIRE_FIELDS(lastUID)
-};
+// Founding goes on for as long as a number is free: past the top the count starts again from the bottom, and takes
+// the numbers of dissolved guilds, but none that the war or a dungeon still names, so that a new guild inherits no
+// tile or prize of an old one. Invitations are safe: each guild keeps its own list.
+int16_t FreeGuildNumber(Realm& realm) {
+  std::set<int64_t> named;
+  AddNamedAtWar(realm, named);
+  AddNamedInDungeons(realm, named);
+  constexpr int top = std::numeric_limits<int16_t>::max();
+  int16_t& lastUID = realm.State<GuildCounter>().lastUID;
+  for (int tried = 0; tried < top; ++tried) {
+    lastUID = static_cast<int16_t>(lastUID >= 1 && lastUID < top ? lastUID + 1 : 1);
+    if (!named.contains(lastUID) && !FindGuild(realm, lastUID)) return lastUID;
+  }
+  throw Refusal(ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+}
 
 Guild& AddGuild(Player& master, const GuildInfo& info) {
-  int16_t& lastUID = master.realm.State<GuildCounter>().lastUID;
-  Require(lastUID < std::numeric_limits<int16_t>::max(), ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
-  Guild& guild = master.realm.State<Guild>(++lastUID);
+  const int16_t uid = FreeGuildNumber(master.realm);
+  Guild& guild = master.realm.State<Guild>(uid);
   guild.info = info;
-  guild.info.uid = lastUID;
+  guild.info.uid = uid;
   SetRank(guild, master, Rank::GuildMaster);
   return guild;
 }

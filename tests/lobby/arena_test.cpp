@@ -96,6 +96,7 @@ TEST_F(Arena, TheCountdownLeavesOutDaysAndAsksOnceForTheNextSeason) {
 }
 
 // A pace of no minutes or fewer has every point fall due at once: a stamina far below zero climbed for half an hour.
+// The pace that is kept counts the two hours: eight points of 15 minutes at most.
 TEST_F(Arena, APaceThatIsNotPositiveKeepsTheLastOneAndCountsNoStaminaUp) {
   std::vector<std::string> warnings;
   Log::Sink errors = Log::SetSink(nullptr);
@@ -113,11 +114,21 @@ TEST_F(Arena, APaceThatIsNotPositiveKeepsTheLastOneAndCountsNoStaminaUp) {
     Open();
     RunFrames(2);
     EXPECT_EQ(ARENA_STAMINA_REFRESH_TIME, kept) << sent;
-    EXPECT_LE(player().arenaInfo.Stamina, farBelow + 1) << sent;
+    EXPECT_LE(player().arenaInfo.Stamina, farBelow + 8) << sent;
     EXPECT_EQ(warnings.size(), warned ? 1 : 0) << sent;
   }
   Log::SetSink(errors);
   ARENA_STAMINA_REFRESH_TIME = before;
+}
+
+// A laptop that slept with the window open: each whole period of the jump brings a play, as the server counts them.
+TEST_F(Arena, AnOpenWindowShowsThePlaysOfAJumpOfTheClock) {
+  info.arenaInfo.Stamina = 1;
+  GlobalMethod::instance->lastArenaStaminaChargeTime = ServerMessage::Now();
+  Open();
+  clockStart = clockStart.AddMinutes(30);
+  RunSeconds(1.1f);
+  EXPECT_THAT(ArenaInfoWindow::instance->node().Search("PlayCount")->Get<Label>()->text(), HasSubstr("4/5"));
 }
 
 TEST_F(Arena, AFightNeedsAPlayAndAChargeTenCrystals) {

@@ -190,6 +190,69 @@ TEST_F(OwnGuild, TheLastMemberTakesTheGuildAlong) {
   EXPECT_EQ(guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "owls"}).isSuccess, 0);
 }
 
+TEST_F(OwnGuild, AnInvitationThatAFullMailboxCannotTakeIsRefusedToTheInviter) {
+  const auto fill = [&] {
+    sandbox.Edit([&](Realm& realm) {
+      Player& guestsAccount = *realm.FindPlayer(guestUID);
+      while (guestsAccount.mails.size() < mailboxSize) {
+        const int64_t uid = realm.NewUID();
+        guestsAccount.mails[uid] = {.uID = uid, .mailType = MailType::Operator, .titleText = "WelcomeTitle"};
+      }
+    });
+  };
+  const REQUEST_GUILD_INVITE invitation{.targetUserUID = guestUID};
+  SetJoinRule(GuildJoinType::Invite);
+  fill();
+  EXPECT_EQ(client.RefusalOf(invitation), forbidden);
+  EXPECT_EQ(GuestJoins(true), 0) << "an invitation that never came lets nobody in";
+
+  sandbox.Edit([&](Realm& realm) {
+    auto& mails = realm.FindPlayer(guestUID)->mails;
+    mails.erase(mails.begin());
+  });
+  client.Ask<RESULT_GUILD_INVITE>(invitation);
+  guest.Receive<SEND_MAIL>();
+  fill();
+  client.Ask<RESULT_GUILD_INVITE>(invitation);  // the invitation is there already
+  EXPECT_EQ(GuestJoins(true), 1);
+}
+
+TEST_F(OwnGuild, FoundingGoesOnPastTheTopOfTheCountWithNumbersThatCarryNothingOver) {
+  const auto found = [&](const char* name) {
+    return guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = name}).guildUID;
+  };
+  const auto leave = [&] { guest.Ask<RESULT_GUILD_PERMISSION>(Order(Change::UnJoin, guestUID)); };
+  const auto fight = [&](int16_t tileUID) {
+    guest.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = tileUID});
+    guest.Ask<RESULT_END_GUILD_WAR>(REQUEST_END_GUILD_WAR{.isWin = true, .killCount = 500});
+  };
+  const REQUEST_GUILD_DUNGEON_ENTER dungeon{.dungeonID = 1};
+
+  // Moles holds a tile for the day, and the map still shows its number once it is dissolved.
+  const int64_t moles = found("Moles");
+  fight(1);
+  sandbox.SetClock(mondayNoon.AddHours(12));
+  EXPECT_EQ(
+      guest.AskPast<RESULT_GUILD_WAR_TILE_LIST>(REQUEST_GUILD_WAR_TILE_LIST{}).guildWarTileInfoMap.at(1).ownerGuildUID,
+      moles);
+  leave();
+  // Voles scores on a tile and plays a dungeon, which locks it for a while; what it did leaves with it.
+  const int64_t voles = found("Voles");
+  fight(2);
+  guest.Ask<RESULT_GUILD_DUNGEON_ENTER>(dungeon);
+  guest.Ask<RESULT_GUILD_DUNGEON_RESULT>(REQUEST_GUILD_DUNGEON_RESULT{.killCount = 10});
+  leave();
+
+  sandbox.Edit([](Realm& realm) { realm.State<GuildCounter>().lastUID = std::numeric_limits<int16_t>::max(); });
+  const int64_t newts = found("Newts");
+  EXPECT_EQ(newts, voles) << "the first number that neither a guild holds nor the map shows, " << moles << "'s being";
+  const auto scores = client.Ask<RESULT_GUILD_WAR_RANK>(REQUEST_GUILD_WAR_RANK{.tileUID = 2}).tileGuildScoreMap;
+  EXPECT_EQ(ValueOr(scores, newts).score, 0);
+  guest.Ask<RESULT_GUILD_DUNGEON_ENTER>(dungeon);
+  leave();
+  EXPECT_GT(found("Toads"), newts);
+}
+
 TEST_F(OwnGuild, ATileBeyondTheAccountsReachCannotBeEntered) {
   const auto map = client.Ask<RESULT_GUILD_WAR_TILE_LIST>(REQUEST_GUILD_WAR_TILE_LIST{}).guildWarTileInfoMap;
   int32_t within = 0, beyond = 0;

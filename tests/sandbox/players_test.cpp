@@ -322,8 +322,8 @@ TEST_F(Players, AGuildKeepsItsLatestInvitationsOpenAndLetsTheOldestLapse) {
   EXPECT_EQ(accept(first), 0) << "the oldest invitation has lapsed";
 }
 
-// Notices from others and from the game stop at a full mailbox without failing the request that sent them, and what
-// the player has earned waits there for room.
+// Notices from the game stop at a full mailbox without failing the request that sent them, an invitation is refused
+// to its sender as a letter is, and what the player has earned waits there for room.
 TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {
   FoundGuild(client, GuildJoinType::Invite);
   Someone guest("guest");
@@ -333,7 +333,8 @@ TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {
     while (player.mails.size() < mailboxSize)
       player.ReceiveMail({.mailType = MailType::Operator, .titleText = "filler"});
   });
-  client.Ask<RESULT_GUILD_INVITE>(REQUEST_GUILD_INVITE{.targetUserUID = guest.uid()});
+  EXPECT_EQ(client.RefusalOf(REQUEST_GUILD_INVITE{.targetUserUID = guest.uid()}),
+            ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
   sandbox.Edit([&](Realm& realm) {
     realm.FindPlayer(guest.uid())
         ->ReceiveMail({.mailType = MailType::Operator, .titleText = "prize"},

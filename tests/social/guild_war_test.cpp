@@ -80,6 +80,19 @@ TEST_F(GuildWar, ATileCanBeAttackedByAGuildsMemberWithPlaysLeft) {
   EXPECT_FALSE(start.IsEnabled()) << "one put out of the guild while the tile is open";
 }
 
+TEST_F(GuildWar, ATileNamesTheGuildInTheLeadWithItsFlagIfItHasOne) {
+  GuildWarTileInfoWindow& window = *GuildWarTileInfoWindow::instance;
+  const Node& flag = *window.node().Find("TopGuildFlagIcon");
+  const Label& leader = *window.node().Find<Label>("TopGuildName");
+  window.Init({{.uid = 1, .tileID = 1}});
+  for (const auto& [flagID, name, flagShown] :
+       {std::tuple{int16_t{1}, "Owls", true}, {int16_t{0}, "Bats", false}, {int16_t{0}, "", false}}) {
+    window.ResultGuildWarTileInfo(flagID, name);
+    EXPECT_EQ(leader.text(), name);
+    EXPECT_EQ(flag.IsSelfShown(), flagShown) << name;
+  }
+}
+
 TEST_F(GuildWar, ATilesTabsListItsDefendersOnceAndTheBestAndLatestFirst) {
   GuildWarTileInfoWindow& window = *GuildWarTileInfoWindow::instance;
   const auto listed = [&window] {

@@ -97,6 +97,51 @@ TEST_F(Texts, AMailShowsItsEventOrElseItsOwnText) {
   EXPECT_THAT(ConvertContent(mail(MailType::Operator, 1, "3&Ann")), testing::MatchesRegex("Ann named.*: 3."));
 }
 
+// Each kind of mail that the sandbox writes, as it writes it, and the arena's as mailboxes keep them.
+TEST_F(Texts, EveryMailThatTheSandboxSendsReadsInWords) {
+  using enum MailType;
+  const auto mail = [](MailType type, int64_t event, const char* title, const char* contents) {
+    return MsgStruct::MailInfo{.mailType = type, .evenID = event, .titleText = title, .contentsText = contents};
+  };
+  const std::vector<MsgStruct::MailInfo> mails{
+      mail(Operator, 0, "WelcomeTitle", "WelcomeContent"),
+      mail(Operator, 0, "BagFullTitle", "BagFullContent"),
+      mail(Operator, 1, "Ann", "3&Ann"),
+      mail(Operator, 2, "Ann", "Ann"),
+      mail(ArenaAdmin, 0, "Arena/SeasonMail", "Arena/SeasonMailText"),
+      mail(ArenaAdmin, 0, "Arena/GradeMail", "Arena/GradeMailText"),
+      mail(ArenaAdmin, 2, "Arena/DefenceMail", "Ann"),
+      mail(EliteArenaAdmin, 0, "Arena/SeasonMail", "Arena/SeasonMailText"),
+      mail(EliteArenaAdmin, 0, "Arena/GradeMail", "Arena/GradeMailText"),
+      mail(EliteArenaAdmin, 2, "Arena/DefenceMail", "Ann"),
+      mail(Guild, 0, "", "Wolves"),
+      mail(Guild, 1, "", "Wolves"),
+      mail(Guild, 2, "", "Wolves"),
+      mail(Guild, 3, "", "Wolves"),
+      mail(Guild, 4, "", "Wolves"),
+      mail(Guild, 6, "", "Wolves"),
+      mail(Guild, 7, "", "Wolves&12"),
+      mail(Guild, 20, "GuildDungeonRewardTitle", "Goblin Den"),
+  };
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> read;
+  for (const char* language : {"English", "Korean"}) {
+    Language::Select(language);
+    for (const MsgStruct::MailInfo& each : mails) {
+      const std::string title = ConvertTitle(each);
+      // An invitation is asked as a question, and its text is not shown.
+      const std::string content = IsGuildInvitation(each) ? "-" : ConvertContent(each);
+      const std::string sender = SendUserByType(each.mailType, each.titleText);
+      for (const std::string& text : {title, content, sender}) {
+        EXPECT_THAT(text, testing::Not(testing::AnyOf("", each.titleText, each.contentsText)))
+            << language << ", mail " << static_cast<int>(each.mailType) << "/" << each.evenID;
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("/"))) << language;
+      }
+      read[language].emplace_back(title, content);
+    }
+  }
+  for (size_t i = 0; i < mails.size(); ++i) EXPECT_NE(read["English"][i], read["Korean"][i]);
+}
+
 TEST_F(Texts, ASkillCountsLevelEnchantEquipmentAndAwakening) {
   AddTerms("Hero/XAttack2Explain,{0} {2} {1}\nHero/XAttack2Upgrade,+{0}\n");
   GlobalData::instance->heroLevelAttributes.front().addAtk = 2;

@@ -81,13 +81,41 @@ TEST_F(Wallet, NoClockOverfillsItsCounter) {
   EXPECT_EQ(player().defenderInfo.stamina, 5);
 }
 
-TEST_F(Wallet, ALongAbsenceBringsOneArenaPoint) {
-  instance->lastArenaStaminaChargeTime = SecondsAgo(7200);
-  SetArenaStamina(2);
-  for (const int expected : {3, 4, 5, 5}) {
-    EXPECT_EQ(player().arenaInfo.Stamina, expected);
-    Skip(601);
+// A laptop that slept with the game in front: the clock jumps while the clocks run, and each whole period since the
+// last point earns one, as the server counts them.
+TEST_F(Wallet, EveryClockGrantsEachWholePeriodOfAJumpOfTheClock) {
+  constexpr int period = Definition::STAMINA_RECHARGE_SECOND;
+  constexpr int entryPeriod = 600;
+  instance->lastStaminaChargeTime = instance->lastArenaStaminaChargeTime = instance->lastDefenderStaminaChargeTime =
+      ServerMessage::Now();
+  SetStamina(10);
+  SetArenaStamina(0);
+  SetDefenderStamina(1);
+  int arenaRecharges = 0;
+  const Subscription heard = arenaStaminaRecharged.Connect([&] { ++arenaRecharges; });
+
+  // minutes skipped, then stamina, arena and defender plays
+  for (const auto& [minutes, stamina, arena, defender] :
+       {std::tuple{12, 12, 1, 2}, {30, 17, 4, 5}, {60, 27, 5, 5}, {1440, 30, 5, 5}}) {
+    Skip(minutes * 60);
+    EXPECT_EQ(Stamina(), stamina) << minutes;
+    EXPECT_EQ(player().clientInfo.stamina, stamina) << minutes;
+    EXPECT_EQ(player().arenaInfo.Stamina, arena) << minutes;
+    EXPECT_EQ(player().defenderInfo.stamina, defender) << minutes;
   }
+  EXPECT_EQ(arenaRecharges, 3) << "one notice for each step that brought plays";
+
+  // The next point keeps the pace of those before it, not of the poll that found them.
+  instance->lastStaminaChargeTime = instance->lastArenaStaminaChargeTime = ServerMessage::Now();
+  SetStamina(10);
+  SetArenaStamina(0);
+  Skip(2 * period + 100);
+  EXPECT_EQ(Stamina(), 12);
+  Skip(period - 100);
+  EXPECT_EQ(Stamina(), 13);
+  EXPECT_EQ(player().arenaInfo.Stamina, 1);
+  Skip(entryPeriod * 2 - 3 * period + 10);
+  EXPECT_EQ(player().arenaInfo.Stamina, 2);
 }
 
 // At the calendar's end a point's next charge is no later than it: each clock still adds one a second, and no more.

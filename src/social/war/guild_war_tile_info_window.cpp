@@ -72,8 +72,8 @@ void GuildWarTileInfoWindow::RefreshInfo() {
   GlobalMethod::EnableButton(*btnStart, plays < maxPlays && ServerMessage::IsGuildMember(), true);
 }
 
+// A guild may be founded without a flag, and it leads a tile all the same: only its flag is missing then.
 void GuildWarTileInfoWindow::ResultGuildWarTileInfo(int16_t flagID, const std::string& guildName) {
-  if (flagID == 0) return;
   ShowFlag(*topGuildFlagIcon, flagID);
   topGuildName->SetText(guildName);
 }

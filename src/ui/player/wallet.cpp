@@ -26,70 +26,63 @@ void SetMoney(MoneyType type, int32_t& purse, int amount) {
   moneyChanged.Raise(type);
 }
 
-void AddStaminaPoint(DateTime chargedAt) {
-  Client().stamina = ++instance->stamina;
-  instance->lastStaminaChargeTime = chargedAt;
-}
-
 constexpr int64_t staminaPeriod = STAMINA_RECHARGE_SECOND * TimeSpan::TicksPerSecond;
 
-// The points that the clock owes the bar, in whole periods.
-int64_t StaminaDue(int maxStamina) {
-  const int64_t away = (ServerMessage::Now() - instance->lastStaminaChargeTime).Ticks();
-  return std::min(away > 0 ? (away - 1) / staminaPeriod : 0, int64_t{maxStamina} - Stamina());
+// The points that whole periods since the last charge have earned, as the server counts them, up to the bar.
+int64_t Earned(DateTime lastCharge, int64_t period, int64_t missing) {
+  const int64_t away = (ServerMessage::Now() - lastCharge).Ticks();
+  return std::min(away > 0 && period > 0 ? away / period : 0, missing);
 }
 
-// The time away is reckoned in one step: the server may name a charge time ages ago, or a stamina far below zero,
-// and a point at a time would then take minutes.
-void CatchUpStamina(int maxStamina) {
-  const int64_t due = StaminaDue(maxStamina);
-  if (due <= 0) return;
-  Client().stamina = instance->stamina = static_cast<int>(Stamina() + due);
-  instance->lastStaminaChargeTime += TimeSpan(due * staminaPeriod);
+// Grants in one step every point that has fallen due: however long the game stood open while the clock jumped (a
+// suspended laptop), or however low the server's count, the bar shows what the server's next answer will tell.
+bool Recharge(int32_t& points, DateTime& lastCharge, int maximum, int64_t period) {
+  const int64_t earned = Earned(lastCharge, period, int64_t{maximum} - points);
+  if (earned <= 0) return false;
+  points = static_cast<int32_t>(points + earned);
+  lastCharge += TimeSpan(earned * period);
+  return true;
+}
+
+int64_t StaminaDue(int maxStamina) {
+  return Earned(instance->lastStaminaChargeTime, staminaPeriod, int64_t{maxStamina} - Stamina());
 }
 
 Routine ReChargeStaminaCo(int maxStamina) {
-  CatchUpStamina(maxStamina);
   moneyChanged.Raise(MoneyType::Stamina);
-
-  while (Stamina() < maxStamina) {
-    if (StaminaReChargeTime() > ServerMessage::Now()) {
-      co_await Seconds(pollSeconds);
-      continue;
+  while (true) {
+    if (Recharge(instance->stamina, instance->lastStaminaChargeTime, maxStamina, staminaPeriod)) {
+      Client().stamina = instance->stamina;
+      moneyChanged.Raise(MoneyType::Stamina);
     }
-    AddStaminaPoint(ServerMessage::Now());
-    moneyChanged.Raise(MoneyType::Stamina);
-    // At the calendar's end the next charge never lies ahead: a point a poll at most, not a climb within the frame.
-    if (Stamina() < maxStamina) co_await Seconds(pollSeconds);
+    if (Stamina() >= maxStamina) co_return;
+    co_await Seconds(pollSeconds);
   }
 }
 
-// The entries to the arena or to the defence mode. However long the player was away, one point is due.
+// The entries to the arena or to the defence mode.
 struct EntryClock {
   int32_t& (*counter)();
   int maximum;
   DateTime GlobalMethodHost::* lastCharge;
-  DateTime (*nextCharge)();
+  int (*minutesAPoint)();
   Signal<>* recharged;  // or none
 };
 
 constexpr EntryClock arenaClock{[]() -> int32_t& { return ServerMessage::instance->arenaInfo.Stamina; },
                                 MAX_ARENA_STAMINA, &GlobalMethodHost::lastArenaStaminaChargeTime,
-                                ArenaStaminaReChargeTime, &arenaStaminaRecharged};
+                                [] { return ARENA_STAMINA_REFRESH_TIME; }, &arenaStaminaRecharged};
 constexpr EntryClock defenderClock{[]() -> int32_t& { return ServerMessage::instance->defenderInfo.stamina; },
                                    MAX_DEFENDER_STAMINA, &GlobalMethodHost::lastDefenderStaminaChargeTime,
-                                   DefenderStaminaReChargeTime, nullptr};
+                                   [] { return DEFENDER_STAMINA_REFRESH_TIME; }, nullptr};
 
-// One point a check at most, whatever the counter and the times: a pace that is no longer than nothing, or a moment at
-// the calendar's end, would otherwise count a counter far below zero up within one frame.
 Routine ReChargeEntriesCo(EntryClock clock) {
   while (clock.counter() < clock.maximum) {
-    if (clock.nextCharge() <= ServerMessage::Now()) {
-      (*instance).*clock.lastCharge = ServerMessage::Now();
-      ++clock.counter();
-      if (clock.recharged) clock.recharged->Raise();
-      if (clock.counter() >= clock.maximum) break;
+    const int64_t period = clock.minutesAPoint() * TimeSpan::TicksPerMinute;
+    if (Recharge(clock.counter(), (*instance).*clock.lastCharge, clock.maximum, period) && clock.recharged) {
+      clock.recharged->Raise();
     }
+    if (clock.counter() >= clock.maximum) break;
     co_await Seconds(pollSeconds);
   }
 }

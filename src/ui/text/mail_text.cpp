@@ -82,9 +82,11 @@ std::string EventContent(const MailInfo& mail) {
   }
 }
 
-// A mail's own text may be the name of a term.
-std::string OrElse(std::string text, const std::string& own) {
+// A mail's own text may name a term after "Mail/". The arena's mails name theirs in full ("Arena/SeasonMail"), and
+// mailboxes keep such mails for as long as they are not collected.
+std::string OrElse(std::string text, const MailInfo& mail, const std::string& own) {
   if (text.empty()) text = OptionalLocalization("Mail/" + own);
+  if (text.empty() && mail.mailType != MailType::User) text = OptionalLocalization(own);
   return text.empty() ? own : text;
 }
 
@@ -110,9 +112,9 @@ std::string SendUserByType(MailType mailType, const std::string& userName) {
 
 std::string ConvertTitle(const MailInfo& mail) {
   if (mail.mailType == MailType::User) return Utf16Prefix(mail.contentsText, userTitleLength);
-  return OrElse(EventTitle(mail), mail.titleText);
+  return OrElse(EventTitle(mail), mail, mail.titleText);
 }
 
-std::string ConvertContent(const MailInfo& mail) { return OrElse(EventContent(mail), mail.contentsText); }
+std::string ConvertContent(const MailInfo& mail) { return OrElse(EventContent(mail), mail, mail.contentsText); }
 
 }  // namespace GlobalMethod
