@@ -227,6 +227,16 @@ void Server::PushBytes(const std::vector<uint8_t>& bytes, Service service) {
   }
 }
 
+void Server::TakeOverLastAccount() {
+  Edit([&](Realm& realm) {
+    const int64_t uid = parts->lastSignedIn;
+    realm.Push(uid, RESULT_KICK{});
+    for (auto& [id, session] : realm.universe.sessions) {
+      if (session.accountUID == uid) session.accountUID = 0;
+    }
+  });
+}
+
 int Server::CountConnections(Service service) const {
   std::lock_guard lock(parts->mutex);
   const auto isOfService = [&](const auto& entry) { return entry.second.service == service; };

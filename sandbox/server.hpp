@@ -81,6 +81,9 @@ class Server {
   // To every connection of the service.
   void Push(const MsgStruct::SMESSAGE_HEAD& message, Service service = Service::Game);
   void PushBytes(const std::vector<uint8_t>& bytes, Service service = Service::Game);
+  // As a sign-in on another device does to the account that signed in last: its game connection hears a kick, and
+  // whatever it carries next is refused as from nobody.
+  void TakeOverLastAccount();
   int CountConnections(Service service) const;
   void DropConnections();
 

@@ -1,5 +1,6 @@
 #include "net/connections.hpp"
 
+#include "engine/platform/window_focus.hpp"
 #include "net/connection_hub.hpp"
 #include "net/requests/chat.hpp"
 #include "net/requests/session.hpp"
@@ -28,7 +29,11 @@ void HostSocket::StartConnect() { ConnectTo(ServerMessage::instance->callBackHos
 
 void HostSocket::OnConnected() { ServerMessage::RequestHelloServerHost(); }
 
+// Once signed in, it connects again only while the window is in front, where the player is: the account may be played
+// on another device meanwhile, which a sign-in of ours would sign out. What is asked meanwhile, also by the game itself
+// or by a stream that comes back by itself, waits for the window to come to the front, which connects.
 void GameSocket::StartConnect() {
+  if (IsLogin && !WindowFocus::Has()) return;
   const auto& endPoint = ServerMessage::instance->callBackGameIPEndPoint;
   if (endPoint && !endPoint->address.empty()) return ConnectTo(endPoint);
   if (!IsConnected()) HostSocket::instance().StartConnect();

@@ -41,7 +41,8 @@ class HostSocket : public ServerConnection<HostSocket> {
 class GameSocket : public ServerConnection<GameSocket> {
  public:
   explicit GameSocket(ConnectionOwner& owner) : ServerConnection(owner, SocketDestinatiion::GameServer) {}
-  // Starts over at the host server while the game server is not known.
+  // Starts over at the host server while the game server is not known. Once signed in, does nothing while the window
+  // is in the background.
   void StartConnect() override;
 
  private:

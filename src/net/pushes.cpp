@@ -59,7 +59,8 @@ void SendArenaSeasonReset(const SEND_ARENA_SEASON_RESET&) {
 }
 
 // The server has signed this connection out, and refuses whatever it carries: a player who stays for an unconfirmed end
-// signs in again, so that the end, and all that follows, can go out.
+// signs in again, so that the end, and all that follows, can go out. That signs out the device that took the account
+// over, which the question says.
 void SignInAgain() {
   if (GameSocket::instance().IsLogin) RequestAccountLogin();
 }
@@ -70,8 +71,10 @@ void ResultKick(const RESULT_KICK&) {
   // The common box comes with the content, and a kick may arrive before that has.
   const Ref<QuestionBox> box =
       ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();
-  box->Init([](QueryType) { GlobalMethod::QuitGame(SignInAgain); }, BtnType::Confirm, Localization("ConfirmBox/안내"),
-            Localization("ErrorCode/SERVER_DISCONNECT"));
+  const auto confirmed = [](QueryType) {
+    GlobalMethod::QuitGame({.questionTerm = "ConfirmBox/QuitBeforeEndConfirmedTakenOver", .then = SignInAgain});
+  };
+  box->Init(confirmed, BtnType::Confirm, Localization("ConfirmBox/안내"), Localization("ErrorCode/SERVER_DISCONNECT"));
 }
 
 void SendGuildPermission(const SEND_GUILD_PERMISSION& push) { ApplyGuildPermission(push.guildUserInfo); }

@@ -401,13 +401,17 @@ TEST_F(StageResults, ClosingOnTheWayHomeAsksFirst) {
 
 // Every other way out of the game than the close button, at the result and in the lobby after the way home, asks first
 // while the end is unconfirmed; staying keeps the game, and once the answer has come each quits at once. A kick has
-// signed the connection out, which refuses all it carries from then on, so staying after it signs in again.
+// signed the connection out, which refuses all it carries from then on, so staying after it signs in again, which takes
+// the account back from the device that took it, as the question says.
 struct WayOut {
   const char* name;
   bool isInTheLobby;
   std::function<void()> take;  // as the player does it, saying yes to any question of its own
   bool isSignedOut = false;
+  const char* question = "has not yet confirmed the end";
 };
+
+constexpr const char* kTakenBack = "If you don't quit, this device signs in again, and the other device is signed out.";
 
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
@@ -452,7 +456,7 @@ TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
 
   GetParam().take();
   EXPECT_FALSE(Application::IsQuitting());
-  EXPECT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  EXPECT_THAT(DialogText(), AllOf(HasSubstr("has not yet confirmed the end"), HasSubstr(GetParam().question)));
   ConfirmBox::instance->MessageNo();
   EXPECT_FALSE(Application::IsQuitting());
   ASSERT_THAT(Requests<REQUEST_STAGE_RESULT>(), SizeIs(1)) << "the end still goes out";
@@ -469,11 +473,11 @@ TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
 
 INSTANTIATE_TEST_SUITE_P(StageResults, EveryWayOut,
                          testing::Values(WayOut{"DownloadAtTheResult", false, NoToDownloadAgain},
-                                         WayOut{"KickAtTheResult", false, Kicked, true},
+                                         WayOut{"KickAtTheResult", false, Kicked, true, kTakenBack},
                                          WayOut{"DisconnectAtTheResult", false, Disconnected},
                                          WayOut{"QuitQuestionInTheLobby", true, QuitQuestion},
                                          WayOut{"DownloadInTheLobby", true, NoToDownloadAgain},
-                                         WayOut{"KickInTheLobby", true, Kicked, true},
+                                         WayOut{"KickInTheLobby", true, Kicked, true, kTakenBack},
                                          WayOut{"DisconnectInTheLobby", true, Disconnected}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -499,7 +503,9 @@ TEST_F(StageResults, AKickOverTheQuestionKeepsTheWayHome) {
   Application::RequestClose();
   ServerMessage::StaticOnMessage(RESULT_KICK{}.ToByte());
   ConfirmBox::instance->MessageYes();
-  ASSERT_THAT(DialogText(), HasSubstr("has not yet confirmed the end"));
+  ASSERT_THAT(DialogText(), HasSubstr(kTakenBack));
+  Application::RequestClose();
+  EXPECT_THAT(DialogText(), HasSubstr(kTakenBack)) << "the question stands, in its own words";
   ConfirmBox::instance->MessageNo();
   RunFrames(2);
   EXPECT_THAT(DialogText(), HasSubstr("not answered"));

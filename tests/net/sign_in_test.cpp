@@ -1,6 +1,7 @@
 // The session from the hello on, against the sandbox.
 #include "content/platform/sign_in.hpp"
 #include "content/platform/info_log.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/opener.hpp"
 #include "engine/services/settings.hpp"
@@ -277,6 +278,28 @@ TEST_F(SignIn, AGameConnectionThatEndsComesBackByItselfUntilThePlayerSignsOut) {
   Settle();
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
   EXPECT_FALSE(GameSocket::instance().IsConnected() || GameSocket::instance().isConnecting);
+}
+
+// The account may be played on another device meanwhile, which a sign-in by itself would sign out: a window in the
+// background, whether it went there before its stream ended or while the return was due, waits to come to the front.
+TEST_F(SignIn, AGameConnectionInTheBackgroundComesBackOnlyWithTheFocus) {
+  for (const bool isAwayFirst : {true, false}) {
+    SCOPED_TRACE(isAwayFirst ? "away before the end" : "away while the return is due");
+    Connect();
+    if (isAwayFirst) WindowFocus::Change(false);
+    RestartServers();
+    if (!isAwayFirst) WindowFocus::Change(false);
+    RunSeconds(SocketClient::kRetrySeconds + 1);
+    Settle();
+    EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+    EXPECT_FALSE(GameSocket::instance().IsConnected() || GameSocket::instance().isConnecting);
+    EXPECT_TRUE(ChattingSocket::instance().IsConnected()) << "the chat comes back all the same";
+
+    WindowFocus::Change(true);
+    RunSeconds(1.6f);
+    Settle();
+    EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 1);
+  }
 }
 
 TEST_F(SignIn, AConnectionWhoseAccountWasTakenOverDoesNotComeBackToTakeItBack) {

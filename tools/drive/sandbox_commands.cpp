@@ -106,6 +106,7 @@ JourneyCommands SandboxCommands() {
       {"sandbox-start", [](Journey& journey, S) { journey.sandbox().Start(); }},
       {"sandbox-restart", [](Journey& journey, S) { journey.sandbox().Restart(); }},
       {"drop", [](Journey& journey, S) { journey.sandbox().DropConnections(); }},
+      {"take-over", [](Journey& journey, S) { journey.sandbox().TakeOverLastAccount(); }},
       {"stall", SetStalled<true>},
       {"resume", SetStalled<false>},
       {"refuse PROTOCOL ERROR",

@@ -101,7 +101,8 @@ void SignIn(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   if (game.IsLogin) game.AllResendMsgSend();
   game.IsLogin = true;
   // A player who only reads needs the sign-in too, since the chat server hears only players signed in where it is
-  // read; so the connection comes back by itself until the player signs out, switches accounts or quits.
+  // read; so the connection comes back by itself, while the window is in front, until the player signs out, switches
+  // accounts or quits.
   game.staysOpen = true;
   SendHeldChatLines();
   if (TakesPartInGuildWar()) RequestGuildWarInfo();

@@ -162,15 +162,16 @@ void EndGameCB(QueryType answer) {
 }
 
 // The one box may be showing something the player still needs, such as the call to reconnect: staying puts it back.
-// A second close while the question stands asks nothing more.
-void AskToQuitBeforeEndIsConfirmed(std::function<void()> onStay) {
-  const std::string question = Localization("ConfirmBox/QuitBeforeEndConfirmed");
+// A second close while the question stands, in whichever words, asks nothing more.
+void AskToQuitBeforeEndIsConfirmed(Staying staying) {
   std::optional<QuestionBox::Asked> replaced = ConfirmBox::instance->Asking();
-  if (replaced && replaced->contents == question) return;
-  const auto answered = [onStay = std::move(onStay), replaced = std::move(replaced)](QueryType answer) {
+  const auto isQuestion = [&](const std::string& term) { return replaced->contents == Localization(term); };
+  if (replaced && (isQuestion(Staying{}.questionTerm) || isQuestion(staying.questionTerm))) return;
+  const std::string question = Localization(staying.questionTerm);
+  const auto answered = [then = std::move(staying.then), replaced = std::move(replaced)](QueryType answer) {
     if (answer == QueryType::Yes) return Application::Quit();
     if (replaced && ConfirmBox::instance) ConfirmBox::instance->Init(*replaced);
-    if (onStay) onStay();
+    if (then) then();
   };
   ConfirmBox::instance->Init(answered, BtnType::YesOrNo, Localization("ConfirmBox/종료"), question);
 }
@@ -184,10 +185,10 @@ bool IsBattleEndUnconfirmed() { return battleEnd.isUnconfirmed && battleEnd.isUn
 bool IsRunEndUnconfirmed() { return IsBattleEndUnconfirmed() || ServerMessage::AwaitsRunEnd(); }
 
 // Without the common box, as at the title, there is no battle whose end could be at stake.
-void QuitGame(std::function<void()> onStay) {
+void QuitGame(Staying staying) {
   if (!ConfirmBox::instance || !IsRunEndUnconfirmed()) return Application::Quit();
-  if (IsBattleEndUnconfirmed() && battleEnd.askBeforeQuitting) return battleEnd.askBeforeQuitting(std::move(onStay));
-  AskToQuitBeforeEndIsConfirmed(std::move(onStay));
+  if (IsBattleEndUnconfirmed() && battleEnd.askBeforeQuitting) return battleEnd.askBeforeQuitting(std::move(staying));
+  AskToQuitBeforeEndIsConfirmed(std::move(staying));
 }
 
 }  // namespace GlobalMethod

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "base/signal.hpp"
 #include "engine/time/routine.hpp"
@@ -33,9 +34,13 @@ void MoveBack();
 // Closes the windows one by one, and then runs the callback.
 Routine AllUIClose(std::function<void()> callback);
 void EndGameCB(QueryType answer);
-// Quitting now could lose a run's end that the server has not answered, so the player hears that first. `onStay`
-// runs when the player stays.
-void AskToQuitBeforeEndIsConfirmed(std::function<void()> onStay = {});
+// What staying does, where the player is asked whether to quit: the question must say all that it does.
+struct Staying {
+  std::string questionTerm = "ConfirmBox/QuitBeforeEndConfirmed";
+  std::function<void()> then;
+};
+// Quitting now could lose a run's end that the server has not answered, so the player hears that first.
+void AskToQuitBeforeEndIsConfirmed(Staying staying = {});
 // For a question whose No gives up and ends the game.
 void QuitOnNoCB(QueryType answer);
 
@@ -43,13 +48,13 @@ void QuitOnNoCB(QueryType answer);
 // confirmed, and its own way of asking, which minds the offers it makes. Each reads as absent once its window is gone.
 struct BattleEndWatch {
   std::function<bool()> isUnconfirmed;
-  std::function<void(std::function<void()> onStay)> askBeforeQuitting;
+  std::function<void(Staying)> askBeforeQuitting;
 };
 inline BattleEndWatch battleEnd;
 // Whether quitting now would lose a run's end that the server has not confirmed, in a battle or after it.
 bool IsRunEndUnconfirmed();
 // Every way out of the game comes here: it quits at once, unless that would lose such an end, which the player hears
-// of first and may stay for; `onStay` then runs.
-void QuitGame(std::function<void()> onStay = {});
+// of first and may stay for.
+void QuitGame(Staying staying = {});
 
 }  // namespace GlobalMethod

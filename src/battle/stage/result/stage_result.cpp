@@ -87,8 +87,8 @@ void StageResult::SetInstance() {
   instance = this;
   const Ref<StageResult> result = this;
   const auto isUnconfirmed = [result] { return result && result->IsEndUnconfirmed(); };
-  const auto ask = [result](std::function<void()> onStay) {
-    return result ? result->AskBeforeQuitting(std::move(onStay)) : void();
+  const auto ask = [result](GlobalMethod::Staying staying) {
+    return result ? result->AskBeforeQuitting(std::move(staying)) : void();
   };
   GlobalMethod::battleEnd = {isUnconfirmed, ask};
   successWindow->Hide();
@@ -238,20 +238,20 @@ bool StageResult::IsEndUnconfirmed() const {
 
 // The question takes the box from the way home's offer, which is made anew if the player stays and the end is still
 // awaited. A second close while it is asked would otherwise forget that the offer was there.
-void StageResult::AskBeforeQuitting(std::function<void()> onStay) {
+void StageResult::AskBeforeQuitting(GlobalMethod::Staying staying) {
   if (IsAskingToQuit()) return;
   const bool wasOfferingWayHome = std::exchange(isOfferingWayHome, false);
   if (wasOfferingWayHome) ConfirmBox::instance->node().Hide();
   // A question that another dialog, such as a kick, took the box from was never answered, and still owes its offer.
   isWayHomeOwed = wasOfferingWayHome || (isAskingToQuit && isWayHomeOwed);
   isAskingToQuit = true;
-  GlobalMethod::AskToQuitBeforeEndIsConfirmed(
-      [result = Ref<StageResult>(this), end = awaitedEnd, onStay = std::move(onStay)] {
-        if (result) result->isAskingToQuit = false;
-        if (onStay) onStay();
-        if (!result || !std::exchange(result->isWayHomeOwed, false) || !result->isAwaitingAnswer) return;
-        if (result->awaitedEnd == end) OfferWayHome(result, end);
-      });
+  staying.then = [result = Ref<StageResult>(this), end = awaitedEnd, then = std::move(staying.then)] {
+    if (result) result->isAskingToQuit = false;
+    if (then) then();
+    if (!result || !std::exchange(result->isWayHomeOwed, false) || !result->isAwaitingAnswer) return;
+    if (result->awaitedEnd == end) OfferWayHome(result, end);
+  };
+  GlobalMethod::AskToQuitBeforeEndIsConfirmed(std::move(staying));
 }
 
 // The server may have acted on a request that went down with the connection, so it is not sent again; the sign-in has

@@ -6,6 +6,7 @@
 #include "engine/assets/asset.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/player/run_rewards.hpp"
+#include "ui/windows/window_stack.hpp"
 #include "wire/definition/modes.hpp"
 #include "wire/records/stages.hpp"
 
@@ -29,7 +30,7 @@ class StageResult : public Component {
   // The battle's end is decided, and the server has not answered it: what it earned is not yet sure.
   bool IsEndUnconfirmed() const;
   // Closing the game now could lose that, which the player hears before it quits.
-  void AskBeforeQuitting(std::function<void()> onStay = {});
+  void AskBeforeQuitting(GlobalMethod::Staying staying = {});
   std::vector<bool> CalculateStageQuest() const;
 
   // result_answers.cpp: each mode's answer.
