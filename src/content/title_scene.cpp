@@ -31,6 +31,8 @@ using GlobalMethod::AddInfoText;
 namespace {
 
 constexpr float coverSeconds = 0.2f;
+// How long the host server may take to answer before the console says where the title waits.
+constexpr double hostPatienceSeconds = 2;
 
 const MsgStruct::ClientInfo& Client() { return ServerMessage::instance->clientInfo; }
 
@@ -107,16 +109,31 @@ Routine TitleScene::SignInCo() {
   }
   AddInfoText(Format("Complete login to {0}", type));
 
-  // The title shows no more than "Connecting..." until the host server answers, and asks it only once.
-  Log::Info("Waiting for the host server at {}:{}", server->liveServerIP, server->hostServerPort);
+  // The title shows no more than "Connecting..." until the host server answers, and asks it only once. The console
+  // says where it waits only while nothing answers there: the connect failed, or the answer is late.
+  bool isHostAnswered = false;
+  const Subscription answered = ServerMessage::hostAnswered.Connect([&isHostAnswered] { isHostAnswered = true; });
+  const double askedAt = Time::PreciseRealNow();
+  const auto isLate = [askedAt] { return Time::PreciseRealNow() - askedAt >= hostPatienceSeconds; };
+  bool isWaitTold = false;
+  const auto tellOfWait = [server, &isWaitTold] {
+    if (std::exchange(isWaitTold, true)) return;
+    Log::Info("Waiting for the host server at {}:{}", server->liveServerIP, server->hostServerPort);
+  };
   co_await ServerMessage::AsyncGetIpEndPoint(
       server->liveServerIP, server->hostServerPort,
       [server](const IPEndPoint& host) { server->callBackHostIPEndPoint = host; });
+  co_await Until([server, isLate] { return server->callBackHostIPEndPoint.has_value() || isLate(); });
+  if (!server->callBackHostIPEndPoint) tellOfWait();
   co_await Until([server] { return server->callBackHostIPEndPoint.has_value(); });
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the wait above saw it
   const std::string address = server->callBackHostIPEndPoint->address;
   AddInfoText("Host Live Connect to: " + address.substr(std::max<size_t>(address.size(), 2) - 2));
-  HostSocket::instance().StartConnect();
+  HostSocket& host = HostSocket::instance();
+  host.StartConnect();
+  const auto hasHostGivenUp = [&host] { return !host.isConnecting && !host.IsConnected(); };
+  co_await Until([&isHostAnswered, isLate, hasHostGivenUp] { return isHostAnswered || isLate() || hasHostGivenUp(); });
+  if (!isHostAnswered) tellOfWait();
   co_await Until([] { return GameSocket::instance().IsLogin; });
 
   AddInfoText(Format("UserUID: {0}", Client().uID));

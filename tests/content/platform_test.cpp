@@ -16,9 +16,11 @@
 #include "engine/services/opener.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/settings.hpp"
+#include "net/transport/tcp_stream.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
+#include "wire/messages/session.hpp"
 
 namespace {
 
@@ -182,6 +184,49 @@ TEST_F(Platform, TheTitleSaysOnceWhichHostServerItWaitsFor) {
 
   EXPECT_THAT(console, testing::Contains(HasSubstr("127.0.0.1:1")).Times(1));
   EXPECT_EQ(TitleScene::instance->node().Find<Label>("AllDownloadSlider/DownloadText")->text(), "Connecting...");
+}
+
+// A host server that answers at once gives the console nothing to say of waiting; one that never completes the connect
+// is named once its answer is late.
+TEST_F(Platform, TheTitleNamesTheHostServerOnlyWhileNothingAnswers) {
+  class Host final : public TcpStream {
+   public:
+    Host(Handlers handlers, bool answers) : handlers(std::move(handlers)), answers(answers) {
+      if (answers) this->handlers.connected();
+    }
+    bool IsOpen() const override { return answers && open; }
+    void Send(std::vector<uint8_t> bytes, std::function<void()>) override {
+      MsgStruct::RESULT_HELLO_SERVER_HOST answer;
+      answer.packetUniqueID = Nexo::buffer(bytes).get_front<uint32_t>(MsgStruct::SMESSAGE_HEAD::uniqueIDPosition);
+      const Nexo::buffer frame = answer.ToByte();
+      handlers.received(frame.data());
+    }
+    void Close() override {
+      if (std::exchange(open, false) && answers) handlers.ended();
+    }
+
+   private:
+    Handlers handlers;
+    bool answers;
+    bool open = true;
+  };
+  player().liveServerIP = "127.0.0.1";
+  for (const bool answers : {true, false}) {
+    NetworkWorker::SetStreamMaker([answers](const IPEndPoint&, TcpStream::Handlers handlers) {
+      return std::make_shared<Host>(std::move(handlers), answers);
+    });
+    std::vector<std::string> console;
+    const Log::Sink sink = Log::SetSink([&console](Log::Level, std::string_view text) { console.emplace_back(text); });
+    World::LoadScene({"title"});
+    RunSeconds(1);
+    const bool wasToldEarly =
+        std::ranges::any_of(console, [](const std::string& line) { return line.find("Waiting") != std::string::npos; });
+    RunSeconds(2);
+    Log::SetSink(sink);
+    NetworkWorker::SetStreamMaker({});
+    EXPECT_FALSE(wasToldEarly) << answers;
+    EXPECT_THAT(console, testing::Contains(HasSubstr("Waiting for the host server")).Times(answers ? 0 : 1)) << answers;
+  }
 }
 
 // A damaged file is told of; an id that the disk did not take, which would sign into an account that the next start

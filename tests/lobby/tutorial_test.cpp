@@ -164,15 +164,16 @@ TEST_F(TutorialBattle, OnlyATapOnTheCopyIsForwardedAndACopyThatGoesEndsTheTutori
   EXPECT_FALSE(runner);
 }
 
-// The first battle offers no pause, and the next start would skip the tutorial and its reward: the window's close
-// button says so first, opens no menu that would give the lesson up, and the lesson goes on if the player stays.
+// The first battle offers no pause, and the next start would skip the lesson and lose this battle's loot: the window's
+// close button says so first, opens no menu that would give the lesson up, and the lesson goes on if the player stays.
 TEST_F(TutorialBattle, TheCloseButtonInTheFirstBattleAsksWithoutOpeningThePauseMenu) {
   Begin();
   Play(arrowRow);
   Application::RequestClose();
   EXPECT_FALSE(Application::IsQuitting());
   EXPECT_FALSE(Hud("MenuWindow").IsShown());
-  EXPECT_THAT(DialogText(), testing::HasSubstr("The tutorial and its reward will be skipped"));
+  EXPECT_THAT(DialogText(),
+              testing::HasSubstr("The lesson will be skipped, and what this battle would have won is lost."));
   EXPECT_FLOAT_EQ(stage().TimeScale(), 1);
 
   ConfirmBox::instance->MessageNo();

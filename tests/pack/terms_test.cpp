@@ -50,4 +50,14 @@ TEST(Terms, AKoreanParticleAfterANumberFitsHowTheNumberIsRead) {
   EXPECT_THAT(misfits, testing::IsEmpty());
 }
 
+// The mail that the game keeps is 우편 in Korean, as in the mailbox's own name; 메일 would read as e-mail.
+TEST(Terms, TheGamesMailIsCalledAsTheMailboxCallsItInKorean) {
+  const std::filesystem::path path = "assets/terms/mail.csv";
+  std::vector<std::string> misnamed;
+  for (const CsvRow& row : ParseCsv(path.string(), ReadFile(path).value()).rows) {
+    if (row.cells.at(2).find("메일") != std::string::npos) misnamed.push_back(row.cells.at(0));
+  }
+  EXPECT_THAT(misnamed, testing::IsEmpty());
+}
+
 }  // namespace

@@ -107,20 +107,25 @@ TEST_F(Mail, AMailIsCollectedOnceAndItsAnswerLeavesAClosedMailboxClosed) {
   EXPECT_FALSE(ServerMessage::instance->mailInfoMap.contains(6));
 }
 
-// A mail that comes while the mailbox is open shows at once; one that comes again, or to a closed mailbox, opens
-// nothing.
-TEST_F(Mail, AnOpenMailboxListsAMailThatArrives) {
+// A mail that comes while the mailbox is open lights the new mark, and is listed once the mailbox is opened again; one
+// that comes again is kept once, and one that comes to a closed mailbox opens nothing.
+TEST_F(Mail, AnOpenMailboxIsNotRebuiltByAMailThatArrives) {
+  PushMail(6, "WelcomeTitle");
   MailWindow::instance->Init();
+  ServerMessage::instance->mailInfoMap.at(6).isDelete = 1;
   PushMail(7, "WelcomeTitle");
   PushMail(8, "WelcomeTitle");
   PushMail(7, "WelcomeTitle");
-  EXPECT_THAT(ListedMails(), testing::ElementsAre(7, 8));
+  EXPECT_THAT(ListedMails(), testing::ElementsAre(6));
+  EXPECT_TRUE(MainSceneUI::IsNewMail());
+  MailWindow::instance->Init();
+  EXPECT_THAT(ListedMails(), testing::ElementsAre(6, 7, 8));
 
   MailWindow::instance->MessageClose();
   RunSeconds(1);
   PushMail(9, "WelcomeTitle");
   EXPECT_FALSE(MailWindow::instance->node().IsShown());
-  EXPECT_THAT(ServerMessage::instance->mailInfoMap, testing::SizeIs(3));
+  EXPECT_THAT(ServerMessage::instance->mailInfoMap, testing::SizeIs(4));
 }
 
 // A collect asked again after a lost one finds its mail taken by the first, which the sign-in has shown: its refusal

@@ -35,9 +35,7 @@ void ResultSearchUser(const RESULT_SEARCH_USER& answer) { usersFound.Raise(answe
 }  // namespace
 
 void AddMail(const MailInfo& mailInfo) {
-  if (!instance->mailInfoMap.try_emplace(mailInfo.uID, mailInfo).second) return;
-  newMarksChanged.Raise();
-  mailArrived.Raise();
+  if (instance->mailInfoMap.try_emplace(mailInfo.uID, mailInfo).second) newMarksChanged.Raise();
 }
 
 std::string ReadMarkKey(int64_t mailUID) { return "ReadMail" + std::to_string(mailUID); }

@@ -9,8 +9,6 @@ namespace ServerMessage {
 
 // Keeps a mail that is new.
 void AddMail(const MsgStruct::MailInfo& mailInfo);
-// A mail came that was not kept yet; an open mailbox lists it.
-inline Signal<> mailArrived;
 
 // The preference in which the device remembers that a mail was opened.
 std::string ReadMarkKey(int64_t mailUID);

@@ -62,6 +62,7 @@ std::string MaintenanceNotice(const RESULT_HELLO_SERVER_HOST& answer) {
 
 void ResultHelloServer(const RESULT_HELLO_SERVER_HOST& answer) {
   HostSocket::instance().CloseSocket();
+  hostAnswered.Raise();
   if (answer.nResult == kHostWantsUpdate) {
     return Announce(kNoticeTitle,
                     Language::EarlyText("ConfirmBox/NewVersionDownload", "Please download the new version."),

@@ -12,6 +12,8 @@ void RequestClientVersionInfo();
 void RequestAccountLogin();
 // Sending it closes the game connection.
 void RequestAccountLogOut();
+// The host server has answered the hello, whatever it said.
+inline Signal<> hostAnswered;
 
 // Mode 0 tries the link, 1 keeps this account, and 2 switches to the one that the game-service identity has.
 void RequestConnectAccount(int32_t connectMode);

@@ -34,12 +34,11 @@ void MailListItem::MessageClick() {
 void MailWindow::OnAttach() {
   instance = this;
   Listen(Lobby::Opened(LobbyMenu::Mail), &MailWindow::Init);
-  // An answer or a mail that arrives redraws the list, and leaves a mailbox that the player closed closed.
-  for (Signal<>* redraws : {&ServerMessage::mailRead, &ServerMessage::mailArrived}) {
-    Listen(*redraws, [this] {
-      if (IsActive()) Init();
-    });
-  }
+  // A collect's answer redraws the list, and leaves a mailbox that the player closed closed. A mail that arrives only
+  // lights the new marks: the list is what the player opened, and shows the mail once it is opened again.
+  Listen(ServerMessage::mailRead, [this] {
+    if (IsActive()) Init();
+  });
   Listen(ServerMessage::answerRefused, [this](Definition::Protocol answer) {
     if (answer == Definition::Protocol::RESULT_READ_MAIL && IsActive()) Init();
   });

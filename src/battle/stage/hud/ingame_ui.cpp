@@ -122,8 +122,9 @@ void IngameUI::OnCloseRequested() {
                              Localization("ConfirmBox/QuitInBattle"));
 }
 
-// The server counts the tutorial as begun once its first battle is entered, so the next start goes to the lobby and the
-// lesson and its reward are gone. The tutorial's battle has no pause to offer, so it goes on under the question.
+// The server counts the tutorial as begun once its first battle is entered, so the next start goes to the lobby: the
+// lesson and this battle's loot are gone, while the achievement for the tutorial still pays. The tutorial's battle has
+// no pause to offer, so it goes on under the question.
 void IngameUI::AskBeforeSkippingTutorial() {
   if (!ConfirmBox::instance) return GlobalMethod::QuitGame();
   ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
