@@ -156,6 +156,16 @@ void AddBots(Realm& realm) {
   }
 }
 
+std::vector<Player*> FindBots(Realm& realm) {
+  std::vector<Player*> bots;
+  for (const char* name : botNames) {
+    for (Player* player : realm.PlayersNamed(name)) {
+      if (player->isBot && std::ranges::find(bots, player) == bots.end()) bots.push_back(player);
+    }
+  }
+  return bots;
+}
+
 Player& AddAccount(Realm& realm, Profile profile) {
   Player& player = realm.AddPlayer();
   const std::string nickName = UnusedName(realm, player.UID());

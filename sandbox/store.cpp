@@ -35,6 +35,11 @@ class Statement {
 
   int64_t Integer(int column = 0) const { return sqlite3_column_int64(statement.get(), column); }
 
+  Store::Value Held() const {
+    if (sqlite3_column_type(statement.get(), 0) == SQLITE_INTEGER) return Integer();
+    return Text();
+  }
+
   std::string Text() const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     return text ? std::string(text, sqlite3_column_bytes(statement.get(), 0)) : std::string();
@@ -191,6 +196,30 @@ std::vector<int64_t> Store::IdsUnfiled(const std::string& kind) const {
                          "SELECT id FROM records WHERE kind = ?1 AND id NOT IN (SELECT id FROM fields WHERE kind = ?1)"
                          " ORDER BY id",
                          kind));
+}
+
+std::optional<Store::Value> Store::FiledUnder(const Key& key, const std::string& field) const {
+  Statement query(database.get(), "SELECT value FROM fields WHERE kind = ? AND field = ? AND id = ?", key.kind, field,
+                  key.id);
+  return query.Step() ? std::optional(query.Held()) : std::nullopt;
+}
+
+void Store::RefileWhere(const std::string& kind, const std::string& field, const Value& value,
+                        const std::map<std::string, int64_t>& assigned) {
+  // The field that chooses the records goes last, as the others are chosen by what it holds.
+  for (const auto& [other, number] : assigned) {
+    if (other == field) continue;
+    Statement(database.get(),
+              "UPDATE fields SET value = ?1 WHERE kind = ?2 AND field = ?3 AND id IN"
+              " (SELECT id FROM fields WHERE kind = ?2 AND field = ?4 AND value = ?5)",
+              number, kind, other, field, value)
+        .Step();
+  }
+  if (const auto own = assigned.find(field); own != assigned.end()) {
+    Statement(database.get(), "UPDATE fields SET value = ? WHERE kind = ? AND field = ? AND value = ?", own->second,
+              kind, field, value)
+        .Step();
+  }
 }
 
 void Store::Begin() {
