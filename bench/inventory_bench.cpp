@@ -23,28 +23,33 @@ struct FullInventory : GameSetUp {
     Instantiate(Template{"InventoryWindow"}, Node::Create("Hud")->Add<Canvas>()->node());
   }
 
-  void Open() {
+  // Fails the benchmark when the bag shows no rows.
+  void Open(benchmark::State& state) {
     InventoryWindow::instance->ShowViewMode();
     world.Step();
+    if (InventoryWindow::instance->ItemBoxList.Count() == 0) state.SkipWithError("the bag showed nothing");
   }
 };
 
 // Each opening also throws away the rows of the last.
 void OpenInventory(benchmark::State& state) {
   FullInventory inventory;
-  for (auto _ : state) inventory.Open();
+  for (auto _ : state) inventory.Open(state);
 }
 BENCHMARK(OpenInventory)->Unit(benchmark::kMillisecond);
 
 void ScrollInventory(benchmark::State& state) {
   constexpr int framesToTheEnd = 200;
   FullInventory inventory;
-  inventory.Open();
+  inventory.Open(state);
   const Ref<ScrollView> list = InventoryWindow::instance->node().GetBelow<ScrollView>();
+  float lowest = 1;
   for (int frame = 0; auto _ : state) {
     list->SetNormalizedPosition(Vertical, 1 - static_cast<float>(frame++ % framesToTheEnd) / framesToTheEnd);
     inventory.world.Step();
+    lowest = std::min(lowest, list->normalizedPosition().y);
   }
+  if (lowest >= 1) state.SkipWithError("the bag did not scroll");
 }
 BENCHMARK(ScrollInventory)->Unit(benchmark::kMillisecond);
 

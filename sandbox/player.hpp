@@ -21,13 +21,14 @@ inline constexpr char nameSkeleton[] = "name skeleton";
 inline constexpr char foldedNameSkeleton[] = "folded name skeleton";
 inline constexpr char level[] = "level";
 inline constexpr char recommender[] = "recommender";
+// The score is filed as `settledInStore` for an account whose season has ended and been settled in the store, but not
+// yet in its record (see Player::CatchUpSeasons).
 inline constexpr char arenaScore[] = "arena score";
 inline constexpr char eliteArenaScore[] = "elite arena score";
-// 1 for an account whose standing a new season changes; `settledInStore` for one whose season has ended and been
-// settled in the store, but not yet in its record (see Player::CatchUpSeasons).
+inline constexpr int64_t settledInStore = -1;
+// 1 for an account whose standing a new season changes.
 inline constexpr char arenaUnsettled[] = "arena unsettled";
 inline constexpr char eliteArenaUnsettled[] = "elite arena unsettled";
-inline constexpr int64_t settledInStore = 2;
 }  // namespace AccountField
 
 // Whether a new season would change the standing: a bot's score is drawn anew each season.

@@ -97,11 +97,11 @@ std::vector<Player*> Realm::PlayersRead() {
 }
 
 void Realm::RefileWhere(const std::string& kind, const std::string& field, const Store::Value& value,
-                        const std::map<std::string, int64_t>& assigned) {
+                        const std::string& assignedField, int64_t assigned) {
   Flush();
   universe.store.Begin();
   isWriting = true;
-  universe.store.RefileWhere(kind, field, value, assigned);
+  universe.store.RefileWhere(kind, field, value, assignedField, assigned);
 }
 
 const Store& Realm::Filed() {

@@ -128,7 +128,7 @@ class Realm {
   // Files anew, in the store alone, every record of the kind whose `field` holds `value`: see Store::RefileWhere. What
   // this request has changed is written first. The records that it has read stay as they are, in the store and here.
   void RefileWhere(const std::string& kind, const std::string& field, const Store::Value& value,
-                   const std::map<std::string, int64_t>& assigned);
+                   const std::string& assignedField, int64_t assigned);
 
   // The store, to look up what records are filed under. It sees what this request has changed so far.
   const Store& Filed();

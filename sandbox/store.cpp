@@ -205,21 +205,13 @@ std::optional<Store::Value> Store::FiledUnder(const Key& key, const std::string&
 }
 
 void Store::RefileWhere(const std::string& kind, const std::string& field, const Value& value,
-                        const std::map<std::string, int64_t>& assigned) {
-  // The field that chooses the records goes last, as the others are chosen by what it holds.
-  for (const auto& [other, number] : assigned) {
-    if (other == field) continue;
-    Statement(database.get(),
-              "UPDATE fields SET value = ?1 WHERE kind = ?2 AND field = ?3 AND id IN"
-              " (SELECT id FROM fields WHERE kind = ?2 AND field = ?4 AND value = ?5)",
-              number, kind, other, field, value)
-        .Step();
-  }
-  if (const auto own = assigned.find(field); own != assigned.end()) {
-    Statement(database.get(), "UPDATE fields SET value = ? WHERE kind = ? AND field = ? AND value = ?", own->second,
-              kind, field, value)
-        .Step();
-  }
+                        const std::string& assignedField, int64_t assigned) {
+  // Those that hold it already are left alone.
+  Statement(database.get(),
+            "UPDATE fields SET value = ?1 WHERE kind = ?2 AND field = ?3 AND value IS NOT ?1 AND id IN"
+            " (SELECT id FROM fields WHERE kind = ?2 AND field = ?4 AND value = ?5)",
+            assigned, kind, assignedField, field, value)
+      .Step();
 }
 
 void Store::Begin() {

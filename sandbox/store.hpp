@@ -70,10 +70,11 @@ class Store {
   // or none.
   void Begin();
   void Write(const Changes& changes);
-  // Files every record of the kind whose `field` holds `value` under the numbers of `assigned` in place of what those
-  // fields held, all in one statement a field, and leaves the records themselves as they are.
+  // Files every record of the kind whose `field` holds `value` under the number `assigned` in `assignedField`, in place
+  // of what it held there, in one statement, and leaves the records themselves as they are. A record is filed under
+  // both fields, and `assignedField` is another than `field`.
   void RefileWhere(const std::string& kind, const std::string& field, const Value& value,
-                   const std::map<std::string, int64_t>& assigned);
+                   const std::string& assignedField, int64_t assigned);
   void Commit();
   // Does nothing outside a transaction.
   void Rollback();

@@ -155,8 +155,7 @@ void CatchUpSeason(Player& player) {
   auto& standing = player.*Ladder::standing;
   if (!IsUnsettled(standing, Ladder::maxPlays, player.isBot)) return;
   const Store::Key key{Account::kind, player.UID()};
-  if (player.realm.universe.store.FiledUnder(key, Ladder::unsettledField) !=
-      Store::Value(AccountField::settledInStore)) {
+  if (player.realm.universe.store.FiledUnder(key, Ladder::scoreField) != Store::Value(AccountField::settledInStore)) {
     return;
   }
   const int level = player.clientInfo.accountLevel;
@@ -168,7 +167,8 @@ void CatchUpSeason(Player& player) {
 }
 
 // The season is paid from the ladder as it stands, and then settled in the store at once, for every account that
-// played in it: out of the ladder, and marked so that each account is started afresh as it is next read. So the end
+// played in it: one statement files their scores as settled, which takes them out of the ladder and marks them, so
+// that each account is started afresh as it is next read. So the end
 // of a season reads and writes the accounts that it pays and no others, and one transaction does all of it, which a
 // restart leaves done or not begun. The bots are read at once, so that their new scores are on the ladder from its
 // start.
@@ -178,8 +178,8 @@ Season& CurrentSeason(Realm& realm) {
   if (realm.now < season.end) return season;
 
   PaySeason<Ladder>(realm, season);
-  realm.RefileWhere(Account::kind, Ladder::unsettledField, int64_t{1},
-                    {{Ladder::scoreField, 0}, {Ladder::unsettledField, AccountField::settledInStore}});
+  realm.RefileWhere(Account::kind, Ladder::unsettledField, int64_t{1}, Ladder::scoreField,
+                    AccountField::settledInStore);
   for (Player* player : realm.PlayersRead()) CatchUpSeason<Ladder>(*player);
   FindBots(realm);
   return season = {.end = realm.now.Date().AddDays(1)};
