@@ -43,13 +43,15 @@ void ScrollInventory(benchmark::State& state) {
   FullInventory inventory;
   inventory.Open(state);
   const Ref<ScrollView> list = InventoryWindow::instance->node().GetBelow<ScrollView>();
-  float lowest = 1;
+  // Each frame the list stands where it was sent: a list too short to scroll would stand at its top.
+  bool isWhereSent = true;
   for (int frame = 0; auto _ : state) {
-    list->SetNormalizedPosition(Vertical, 1 - static_cast<float>(frame++ % framesToTheEnd) / framesToTheEnd);
+    const float sent = 1 - static_cast<float>(frame++ % framesToTheEnd) / framesToTheEnd;
+    list->SetNormalizedPosition(Vertical, sent);
     inventory.world.Step();
-    lowest = std::min(lowest, list->normalizedPosition().y);
+    isWhereSent = isWhereSent && std::abs(list->normalizedPosition().y - sent) < 1e-3f;
   }
-  if (lowest >= 1) state.SkipWithError("the bag did not scroll");
+  if (!isWhereSent) state.SkipWithError("the bag did not scroll as far as it was sent");
 }
 BENCHMARK(ScrollInventory)->Unit(benchmark::kMillisecond);
 
