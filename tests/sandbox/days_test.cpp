@@ -35,6 +35,7 @@ TEST_F(Days, AClockSteppedBackOverMidnightLetsInNoDayAgain) {
     // The arena's shop offers other stones on the day before, so it is only asked again on the day itself.
     const auto products = client.Ask<RESULT_ARENA_SHOP_LIST>(REQUEST_ARENA_SHOP_LIST{}).productMap;
     const REQUEST_ARENA_SHOP_BUY arenaShop{.itemID = products.begin()->first};
+    client.AskPast<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{});
     for (int charge = 0; charge < 10; ++charge) client.Ask<RESULT_CHARGE_FREE_STAMINA>(freeCharge);
     client.Ask<RESULT_USE_RAID_TICKET>(REQUEST_USE_RAID_TICKET{.stageID = firstHardStage, .useTicketCount = 3});
     for (int win = 0; win < 2; ++win) {
@@ -58,6 +59,8 @@ TEST_F(Days, AClockSteppedBackOverMidnightLetsInNoDayAgain) {
       EXPECT_EQ(client.RefusalOf(mine), ErrorCode::NOT_ENOUGH_CHANGE);
       EXPECT_EQ(client.RefusalOf(dayQuest), ErrorCode::QUEST_EXIST_GET_REWARD);
       EXPECT_EQ(client.SignIn().clientInfo.gold, gold);
+      // The arena's season, which ended at the midnight, does not end again.
+      EXPECT_EQ(client.AskPast<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).endTime.GetDateTime(), midnight.AddDays(1));
     }
     EXPECT_EQ(client.RefusalOf(champion), ErrorCode::NOT_ENOUGH_CHANGE);
     EXPECT_EQ(client.RefusalOf(arenaShop), ErrorCode::USERSHOP_ALREADY_BUY_SLOT);
