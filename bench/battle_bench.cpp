@@ -35,6 +35,12 @@ struct Melee : GameSetUp {
 
   ~Melee() { GlobalPropertie::sceneSwitching.Raise(); }
 
+  // Whether the crowd is still as large as it began, and every unit alive.
+  bool IsWhole(int units) const {
+    const std::vector<Ref<MonsterFSM>> all = MonsterFSM::All();
+    return CountOf(all) >= units && std::ranges::none_of(all, [](const auto& unit) { return unit->IsDead(); });
+  }
+
   void OpenStage() {
     Instantiate(Template{"AssetBundleLoader"})->Get<AssetBundleLoader>()->isAllBundleLoad = true;
     AssetBundleManager::Get().SetManifest({});
@@ -53,6 +59,7 @@ struct Melee : GameSetUp {
 void SimulateBattle(benchmark::State& state) {
   Melee melee(static_cast<int>(state.range(0)));
   for (auto _ : state) melee.world.Step();
+  if (!melee.IsWhole(static_cast<int>(state.range(0)))) state.SkipWithError("the battle lost units");
 }
 BENCHMARK(SimulateBattle)->Arg(40)->Arg(200)->Iterations(measuredFrames)->Unit(benchmark::kMillisecond);
 
@@ -67,6 +74,9 @@ void DrawBattle(benchmark::State& state) {
     mostDrawCalls = std::max(mostDrawCalls, display.DrawCalls());
   }
   state.counters["draw calls"] = mostDrawCalls;
+  if (mostDrawCalls == 0 || !melee.IsWhole(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the battle was not drawn whole");
+  }
 }
 BENCHMARK(DrawBattle)->Arg(8)->Arg(40)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 

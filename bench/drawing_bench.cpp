@@ -21,25 +21,30 @@ constexpr std::string_view crowd = R"(<library><template name="Crowd">
   </repeat>
 </template></library>)";
 
-void AddCrowd() {
+constexpr int figureGroups = 10;
+
+// Fails the benchmark when the crowd is not all there: a camera, the air, the ground and ten groups of four.
+void AddCrowd(benchmark::State& state) {
   RegisterEngineComponents();
   const auto content = std::make_shared<AssetLibrary>();
   content->AddFolder("assets/parts");
   content->AddXml(crowd, "crowd.xml");
   Assets::Mount(content);
-  Instantiate(Template{"Crowd"});
+  const std::vector<Ref<Node>> parts = Instantiate(Template{"Crowd"})->Children();
+  const auto isGroup = [](const Ref<Node>& part) { return part->Children().size() == 4; };
+  if (std::ranges::count_if(parts, isGroup) != figureGroups) state.SkipWithError("the crowd is not all there");
 }
 
 void AnimateCrowd(benchmark::State& state) {
   World world;
-  AddCrowd();
+  AddCrowd(state);
   for (auto _ : state) world.Step();
 }
 BENCHMARK(AnimateCrowd)->Unit(benchmark::kMicrosecond);
 
 void DrawCrowd(benchmark::State& state) {
   World world;
-  AddCrowd();
+  AddCrowd(state);
   Display display({.offscreen = true});
   display.Draw();
   for (auto _ : state) {
@@ -47,6 +52,7 @@ void DrawCrowd(benchmark::State& state) {
     display.Draw();
   }
   state.counters["draw calls"] = display.DrawCalls();
+  if (display.DrawCalls() == 0) state.SkipWithError("nothing was drawn");
 }
 BENCHMARK(DrawCrowd)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3);
 

@@ -30,7 +30,9 @@ void OpenList(benchmark::State& state) {
   World world;
   MountTheme();
   for (auto _ : state) {
-    OpenLongList()->node().root()->Destroy();
+    const Ref<ScrollView> list = OpenLongList();
+    if (std::ssize(list->content->node().Children()) <= rowCount) return state.SkipWithError("the list is short");
+    list->node().root()->Destroy();
     world.Step();
   }
 }
@@ -40,10 +42,14 @@ void ScrollList(benchmark::State& state) {
   World world;
   MountTheme();
   const Ref<ScrollView> list = OpenLongList();
+  const float top = list->normalizedPosition().y;
+  bool hasMoved = false;
   for (float notches = -1; auto _ : state) {
     list->OnWheel(std::exchange(notches, -notches));
     world.Step();
+    hasMoved = hasMoved || list->normalizedPosition().y != top;
   }
+  if (!hasMoved) state.SkipWithError("the list did not scroll");
 }
 BENCHMARK(ScrollList)->Unit(benchmark::kMillisecond);
 

@@ -23,28 +23,35 @@ struct FullInventory : GameSetUp {
     Instantiate(Template{"InventoryWindow"}, Node::Create("Hud")->Add<Canvas>()->node());
   }
 
-  void Open() {
+  // Fails the benchmark when the bag shows no rows.
+  void Open(benchmark::State& state) {
     InventoryWindow::instance->ShowViewMode();
     world.Step();
+    if (InventoryWindow::instance->ItemBoxList.Count() == 0) state.SkipWithError("the bag showed nothing");
   }
 };
 
 // Each opening also throws away the rows of the last.
 void OpenInventory(benchmark::State& state) {
   FullInventory inventory;
-  for (auto _ : state) inventory.Open();
+  for (auto _ : state) inventory.Open(state);
 }
 BENCHMARK(OpenInventory)->Unit(benchmark::kMillisecond);
 
 void ScrollInventory(benchmark::State& state) {
   constexpr int framesToTheEnd = 200;
   FullInventory inventory;
-  inventory.Open();
+  inventory.Open(state);
   const Ref<ScrollView> list = InventoryWindow::instance->node().GetBelow<ScrollView>();
+  // Each frame the list stands where it was sent: a list too short to scroll would stand at its top.
+  bool isWhereSent = true;
   for (int frame = 0; auto _ : state) {
-    list->SetNormalizedPosition(Vertical, 1 - static_cast<float>(frame++ % framesToTheEnd) / framesToTheEnd);
+    const float sent = 1 - static_cast<float>(frame++ % framesToTheEnd) / framesToTheEnd;
+    list->SetNormalizedPosition(Vertical, sent);
     inventory.world.Step();
+    isWhereSent = isWhereSent && std::abs(list->normalizedPosition().y - sent) < 1e-3f;
   }
+  if (!isWhereSent) state.SkipWithError("the bag did not scroll as far as it was sent");
 }
 BENCHMARK(ScrollInventory)->Unit(benchmark::kMillisecond);
 

@@ -50,6 +50,17 @@ struct Realms {
     benchmark::DoNotOptimize(dispatcher.Handle(universe.sessions.at(1), request.ToByte(), mondayNoon));
   }
 
+  // The player's answer, which a refusal leaves out.
+  template <class Answer>
+  std::optional<Answer> Ask(const SMESSAGE_HEAD& request) {
+    const Dispatcher::Outcome outcome = dispatcher.Handle(universe.sessions.at(1), request.ToByte(), mondayNoon);
+    for (const auto& [connection, frame] : outcome.deliveries) {
+      Nexo::buffer answer(frame);
+      if (connection == 1 && ProtocolOf(answer) == Answer::protocol) return answer.extract<Answer>();
+    }
+    return std::nullopt;
+  }
+
   std::filesystem::path folder;
   Universe universe;
   Dispatcher dispatcher;
@@ -62,29 +73,58 @@ Realms& RealmsOf(int accounts) {
   return *realms;
 }
 
-template <class Request>
-void Ask(benchmark::State& state, Request request) {
+// Each answer is checked for what the request asks, and a refusal fails the benchmark.
+template <class Answer, class Request>
+void Ask(benchmark::State& state, Request request, bool (*isDone)(const Answer&)) {
   Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
-  for (auto _ : state) realms.Handle(request);
+  for (auto _ : state) {
+    const std::optional<Answer> answer = realms.Ask<Answer>(request);
+    if (!answer || !isDone(*answer)) return state.SkipWithError("the request was refused, or found nothing");
+  }
 }
 
-void SandboxSearchPlayer(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Hero2024"}); }
-// Two characters are too few for the index of parts, so every name is read, and none holds these.
-void SandboxSearchShortPart(benchmark::State& state) { Ask(state, REQUEST_SEARCH_USER{.nickName = "Qz"}); }
-void SandboxSearchToInvite(benchmark::State& state) {
-  Ask(state, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Hero2024"});
+void SandboxSearchPlayer(benchmark::State& state) {
+  Ask<RESULT_SEARCH_USER>(state, REQUEST_SEARCH_USER{.nickName = "Hero2024"},
+                          [](const auto& answer) { return !answer.userInfoList.empty(); });
 }
-void SandboxTryTakenName(benchmark::State& state) { Ask(state, REQUEST_CHANGE_NICKNAME{.changeNickname = "hero2024"}); }
-void SandboxCountRecommendations(benchmark::State& state) { Ask(state, REQUEST_RECOMMEND_INFO{}); }
-void SandboxOpenArena(benchmark::State& state) { Ask(state, REQUEST_ARENA_INFO{}); }
-void SandboxListRanks(benchmark::State& state) { Ask(state, REQUEST_ARENA_RANK_LIST{}); }
+// Two characters are too few for the index of parts, so every name is read, and none holds these.
+void SandboxSearchShortPart(benchmark::State& state) {
+  Ask<RESULT_SEARCH_USER>(state, REQUEST_SEARCH_USER{.nickName = "Qz"},
+                          [](const auto& answer) { return answer.userInfoList.empty(); });
+}
+void SandboxSearchToInvite(benchmark::State& state) {
+  Ask<RESULT_GUILD_SEARCH_USER2>(state, REQUEST_GUILD_SEARCH_USER2{.userNickName = "Hero2024"},
+                                 [](const auto& answer) { return !answer.guildUserDetailInfoList.empty(); });
+}
+void SandboxTryTakenName(benchmark::State& state) {
+  Ask<RESULT_CHANGE_NICKNAME>(state, REQUEST_CHANGE_NICKNAME{.changeNickname = "hero2024"},
+                              [](const auto& answer) { return answer.existNickName != 0; });
+}
+// Nobody has named the player as recommender.
+void SandboxCountRecommendations(benchmark::State& state) {
+  Ask<RESULT_RECOMMEND_INFO>(state, REQUEST_RECOMMEND_INFO{},
+                             [](const auto& answer) { return answer.recommendCount == 0; });
+}
+void SandboxOpenArena(benchmark::State& state) {
+  Ask<RESULT_ARENA_INFO>(state, REQUEST_ARENA_INFO{}, [](const auto& answer) {
+    return answer.arenaUserList.size() == 5 && answer.allUserCount > 0;
+  });
+}
+void SandboxListRanks(benchmark::State& state) {
+  Ask<RESULT_ARENA_RANK_LIST>(state, REQUEST_ARENA_RANK_LIST{},
+                              [](const auto& answer) { return answer.rankUserList.size() == 100; });
+}
 
 void SandboxSignInNewDevice(benchmark::State& state) {
   Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
   int device = 0;
+  int64_t lastUID = 0;
   for (auto _ : state) {
-    realms.Handle(REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID,
-                                        .DeviceID = fmt::format("device{}-{}", state.range(0), ++device)});
+    const auto answer = realms.Ask<RESPONSE_ACCOUNT_LOGIN>(REQUEST_ACCOUNT_LOGIN{
+        .ConnetType = ConnectType::DeviceID, .DeviceID = fmt::format("device{}-{}", state.range(0), ++device)});
+    // Each is an account of its own.
+    if (!answer || answer->clientInfo.uID <= lastUID) return state.SkipWithError("no new account signed in");
+    lastUID = answer->clientInfo.uID;
   }
 }
 

@@ -23,14 +23,23 @@ RESPONSE_ACCOUNT_LOGIN AnswerWithItems(int64_t count) {
 void ReadSignInAnswer(benchmark::State& state) {
   Nexo::buffer frame(kRoom);
   frame.append(AnswerWithItems(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(frame.get_front<RESPONSE_ACCOUNT_LOGIN>());
+  for (auto _ : state) {
+    const auto read = frame.get_front<RESPONSE_ACCOUNT_LOGIN>();
+    if (std::ssize(read.Item) != state.range(0)) return state.SkipWithError("the answer read short");
+    benchmark::DoNotOptimize(read);
+  }
   state.SetBytesProcessed(state.iterations() * frame.len());
   state.SetComplexityN(state.range(0));
 }
 
 void WriteSignInAnswer(benchmark::State& state) {
   const auto answer = AnswerWithItems(state.range(0));
+  const auto written = answer.ToByte();
+  if (std::ssize(written.get_front<RESPONSE_ACCOUNT_LOGIN>().Item) != state.range(0)) {
+    return state.SkipWithError("the answer was written short");
+  }
   for (auto _ : state) benchmark::DoNotOptimize(answer.ToByte());
+  if (answer.ToByte().len() != written.len()) state.SkipWithError("the answer was written otherwise");
 }
 
 }  // namespace

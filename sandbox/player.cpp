@@ -32,11 +32,6 @@ void Spend(int& balance, int amount, ErrorCode otherwise) {
   balance -= amount;
 }
 
-// Whether a new season would change the standing: a bot's score is drawn anew each season.
-bool IsUnsettled(const auto& standing, int maxPlays, bool isBot) {
-  return isBot || standing.SeasonScore != 0 || standing.SeasonWinningstreak != 0 || standing.Stamina != maxPlays;
-}
-
 }  // namespace
 
 Store::Fields Account::Filing() const {
@@ -66,7 +61,7 @@ void Player::CatchUp() {
                  TimeSpan::FromSeconds(STAMINA_RECHARGE_SECOND));
   realm.Recharge(defenderInfo.stamina, defenderInfo.lastChargeDate, MAX_DEFENDER_STAMINA,
                  TimeSpan::FromMinutes(DEFENDER_STAMINA_REFRESH_TIME));
-  if (!realm.IsToday(clientInfo.lastDayQuestResetTime)) StartNewDay();
+  if (realm.IsNewDay(clientInfo.lastDayQuestResetTime)) StartNewDay();
 }
 
 void Player::StartNewDay() {

@@ -21,12 +21,20 @@ inline constexpr char nameSkeleton[] = "name skeleton";
 inline constexpr char foldedNameSkeleton[] = "folded name skeleton";
 inline constexpr char level[] = "level";
 inline constexpr char recommender[] = "recommender";
+// The score is filed as `settledInStore` for an account whose season has ended and been settled in the store, but not
+// yet in its record (see Player::CatchUpSeasons).
 inline constexpr char arenaScore[] = "arena score";
 inline constexpr char eliteArenaScore[] = "elite arena score";
+inline constexpr int64_t settledInStore = -1;
 // 1 for an account whose standing a new season changes.
 inline constexpr char arenaUnsettled[] = "arena unsettled";
 inline constexpr char eliteArenaUnsettled[] = "elite arena unsettled";
 }  // namespace AccountField
+
+// Whether a new season would change the standing: a bot's score is drawn anew each season.
+inline bool IsUnsettled(const auto& standing, int maxPlays, bool isBot) {
+  return isBot || standing.SeasonScore != 0 || standing.SeasonWinningstreak != 0 || standing.Stamina != maxPlays;
+}
 
 // The whole mailbox travels in the sign-in answer, so what others and the game's events put there is bounded.
 inline constexpr size_t mailboxSize = 100;
@@ -122,6 +130,9 @@ class Player : public Account {
 
   // Recharges stamina, and starts a new day's quests and limits. It has run before any handler does.
   void CatchUp();
+  // Starts the arena standings afresh that a season's end has settled in the store alone. It runs as the account is
+  // read, so that nothing sees them as they were. With the ladders, in handlers/arenas.cpp.
+  void CatchUpSeasons();
 
   // One to three different heroes of the player's own, who meet the condition. A uid of 0 is an empty slot.
   void RequireDeck(std::span<const int64_t> heroUIDs, EntryCondition condition = EntryCondition::None);

@@ -24,7 +24,13 @@ struct Counters {
 
 }  // namespace
 
-Player* Realm::FindPlayer(int64_t uid) { return Has<Player>(uid) ? &Open<Player>(uid, *this) : nullptr; }
+Player* Realm::FindPlayer(int64_t uid) {
+  if (!Has<Player>(uid)) return nullptr;
+  const bool isRead = documents.contains({Account::kind, uid});
+  Player& player = Open<Player>(uid, *this);
+  if (!isRead) player.CatchUpSeasons();
+  return &player;
+}
 
 Realm::~Realm() {
   if (isWriting) universe.store.Rollback();
@@ -80,6 +86,22 @@ std::vector<Player*> Realm::Players() {
 
 void Realm::Refile(int64_t accountUID) {
   if (FindPlayer(accountUID)) documents.at({Account::kind, accountUID}).isToBeRefiled = true;
+}
+
+std::vector<Player*> Realm::PlayersRead() {
+  std::vector<Player*> players;
+  for (auto& [key, document] : documents) {
+    if (key.kind == Account::kind) players.push_back(static_cast<Player*>(document.value.get()));
+  }
+  return players;
+}
+
+void Realm::RefileWhere(const std::string& kind, const std::string& field, const Store::Value& value,
+                        const std::string& assignedField, int64_t assigned) {
+  Flush();
+  universe.store.Begin();
+  isWriting = true;
+  universe.store.RefileWhere(kind, field, value, assignedField, assigned);
 }
 
 const Store& Realm::Filed() {

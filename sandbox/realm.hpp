@@ -123,6 +123,12 @@ class Realm {
   Player& AddPlayer();
   // Files the account anew under what Account::Filing gives, though it may not have changed.
   void Refile(int64_t accountUID);
+  // The accounts that this request has read so far, by uid.
+  std::vector<Player*> PlayersRead();
+  // Files anew, in the store alone, every record of the kind whose `field` holds `value`: see Store::RefileWhere. What
+  // this request has changed is written first. The records that it has read stay as they are, in the store and here.
+  void RefileWhere(const std::string& kind, const std::string& field, const Store::Value& value,
+                   const std::string& assignedField, int64_t assigned);
 
   // The store, to look up what records are filed under. It sees what this request has changed so far.
   const Store& Filed();
@@ -133,6 +139,9 @@ class Realm {
   bool IsFeatureOn(const std::string& name) const;
   void RequireFeature(const std::string& name) const;
   bool IsToday(const SYSTEMTIME& time) const { return time.GetDateTime().Date() == now.Date(); }
+  // Whether today comes after the day of `lastLetIn`, the last day that a count was started afresh for. A clock that
+  // steps back over midnight lets in no day, and none again when it comes forward to the day that it left.
+  bool IsNewDay(const SYSTEMTIME& lastLetIn) const { return now.Date() > lastLetIn.GetDateTime().Date(); }
   // Adds a point for each period since the last charge, up to the maximum, and moves that time on.
   void Recharge(int32_t& points, SYSTEMTIME& lastCharge, int maximum, TimeSpan period) const;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/numbers.hpp"
+#include "sandbox/names.hpp"
 #include "sandbox/player.hpp"
 
 namespace Sandbox {
@@ -154,6 +155,18 @@ void AddBots(Realm& realm) {
     FormDeck(bot, deck);
     EquipDeck(bot);
   }
+}
+
+// A bot's name never changes, so this looks in the store as it stands, without writing what the request has changed.
+std::vector<Player*> FindBots(Realm& realm) {
+  std::vector<Player*> bots;
+  for (const char* name : botNames) {
+    for (int64_t uid : realm.universe.store.IdsWhere(Account::kind, AccountField::nameSkeleton, NameSkeleton(name))) {
+      Player* player = realm.FindPlayer(uid);
+      if (player && player->isBot && std::ranges::find(bots, player) == bots.end()) bots.push_back(player);
+    }
+  }
+  return bots;
 }
 
 Player& AddAccount(Realm& realm, Profile profile) {

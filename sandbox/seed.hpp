@@ -10,6 +10,8 @@ class Realm;
 
 // Accounts of every level, with equipped decks, for the player to find and fight.
 void AddBots(Realm& realm);
+// Those that AddBots made, found by their names.
+std::vector<Player*> FindBots(Realm& realm);
 Player& AddAccount(Realm& realm, Profile profile);
 
 }  // namespace Sandbox

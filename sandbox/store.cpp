@@ -35,6 +35,11 @@ class Statement {
 
   int64_t Integer(int column = 0) const { return sqlite3_column_int64(statement.get(), column); }
 
+  Store::Value Held() const {
+    if (sqlite3_column_type(statement.get(), 0) == SQLITE_INTEGER) return Integer();
+    return Text();
+  }
+
   std::string Text() const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     return text ? std::string(text, sqlite3_column_bytes(statement.get(), 0)) : std::string();
@@ -191,6 +196,22 @@ std::vector<int64_t> Store::IdsUnfiled(const std::string& kind) const {
                          "SELECT id FROM records WHERE kind = ?1 AND id NOT IN (SELECT id FROM fields WHERE kind = ?1)"
                          " ORDER BY id",
                          kind));
+}
+
+std::optional<Store::Value> Store::FiledUnder(const Key& key, const std::string& field) const {
+  Statement query(database.get(), "SELECT value FROM fields WHERE kind = ? AND field = ? AND id = ?", key.kind, field,
+                  key.id);
+  return query.Step() ? std::optional(query.Held()) : std::nullopt;
+}
+
+void Store::RefileWhere(const std::string& kind, const std::string& field, const Value& value,
+                        const std::string& assignedField, int64_t assigned) {
+  // Those that hold it already are left alone.
+  Statement(database.get(),
+            "UPDATE fields SET value = ?1 WHERE kind = ?2 AND field = ?3 AND value IS NOT ?1 AND id IN"
+            " (SELECT id FROM fields WHERE kind = ?2 AND field = ?4 AND value = ?5)",
+            assigned, kind, assignedField, field, value)
+      .Step();
 }
 
 void Store::Begin() {

@@ -4,6 +4,7 @@
 #include "sandbox/rivals.hpp"
 #include "sandbox/routes.hpp"
 #include "sandbox/run.hpp"
+#include "sandbox/seed.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/elite_arena.hpp"
 
@@ -149,20 +150,39 @@ void PaySeason(Realm& realm, const Season& season) {
   }
 }
 
+// A standing that the store holds as settled, and the record not yet.
+template <class Ladder>
+void CatchUpSeason(Player& player) {
+  auto& standing = player.*Ladder::standing;
+  if (!IsUnsettled(standing, Ladder::maxPlays, player.isBot)) return;
+  const Store::Key key{Account::kind, player.UID()};
+  if (player.realm.universe.store.FiledUnder(key, Ladder::scoreField) != Store::Value(AccountField::settledInStore)) {
+    return;
+  }
+  const int level = player.clientInfo.accountLevel;
+  standing.SeasonScore = player.isBot ? level * botScorePerLevel + player.realm.Random(winScore) : 0;
+  standing.SeasonWinningstreak = 0;
+  standing.Stamina = Ladder::maxPlays;
+  // Filed again though it may read as before, as a bot's new draw can.
+  player.realm.Refile(player.UID());
+}
+
+// The season is paid from the ladder as it stands, and then settled in the store at once, for every account that
+// played in it: one statement files their scores as settled, which takes them out of the ladder and marks them, so
+// that each account is started afresh as it is next read. So the end
+// of a season reads and writes the accounts that it pays and no others, and one transaction does all of it, which a
+// restart leaves done or not begun. The bots are read at once, so that their new scores are on the ladder from its
+// start.
 template <class Ladder>
 Season& CurrentSeason(Realm& realm) {
   Season& season = realm.State<Season>(static_cast<int>(Ladder::mode));
   if (realm.now < season.end) return season;
 
   PaySeason<Ladder>(realm, season);
-  for (int64_t uid : realm.Filed().IdsWhere(Account::kind, Ladder::unsettledField, 1)) {
-    Player* player = realm.FindPlayer(uid);
-    auto& standing = player->*Ladder::standing;
-    const int level = player->clientInfo.accountLevel;
-    standing.SeasonScore = player->isBot ? level * botScorePerLevel + realm.Random(winScore) : 0;
-    standing.SeasonWinningstreak = 0;
-    standing.Stamina = Ladder::maxPlays;
-  }
+  realm.RefileWhere(Account::kind, Ladder::unsettledField, int64_t{1}, Ladder::scoreField,
+                    AccountField::settledInStore);
+  for (Player* player : realm.PlayersRead()) CatchUpSeason<Ladder>(*player);
+  FindBots(realm);
   return season = {.end = realm.now.Date().AddDays(1)};
 }
 
@@ -402,6 +422,11 @@ Answer EndFight(Player& player, const Request& request) {
 void CountLeftFightLost(Player& attacker, Mode ladder) {
   if (ladder == Mode::Arena) CountLeftFightLost<Arena>(attacker);
   if (ladder == Mode::EliteArena) CountLeftFightLost<EliteArena>(attacker);
+}
+
+void Player::CatchUpSeasons() {
+  CatchUpSeason<Arena>(*this);
+  CatchUpSeason<EliteArena>(*this);
 }
 
 void AddArenaRoutes(Routes& routes) {

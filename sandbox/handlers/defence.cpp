@@ -66,7 +66,10 @@ RESULT_ENTER_DEFENDING_CHAMPION EnterChampion(Player& player, const REQUEST_ENTE
   Require(day == player.realm.now.DayOfWeek(), ErrorCode::INVALID_TIME);
   player.RequireDeck(player.clientInfo.deployHeroUIDs);
   DefendingChampionInfo& record = player.defendingChampions[day];
-  record = {day, player.realm.IsToday(record.LastPlayTime) ? record.SuccessCount : 0, player.realm.now};
+  // The count is of the day of the last play, which a clock stepped back does not move back.
+  if (player.realm.IsNewDay(record.LastPlayTime)) record.SuccessCount = 0;
+  if (record.LastPlayTime.GetDateTime() < player.realm.now) record.LastPlayTime = player.realm.now;
+  record.dayOfWeek = day;
   Require(champion.maxPlayCount < 1 || record.SuccessCount < champion.maxPlayCount, ErrorCode::NOT_ENOUGH_CHANGE);
   player.BeginRun(Mode::DefendingChanmpion, day);
   return {.defendingChampionInfo = record, .difficulty = request.difficulty};

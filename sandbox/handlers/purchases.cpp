@@ -21,8 +21,8 @@ struct Purchases {
   static constexpr char kind[] = "purchases";
 
   WireList<IAPInfo> oneTimeProducts = wireEmpty;
-  SYSTEMTIME lastFreeCharge;
-  int32_t freeCharges = 0;  // on that day
+  SYSTEMTIME lastFreeCharge;  // the first of its day
+  int32_t freeCharges = 0;    // on that day
 
   WIRE_FIELDS(oneTimeProducts, lastFreeCharge, freeCharges)
 };
@@ -122,8 +122,10 @@ RESULT_BUY_STAMINA BuyStamina(Player& player, const REQUEST_BUY_STAMINA&) {
 
 RESULT_CHARGE_FREE_STAMINA ChargeFreeStamina(Player& player, const REQUEST_CHARGE_FREE_STAMINA&) {
   Purchases& purchases = player.State<Purchases>();
-  if (!player.realm.IsToday(purchases.lastFreeCharge)) purchases.freeCharges = 0;
-  purchases.lastFreeCharge = player.realm.now;
+  if (player.realm.IsNewDay(purchases.lastFreeCharge)) {
+    purchases.lastFreeCharge = player.realm.now;
+    purchases.freeCharges = 0;
+  }
   Require(++purchases.freeCharges <= freeChargesADay, ErrorCode::NOT_ENOUGH_CHANGE);
   player.AddStamina(player.realm.Config("FreeChargeStaminaCount"));
   return {.remainStamina = player.clientInfo.stamina};

@@ -147,7 +147,7 @@ RESULT_ARENA_SHOP_LIST ListArenaShop(Player& player, const REQUEST_ARENA_SHOP_LI
 RESULT_ARENA_SHOP_BUY BuyFromArenaShop(Player& player, const REQUEST_ARENA_SHOP_BUY& request) {
   auto products = ArenaProducts(player);
   ArenaShopItem& product = Require(products, request.itemID, ErrorCode::USERSHOP_NOT_EXIST_BUY_ITEM);
-  Require(!player.realm.IsToday(product.lastBuyDate), ErrorCode::USERSHOP_ALREADY_BUY_SLOT);
+  Require(player.realm.IsNewDay(product.lastBuyDate), ErrorCode::USERSHOP_ALREADY_BUY_SLOT);
   player.State<Shopping>().arenaBuyDates[product.itemID] = product.lastBuyDate = player.realm.now;
 
   player.SpendMedals(product.price);

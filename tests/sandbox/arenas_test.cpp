@@ -1,3 +1,4 @@
+#include "sandbox/seed.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/elite_arena.hpp"
@@ -152,6 +153,99 @@ TEST_F(Arenas, AFightLeftCountsAsLostForBothSides) {
   EXPECT_THAT(log, testing::ElementsAre(
                        testing::AllOf(testing::Field(&VsUserInfo::vsResult, VsResult::Defeat),
                                       testing::Field(&VsUserInfo::userUID, entry.eliteArenaUserInfo.userUID))));
+}
+
+// A season's end pays each band once, and starts every account that played afresh once: at once in the ladder, and in
+// the account as it is next read, however many restarts and seasons later. An end that a request turns down is not
+// kept, nor paid.
+TEST(Seasons, PayEachBandOnceAndStartEveryAccountAfreshOnce) {
+  const TemporaryFolder folder;
+  Options options = TestOptions(Profile::Veteran);
+  options.dataFolder = folder.path;
+  constexpr int players = 110;
+  std::vector<int64_t> ranked;  // the best first, ahead of every bot
+  int64_t loser = 0;
+  const auto mailsOf = [](Player& player, MailType steward) {
+    std::vector<int> medals;
+    for (const MailInfo& mail : ValuesOf(player.mails)) {
+      if (mail.mailType != steward || mail.titleText != "Arena/SeasonMail") continue;
+      const auto at = std::ranges::find(mail.rewardType, RewardType::ArenaMedal) - mail.rewardType.begin();
+      medals.push_back(at < CountOf(mail.rewardCount) ? mail.rewardCount[at] : 0);
+    }
+    return medals;
+  };
+  const auto ladder = [](TestClient& client) {
+    std::vector<int64_t> uids;
+    for (const auto& row : client.Ask<RESULT_ARENA_RANK_LIST>(REQUEST_ARENA_RANK_LIST{}).rankUserList) {
+      uids.push_back(row.UserUID);
+    }
+    return uids;
+  };
+
+  {
+    Server sandbox(options);
+    TestClient client;
+    client.SignIn();
+    sandbox.Edit([&](Realm& realm) {
+      for (int place = 0; place < players; ++place) {
+        Player& player = AddAccount(realm, Profile::Veteran);
+        player.arenaInfo.SeasonScore = 5'000 - place;
+        player.eliteArenaInfo.SeasonScore = 5'000 - place;
+        ranked.push_back(player.UID());
+      }
+      Player& player = AddAccount(realm, Profile::Veteran);
+      player.arenaInfo.Stamina = 1;
+      loser = player.UID();
+    });
+    sandbox.SetClock(mondayNoon.AddDays(1));
+    EXPECT_EQ(client.RefusalOf(REQUEST_CHARGE_ARENA_STAMINA{}), ErrorCode::INVALID_TIME);
+    client.AskPast<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{});
+    client.AskPast<RESULT_ELITE_ARENA_INFO>(REQUEST_ELITE_ARENA_INFO{});
+    const std::vector<int64_t> bots = ladder(client);
+    EXPECT_EQ(bots.size(), 20u);
+    for (int64_t uid : ranked) EXPECT_EQ(std::ranges::count(bots, uid), 0);
+  }
+  // Another start, as after a kill: the one who plays first in the new season keeps what he scores in it.
+  const int64_t early = ranked[5];
+  {
+    Server sandbox(options);
+    sandbox.Edit([&](Realm& realm) {
+      Player& player = *realm.FindPlayer(early);
+      EXPECT_EQ(player.arenaInfo.SeasonScore, 0);
+      player.arenaInfo.SeasonScore = 40;
+    });
+  }
+  Server sandbox(options);
+  sandbox.Edit([&](Realm& realm) {
+    constexpr int medals[] = {500, 350, 350, 200, 200, 200, 200, 200, 200, 200};
+    for (int place = 0; place < 100; ++place) {
+      SCOPED_TRACE(place);
+      Player& player = *realm.FindPlayer(ranked[place]);
+      const int band = place < 10 ? medals[place] : place < 50 ? 100 : 50;
+      EXPECT_THAT(mailsOf(player, MailType::ArenaAdmin), testing::ElementsAre(band));
+      EXPECT_THAT(mailsOf(player, MailType::EliteArenaAdmin), testing::ElementsAre(band * 2));
+      EXPECT_EQ(player.arenaInfo.SeasonScore, place == 5 ? 40 : 0);
+      EXPECT_EQ(player.eliteArenaInfo.SeasonScore, 0);
+      EXPECT_EQ(player.arenaInfo.Stamina, MAX_ARENA_STAMINA);
+    }
+    EXPECT_EQ(realm.FindPlayer(loser)->arenaInfo.Stamina, MAX_ARENA_STAMINA);
+  });
+
+  // Those read only a season later were paid by neither, and have started afresh.
+  TestClient client;
+  client.SignIn();
+  sandbox.SetClock(mondayNoon.AddDays(2));
+  client.AskPast<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{});
+  EXPECT_EQ(std::ranges::count(ladder(client), early), 0);
+  sandbox.Edit([&](Realm& realm) {
+    EXPECT_EQ(mailsOf(*realm.FindPlayer(early), MailType::ArenaAdmin).size(), 2u);
+    for (int place = 100; place < players; ++place) {
+      Player& player = *realm.FindPlayer(ranked[place]);
+      EXPECT_THAT(mailsOf(player, MailType::ArenaAdmin), testing::IsEmpty());
+      EXPECT_EQ(player.arenaInfo.SeasonScore, 0);
+      EXPECT_EQ(player.eliteArenaInfo.SeasonScore, 0);
+    }
+  });
 }
 
 }  // namespace

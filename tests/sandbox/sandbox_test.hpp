@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "sandbox/player.hpp"
@@ -68,6 +69,12 @@ class TestClient {
 // Asks for arena windows until one offers that account as a rival, as a player would who wants to fight it: rivals
 // are drawn among those closest in level. Throws when none does.
 ArenaUserInfo OfferOf(TestClient& client, int64_t accountUID);
+
+// A data folder of the test's own, which goes with it.
+struct TemporaryFolder {
+  ~TemporaryFolder() { std::filesystem::remove_all(path); }
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("vyr-sandbox-" + OwnLoopbackAddress());
+};
 
 // How long a run is: short in the tests, full with VYR_LONG_RUNS=1, for the figures.
 inline int LengthOf(int inTests, int full) {

@@ -26,11 +26,6 @@ namespace {
 using testing::HasSubstr;
 using Servers = SandboxTest<Profile::New>;
 
-struct TemporaryFolder {
-  ~TemporaryFolder() { std::filesystem::remove_all(path); }
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("vyr-sandbox-" + OwnLoopbackAddress());
-};
-
 std::string Fetch(const std::string& path) {
   TestClient http(contentPort);
   const std::string request = "GET " + path + " HTTP/1.1\r\nHost: sandbox\r\n\r\n";
