@@ -17,27 +17,45 @@ void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nex
   GameSocket::instance().Send(std::move(request), answer, std::move(callBack), overlay == Overlay::Dark);
 }
 
-void AskUntilAnswered(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
-                      Overlay overlay) {
+namespace {
+
+// What follows the answer to a copy that a loss made.
+enum class AfterCopy { Nothing, SignIn };
+
+void KeepAsking(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
+                Overlay overlay, AfterCopy afterCopy, bool isCopy) {
   // The watch ends with the answer or a refusal; the first loss that leaves the request unheld asks again.
   struct Watch {
     Subscription lost, refused;
   };
   const auto watch = std::make_shared<Watch>();
   const auto end = [watch] { *watch = {}; };
-  const auto answered = [callBack, end](Nexo::buffer& frame) {
+  const auto answered = [callBack, end, signsIn = isCopy && afterCopy == AfterCopy::SignIn](Nexo::buffer& frame) {
     end();
+    // First, so that a handler that throws does not leave the records as the answer made them.
+    if (signsIn) RequestAccountLogin();
     callBack(frame);
   };
   GameSocket::instance().Send(request, answer, answered, overlay == Overlay::Dark);
   watch->refused = answerRefused.Connect([answer, end](Definition::Protocol refused) {
     if (refused == answer) end();
   });
-  watch->lost = answersLost.Connect([request, answer, callBack, overlay, end] {
+  watch->lost = answersLost.Connect([request, answer, callBack, overlay, afterCopy, end] {
     if (GameSocket::instance().Awaits(answer)) return;
     end();
-    AskUntilAnswered(request, answer, callBack, overlay);
+    KeepAsking(request, answer, callBack, overlay, afterCopy, true);
   });
+}
+
+}  // namespace
+
+void AskUntilAnswered(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
+                      Overlay overlay) {
+  KeepAsking(std::move(request), answer, std::move(callBack), overlay, AfterCopy::Nothing, false);
+}
+
+void AskRunEnd(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack) {
+  KeepAsking(std::move(request), answer, std::move(callBack), Overlay::Clear, AfterCopy::SignIn, false);
 }
 
 bool IsEntryAnswer(Definition::Protocol answer) {
