@@ -20,8 +20,14 @@ struct RunEnds : ClientTest {
     client().callBackHostIPEndPoint = {sandbox.Address(), static_cast<uint16_t>(client().hostServerPort)};
     GameSocket::instance().StartConnect();
     Settle();
-    RequestEnterStage(stageID);
-    Settle();
+  }
+
+  // As the stage's entry begins it on the server, without a scene to load here.
+  void BeginBattle() {
+    sandbox.EditPlayer([](Sandbox::Player& player) {
+      player.runMode = Definition::Mode::Stage;
+      player.runID = stageID;
+    });
   }
 
   // Once the connection is made again and signed in, and all that waited has gone out.
@@ -49,22 +55,18 @@ TEST_F(RunEnds, AnEndWhoseAnswerIsLostGoesOutAgainAfterTheSignInAndCountsOnce) {
   ASSERT_GT(reward, 0);
   for (const int losses : {1, 2}) {
     SCOPED_TRACE(losses);
-    if (losses > 1) {
-      RequestEnterStage(stageID);
-      Settle();
-    }
+    BeginBattle();
     sandbox.ClearRecords();
     const int before = ServersGold();
-    sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
-    RequestEndStage(stageID, true, {false, false, false}, 1);
-    Settle();
-    for (int loss = 1; loss < losses; ++loss) {
+    for (int loss = 0; loss < losses; ++loss) {
       sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
-      RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
-      Settle();
+      if (loss == 0) RequestEndStage(stageID, true, {false, false, false}, 1);
+      PumpUntil([&] {
+        return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) > loss && !GameSocket::instance().IsConnected();
+      });
+      // Closing the game meanwhile would still ask first.
+      EXPECT_TRUE(AwaitsRunEnd());
     }
-    // Closing the game meanwhile would still ask first.
-    EXPECT_TRUE(AwaitsRunEnd());
     Reconnect();
 
     EXPECT_FALSE(AwaitsRunEnd());

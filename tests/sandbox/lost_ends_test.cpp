@@ -16,10 +16,9 @@ constexpr int stageID = 31001;
 constexpr int raidStageID = 31010;
 constexpr int mineID = 5;
 
-Bytes FrameOf(const SMESSAGE_HEAD& message) {
-  const auto frame = message.ToByte().data();
-  return {frame.begin(), frame.end()};
-}
+Bytes BytesOfFrame(const Nexo::buffer& frame) { return {frame.data().begin(), frame.data().end()}; }
+
+Bytes FrameOf(const SMESSAGE_HEAD& message) { return BytesOfFrame(message.ToByte()); }
 
 // The whole frame that answers the request, or refuses it, past the pushes that come before.
 Bytes AnswerTo(TestClient& client, const Bytes& request) {
@@ -27,7 +26,7 @@ Bytes AnswerTo(TestClient& client, const Bytes& request) {
   const uint32_t uniqueID = Nexo::buffer(request).get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition);
   while (true) {
     const Nexo::buffer frame = client.NextFrame();
-    if (frame.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition) == uniqueID) return FrameOf(frame);
+    if (frame.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition) == uniqueID) return BytesOfFrame(frame);
   }
 }
 

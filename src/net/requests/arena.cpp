@@ -132,7 +132,7 @@ void EndArenaGame(bool isWin) {
   arenaEndReported.Raise();
   const ArenaUserInfo& opponent = instance->arenaUserInfo;
   AskRunEnd(REQUEST_END_ARENA{.isWin = isWin, .defenderArenaInfo = opponent.arenaInfo, .defenderUid = opponent.userUID},
-      ResultEndArena);
+            ResultEndArena);
 }
 
 void EndEliteArenaGame(bool isWin) {

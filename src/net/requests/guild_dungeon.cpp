@@ -37,10 +37,10 @@ void RequestGuildDungeonEnter(int32_t dungeonID, Definition::Difficulty difficut
 void RequestGuildDungeonEnd(bool isWin, int32_t killCount) {
   const GlobalPropertie& context = *GlobalPropertie::instance;
   AskRunEnd(REQUEST_GUILD_DUNGEON_RESULT{.killCount = killCount,
-                                   .dungeonID = context.guildDungeonID,
-                                   .difficulty = context.difficulty,
-                                   .isWin = isWin},
-      ResultGuildDungeonResult);
+                                         .dungeonID = context.guildDungeonID,
+                                         .difficulty = context.difficulty,
+                                         .isWin = isWin},
+            ResultGuildDungeonResult);
 }
 
 }  // namespace ServerMessage

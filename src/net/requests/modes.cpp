@@ -127,7 +127,8 @@ void RequestEnterDefender(int32_t stageNumber) {
 }
 
 void EndDenfender(bool isWin, int32_t getGold, const std::vector<int64_t>& playedHeroUIDs) {
-  AskRunEnd(REQUEST_END_DEFENDER{.isWin = isWin, .getGold = getGold, .playedHeroUIDs = playedHeroUIDs}, ResultEndDefender);
+  AskRunEnd(REQUEST_END_DEFENDER{.isWin = isWin, .getGold = getGold, .playedHeroUIDs = playedHeroUIDs},
+            ResultEndDefender);
 }
 
 void RequestEnterDefendingChampion(int32_t dayOfWeek, Difficulty difficulty) {
@@ -136,7 +137,8 @@ void RequestEnterDefendingChampion(int32_t dayOfWeek, Difficulty difficulty) {
 }
 
 void EndDenfendingChampion(bool isWin, const std::vector<int64_t>& playedHeroUIDs) {
-  AskRunEnd(REQUEST_END_DEFENDING_CHAMPION{.isWin = isWin, .playedHeroUIDs = playedHeroUIDs}, ResultEndDefendingChampion);
+  AskRunEnd(REQUEST_END_DEFENDING_CHAMPION{.isWin = isWin, .playedHeroUIDs = playedHeroUIDs},
+            ResultEndDefendingChampion);
 }
 
 void SaveUsedDCHeroUIDList() {

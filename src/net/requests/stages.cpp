@@ -80,10 +80,10 @@ void RequestEnterTutorialStage() {
 void RequestEndStage(int32_t stageID, bool isSuccess, const std::vector<bool>& isCompleteQuests, int mapNumber) {
   GlobalMethod::NoteStageOutcome(isSuccess);
   AskRunEnd(REQUEST_STAGE_RESULT{.stageID = stageID,
-                           .isSuccess = isSuccess,
-                           .isCompleteQuests = isCompleteQuests,
-                           .failExp = static_cast<float>(mapNumber) * kFailExpPerArea},
-      ResultStageResult);
+                                 .isSuccess = isSuccess,
+                                 .isCompleteQuests = isCompleteQuests,
+                                 .failExp = static_cast<float>(mapNumber) * kFailExpPerArea},
+            ResultStageResult);
 }
 
 void RequestGiveUpStage() { Tell(REQUEST_STAGE_GIVE_UP{}); }
@@ -147,12 +147,12 @@ void RequestEnterMine(int32_t stageID) {
 void RequestMineEnd(int32_t stageID, bool isSuccess, int32_t getCrystal, int32_t getMineral, int32_t getEnchantStone,
                     int32_t awakeStone) {
   AskRunEnd(REQUEST_MINE_END{.stageID = stageID,
-                       .isSuccess = isSuccess,
-                       .getCrystal = getCrystal,
-                       .getMineral = getMineral,
-                       .getEnchantStone = getEnchantStone,
-                       .getAwakeStone = awakeStone},
-      ResultMineEnd);
+                             .isSuccess = isSuccess,
+                             .getCrystal = getCrystal,
+                             .getMineral = getMineral,
+                             .getEnchantStone = getEnchantStone,
+                             .getAwakeStone = awakeStone},
+            ResultMineEnd);
 }
 
 }  // namespace ServerMessage
