@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "base/log.hpp"
 #include "net/connections.hpp"
@@ -22,14 +23,24 @@ namespace {
 // What follows the answer to a copy that a loss made.
 enum class AfterCopy { Nothing, SignIn };
 
+// The watch ends with the answer or a refusal; the first loss that leaves the request unheld asks again.
+struct Watch {
+  Subscription lost, refused;
+};
+
+// Those of the requests still asked. They are held here, since what they call must not hold them in turn.
+std::vector<std::shared_ptr<Watch>>& Watches() {
+  static std::vector<std::shared_ptr<Watch>> watches;
+  return watches;
+}
+
 void KeepAsking(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
                 Overlay overlay, AfterCopy afterCopy, bool isCopy) {
-  // The watch ends with the answer or a refusal; the first loss that leaves the request unheld asks again.
-  struct Watch {
-    Subscription lost, refused;
-  };
   const auto watch = std::make_shared<Watch>();
-  const auto end = [watch] { *watch = {}; };
+  Watches().push_back(watch);
+  const auto end = [held = std::weak_ptr(watch)] {
+    if (const std::shared_ptr<Watch> ended = held.lock()) std::erase(Watches(), ended);
+  };
   const auto answered = [callBack, end, signsIn = isCopy && afterCopy == AfterCopy::SignIn](Nexo::buffer& frame) {
     end();
     // First, so that a handler that throws does not leave the records as the answer made them.
