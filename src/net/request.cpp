@@ -47,7 +47,13 @@ void KeepAsking(AnyMessage request, Definition::Protocol answer, std::function<v
     if (signsIn) RequestAccountLogin();
     callBack(frame);
   };
-  GameSocket::instance().Send(request, answer, answered, overlay == Overlay::Dark);
+  // A copy waits for the sign-in of the connection that is made again by itself.
+  GameSocket& game = GameSocket::instance();
+  if (isCopy && !game.IsConnected()) {
+    game.Park(request, answer, answered);
+  } else {
+    game.Send(request, answer, answered, overlay == Overlay::Dark);
+  }
   watch->refused = answerRefused.Connect([answer, end](Definition::Protocol refused) {
     if (refused == answer) end();
   });
