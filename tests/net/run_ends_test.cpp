@@ -61,6 +61,8 @@ TEST_F(RunEnds, AnEndWhoseAnswerIsLostGoesOutAgainAfterTheSignInAndCountsOnce) {
     for (int loss = 0; loss < losses; ++loss) {
       sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
       if (loss == 0) RequestEndStage(stageID, true, {false, false, false}, 1);
+      // The copy goes out once the connection has come back by itself.
+      if (loss > 0) RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
       PumpUntil([&] {
         return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) > loss && !GameSocket::instance().IsConnected();
       });
