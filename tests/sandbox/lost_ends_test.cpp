@@ -4,6 +4,8 @@
 #include "wire/messages/decks.hpp"
 #include "wire/messages/elite_arena.hpp"
 #include "wire/messages/error.hpp"
+#include "wire/messages/guild.hpp"
+#include "wire/messages/guild_war.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -38,11 +40,11 @@ struct Mode {
   std::string name;
   // Enters the battle, and gives the frame of its won end.
   Bytes (*play)(TestClient&, const RESPONSE_ACCOUNT_LOGIN&);
-  // What a won end pays, as the player learns it at the sign-in.
-  int (*earned)(const RESPONSE_ACCOUNT_LOGIN&);
+  // What a won end pays, as the player learns it after signing in.
+  int (*earned)(TestClient&, const RESPONSE_ACCOUNT_LOGIN&);
 };
 
-int Gold(const RESPONSE_ACCOUNT_LOGIN& account) { return account.clientInfo.gold; }
+int Gold(TestClient&, const RESPONSE_ACCOUNT_LOGIN& account) { return account.clientInfo.gold; }
 
 Bytes PlayStage(TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
   client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = stageID});
@@ -93,14 +95,27 @@ const Mode modes[] = {
        client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = rival});
        return FrameOf(REQUEST_END_ARENA{.isWin = 1, .defenderUid = rival.userUID});
      },
-     [](const RESPONSE_ACCOUNT_LOGIN& account) { return account.arenaInfo.WinCount; }},
+     [](TestClient&, const RESPONSE_ACCOUNT_LOGIN& account) { return account.arenaInfo.WinCount; }},
     {"elite arena",
      [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
        const auto rival = client.Ask<RESULT_ENTER_ELITE_ARENA>(REQUEST_ENTER_ELITE_ARENA{}).eliteArenaUserInfo;
        return FrameOf(REQUEST_END_ELITE_ARENA{.isWin = 1, .defenderUid = rival.userUID});
      },
-     [](const RESPONSE_ACCOUNT_LOGIN& account) { return account.eliteArenaInfo.WinCount; }},
+     [](TestClient&, const RESPONSE_ACCOUNT_LOGIN& account) { return account.eliteArenaInfo.WinCount; }},
+    // Each battle is a line of the tile's log.
+    {"guild war",
+     [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN&) {
+       client.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owls"});
+       client.Ask<RESULT_ENTER_GUILD_WAR>(REQUEST_ENTER_GUILD_WAR{.tileUID = 1});
+       return FrameOf(REQUEST_END_GUILD_WAR{.isWin = true, .killCount = 5});
+     },
+     [](TestClient& client, const RESPONSE_ACCOUNT_LOGIN& account) {
+       const auto log = client.Ask<RESULT_GUILD_WAR_LOG>(REQUEST_GUILD_WAR_LOG{.tileUID = 1}).tileBattleLogList;
+       return static_cast<int>(std::ranges::count(log, account.clientInfo.nickName, &GuildWarUser::userName));
+     }},
 };
+
+int Earned(const Mode& mode, TestClient& player) { return mode.earned(player, player.SignIn(mode.name)); }
 
 // The first answer never reached the player, who signs in again and sends the end once more: the very same bytes,
 // unique id and all.
@@ -109,17 +124,17 @@ TEST_F(LostEnds, AnEndSentAgainAfterASignInIsAnsweredAsTheFirstTimeAndPaidOnce) 
     SCOPED_TRACE(mode.name);
     TestClient player;
     const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
-    const int before = mode.earned(account);
+    const int before = mode.earned(player, account);
     const Bytes end = mode.play(player, account);
     const Bytes first = AnswerTo(player, end);
     ASSERT_NE(ProtocolOfFrame(first), Protocol::ERROR_MSG);
-    const int paid = mode.earned(player.SignIn(mode.name));
+    const int paid = Earned(mode, player);
     EXPECT_GT(paid, before);
 
     EXPECT_EQ(AnswerTo(player, end), first);
     // Twice over, as after a second cut.
     EXPECT_EQ(AnswerTo(player, end), first);
-    EXPECT_EQ(mode.earned(player.SignIn(mode.name)), paid);
+    EXPECT_EQ(Earned(mode, player), paid);
   }
 }
 
