@@ -159,6 +159,11 @@ class Player : public Account {
   // For an end that shows the battle's purchase was had: one given back as never had is paid for again, and false
   // tells that it could not be.
   bool PayForRunPurchase();
+  // The answer to an end that repeats the last one carried out, byte for byte, unless the run that it ended is open
+  // again: its answer was lost on the way, and the client sends it once more after signing in. It pays nothing twice.
+  std::optional<Bytes> RepeatedEnd(const Nexo::buffer& request);
+  // The end that ended this run, and its answer, for a copy of it that may follow.
+  void KeepEnd(Mode mode, int id, const Nexo::buffer& request, const Nexo::buffer& answer);
 
   void SpendGold(int amount);
   void SpendCrystal(int amount);

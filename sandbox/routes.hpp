@@ -54,6 +54,23 @@ class Routes {
                             [handler](Call& call, const Request& request) { return handler(call.Caller(), request); });
   }
 
+  // The end of a battle. One whose answer was lost comes again, and is answered as the first time, paying nothing
+  // twice (Player::RepeatedEnd); one whose first copy never arrived is carried out now.
+  template <class Answer, class Request>
+  void AddEnd(Answer (*handler)(Player&, const Request&)) {
+    const auto handle = [handler](Call& call) {
+      Player& player = call.Caller();
+      const Request request = Read<Request>(call);
+      if (const std::optional<Bytes> kept = player.RepeatedEnd(call.request)) return call.Reply(Nexo::buffer(*kept));
+      const Mode mode = player.runMode;
+      const int id = player.runID;
+      const Nexo::buffer answer = handler(player, request).ToByte();
+      player.KeepEnd(mode, id, call.request, answer);
+      call.Reply(answer);
+    };
+    routes[Request::protocol] = {Service::Game, Answer::protocol, handle};
+  }
+
   // A request that needs no sign-in.
   template <class Answer, class Request>
   void Add(Service service, Answer (*handler)(Call&, const Request&)) {

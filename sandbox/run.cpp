@@ -54,6 +54,20 @@ struct RunPurchase {
   WIRE_FIELDS(crystals, isHeard, isGivenBack)
 };
 
+// The last end that was carried out, and what it was answered. A run of the same mode and id that opens again is
+// another battle, whose end may come in the same bytes from a client that was started anew.
+struct KeptEnd {
+  static constexpr char kind[] = "kept end";
+  Mode mode = Mode::None;
+  int32_t id = 0;
+  WireList<uint8_t> request;
+  WireList<uint8_t> answer;
+  WIRE_FIELDS(mode, id, request, answer)
+};
+
+// A list holds no more than this, and no end's answer comes near it.
+constexpr size_t mostKeptBytes = INT16_MAX;
+
 // A bar that has filled again meanwhile holds no more than it can, and one above it keeps what it has.
 void Raise(int32_t& points, int amount, int most) { points = std::max(points, std::min(points + amount, most)); }
 
@@ -107,6 +121,27 @@ int Player::EndRun(Mode mode) {
   Require(runMode == mode, ErrorCode::NO_PLAYING_CONTENTS);
   runMode = Mode::None;
   return std::exchange(runID, 0);
+}
+
+std::optional<Bytes> Player::RepeatedEnd(const Nexo::buffer& request) {
+  if (!realm.Has<KeptEnd>(UID())) return std::nullopt;
+  const KeptEnd& kept = State<KeptEnd>();
+  const bool isReopened = kept.mode == runMode && kept.id == runID;
+  if (isReopened || !std::ranges::equal(kept.request, request.data())) return std::nullopt;
+  return Bytes(kept.answer.begin(), kept.answer.end());
+}
+
+void Player::KeepEnd(Mode mode, int id, const Nexo::buffer& request, const Nexo::buffer& answer) {
+  const auto requestBytes = request.data();
+  const auto answerBytes = answer.data();
+  if (requestBytes.size() > mostKeptBytes || answerBytes.size() > mostKeptBytes) {
+    State<KeptEnd>() = {};
+    return;
+  }
+  State<KeptEnd>() = {.mode = mode,
+                      .id = id,
+                      .request = std::vector(requestBytes.begin(), requestBytes.end()),
+                      .answer = std::vector(answerBytes.begin(), answerBytes.end())};
 }
 
 void Player::PayWithinRun(int crystals) {

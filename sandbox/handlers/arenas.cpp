@@ -437,7 +437,7 @@ void AddArenaRoutes(Routes& routes) {
   routes.Add(ListBattles<Arena, RESULT_ARENA_BATTLE_LOG, REQUEST_ARENA_BATTLE_LOG>);
   routes.Add(ListRewards<Arena, RESULT_ARENA_REWARD_LIST, REQUEST_ARENA_REWARD_LIST>);
   routes.Add(EnterArena);
-  routes.Add(EndFight<Arena, RESULT_END_ARENA, REQUEST_END_ARENA>);
+  routes.AddEnd(EndFight<Arena, RESULT_END_ARENA, REQUEST_END_ARENA>);
 
   routes.Add(ShowEliteArena);
   routes.Add(ChangeDeck<EliteArena, RESULT_CHANGE_ELITE_ARENA_DECK, REQUEST_CHANGE_ELITE_ARENA_DECK>);
@@ -445,7 +445,7 @@ void AddArenaRoutes(Routes& routes) {
   routes.Add(ListBattles<EliteArena, RESULT_ELITE_ARENA_BATTLE_LOG, REQUEST_ELITE_ARENA_BATTLE_LOG>);
   routes.Add(ListRewards<EliteArena, RESULT_ELITE_ARENA_REWARD_LIST, REQUEST_ELITE_ARENA_REWARD_LIST>);
   routes.Add(EnterEliteArena);
-  routes.Add(EndFight<EliteArena, RESULT_END_ELITE_ARENA, REQUEST_END_ELITE_ARENA>);
+  routes.AddEnd(EndFight<EliteArena, RESULT_END_ELITE_ARENA, REQUEST_END_ELITE_ARENA>);
 }
 
 }  // namespace Sandbox

@@ -90,9 +90,9 @@ RESULT_END_DEFENDING_CHAMPION EndChampion(Player& player, const REQUEST_END_DEFE
 
 void AddDefenceRoutes(Routes& routes) {
   routes.Add(EnterDefender);
-  routes.Add(EndDefender);
+  routes.AddEnd(EndDefender);
   routes.Add(EnterChampion);
-  routes.Add(EndChampion);
+  routes.AddEnd(EndChampion);
 }
 
 }  // namespace Sandbox

@@ -147,7 +147,7 @@ void AddGuildDungeonRoutes(Routes& routes) {
   routes.Add(ListDungeons);
   routes.Add(TellDungeon);
   routes.Add(Enter);
-  routes.Add(End);
+  routes.AddEnd(End);
   routes.onRequest.push_back(SettleOnTime);
 }
 

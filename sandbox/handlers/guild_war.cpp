@@ -241,7 +241,7 @@ void AddGuildWarRoutes(Routes& routes) {
   routes.Add(TellScores);
   routes.Add(TellLog);
   routes.Add(Enter);
-  routes.Add(End);
+  routes.AddEnd(End);
   routes.Add(Claim);
   routes.onSeed.push_back(Seed);
   routes.onRequest.push_back(SettleOnTime);

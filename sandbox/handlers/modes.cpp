@@ -263,12 +263,12 @@ void OfferOpenRaid(Player& player, RESPONSE_ACCOUNT_LOGIN& answer) {
 
 void AddModeRoutes(Routes& routes) {
   routes.Add(EnterRaid);
-  routes.Add(EndRaid);
+  routes.AddEnd(EndRaid);
   routes.Add(EnterMine);
-  routes.Add(EndMine);
+  routes.AddEnd(EndMine);
   routes.Add(EnterSurvival);
   routes.Add(ContinueSurvival);
-  routes.Add(EndSurvival);
+  routes.AddEnd(EndSurvival);
   routes.onSignIn.push_back(OfferOpenRaid);
 }
 

@@ -194,7 +194,7 @@ void AddStageRoutes(Routes& routes) {
   routes.Add(SaveDeck);
   routes.Add(SaveRaidDeck);
   routes.Add(EnterStage);
-  routes.Add(EndStage);
+  routes.AddEnd(EndStage);
   routes.Add(GiveUp);
   routes.Add(Sweep);
   routes.Add(BuyPlays);

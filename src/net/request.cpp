@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "base/log.hpp"
 #include "net/connections.hpp"
@@ -24,27 +25,61 @@ void Ask(AnyMessage request, Definition::Protocol answer, std::function<void(Nex
   GameSocket::instance().Send(std::move(request), answer, std::move(callBack), overlay == Overlay::Dark);
 }
 
-void AskUntilAnswered(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
-                      Overlay overlay) {
-  // The watch ends with the answer or a refusal; the first loss that leaves the request unheld asks again.
-  struct Watch {
-    Subscription lost, refused;
-  };
+namespace {
+
+// What follows the answer to a copy that a loss made.
+enum class AfterCopy { Nothing, SignIn };
+
+// The watch ends with the answer or a refusal; the first loss that leaves the request unheld asks again.
+struct Watch {
+  Subscription lost, refused;
+};
+
+// Those of the requests still asked. They are held here, since what they call must not hold them in turn.
+std::vector<std::shared_ptr<Watch>>& Watches() {
+  static std::vector<std::shared_ptr<Watch>> watches;
+  return watches;
+}
+
+void KeepAsking(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
+                Overlay overlay, AfterCopy afterCopy, bool isCopy) {
   const auto watch = std::make_shared<Watch>();
-  const auto end = [watch] { *watch = {}; };
-  const auto answered = [callBack, end](Nexo::buffer& frame) {
+  Watches().push_back(watch);
+  const auto end = [held = std::weak_ptr(watch)] {
+    if (const std::shared_ptr<Watch> ended = held.lock()) std::erase(Watches(), ended);
+  };
+  const auto answered = [callBack, end, signsIn = isCopy && afterCopy == AfterCopy::SignIn](Nexo::buffer& frame) {
     end();
+    // First, so that a handler that throws does not leave the records as the answer made them.
+    if (signsIn) RequestAccountLogin();
     callBack(frame);
   };
-  GameSocket::instance().Send(request, answer, answered, overlay == Overlay::Dark);
+  // A copy waits for the sign-in of the connection that is made again by itself.
+  GameSocket& game = GameSocket::instance();
+  if (isCopy && !game.IsConnected()) {
+    game.Park(request, answer, answered);
+  } else {
+    game.Send(request, answer, answered, overlay == Overlay::Dark);
+  }
   watch->refused = answerRefused.Connect([answer, end](Definition::Protocol refused) {
     if (refused == answer) end();
   });
-  watch->lost = answersLost.Connect([request, answer, callBack, overlay, end] {
+  watch->lost = answersLost.Connect([request, answer, callBack, overlay, afterCopy, end] {
     if (GameSocket::instance().Awaits(answer)) return;
     end();
-    AskUntilAnswered(request, answer, callBack, overlay);
+    KeepAsking(request, answer, callBack, overlay, afterCopy, true);
   });
+}
+
+}  // namespace
+
+void AskUntilAnswered(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack,
+                      Overlay overlay) {
+  KeepAsking(std::move(request), answer, std::move(callBack), overlay, AfterCopy::Nothing, false);
+}
+
+void AskRunEnd(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack) {
+  KeepAsking(std::move(request), answer, std::move(callBack), Overlay::Clear, AfterCopy::SignIn, false);
 }
 
 bool IsEntryAnswer(Definition::Protocol answer) {

@@ -60,6 +60,16 @@ void AskUntilAnswered(AnyMessage request, void (*handler)(const Answer&), Overla
   AskUntilAnswered(std::move(request), Answer::protocol, Reading<Answer>(std::function(handler)), overlay);
 }
 
+// As `AskUntilAnswered`, for the end of a battle, which the server answers again as the first time without paying
+// twice. The sign-in that comes before a copy may already hold what the end paid, which the answer then adds once
+// more: after a copy's answer the player signs in again, so that the records are the server's.
+void AskRunEnd(AnyMessage request, Definition::Protocol answer, std::function<void(Nexo::buffer&)> callBack);
+
+template <class Answer>
+void AskRunEnd(AnyMessage request, void (*handler)(const Answer&)) {
+  AskRunEnd(std::move(request), Answer::protocol, Reading<Answer>(std::function(handler)));
+}
+
 // The answers of the entries that begin a battle on the server, which may have charged for it.
 bool IsEntryAnswer(Definition::Protocol answer);
 

@@ -131,14 +131,14 @@ void RequestEnterEliteArena() { AskOnce(REQUEST_ENTER_ELITE_ARENA{}, ResultEnter
 void EndArenaGame(bool isWin) {
   arenaEndReported.Raise();
   const ArenaUserInfo& opponent = instance->arenaUserInfo;
-  Ask(REQUEST_END_ARENA{.isWin = isWin, .defenderArenaInfo = opponent.arenaInfo, .defenderUid = opponent.userUID},
-      ResultEndArena);
+  AskRunEnd(REQUEST_END_ARENA{.isWin = isWin, .defenderArenaInfo = opponent.arenaInfo, .defenderUid = opponent.userUID},
+            ResultEndArena);
 }
 
 void EndEliteArenaGame(bool isWin) {
   arenaEndReported.Raise();
   const EliteArenaUserInfo& opponent = instance->eliteArenaUserInfo;
-  Ask(
+  AskRunEnd(
       REQUEST_END_ELITE_ARENA{
           .isWin = isWin, .defenderArenaInfo = opponent.eliteArenaInfo, .defenderUid = opponent.userUID},
       ResultEndEliteArena);

@@ -36,11 +36,11 @@ void RequestGuildDungeonEnter(int32_t dungeonID, Definition::Difficulty difficut
 
 void RequestGuildDungeonEnd(bool isWin, int32_t killCount) {
   const GlobalPropertie& context = *GlobalPropertie::instance;
-  Ask(REQUEST_GUILD_DUNGEON_RESULT{.killCount = killCount,
-                                   .dungeonID = context.guildDungeonID,
-                                   .difficulty = context.difficulty,
-                                   .isWin = isWin},
-      ResultGuildDungeonResult);
+  AskRunEnd(REQUEST_GUILD_DUNGEON_RESULT{.killCount = killCount,
+                                         .dungeonID = context.guildDungeonID,
+                                         .difficulty = context.difficulty,
+                                         .isWin = isWin},
+            ResultGuildDungeonResult);
 }
 
 }  // namespace ServerMessage

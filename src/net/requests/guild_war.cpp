@@ -73,7 +73,7 @@ void RequestGuildWarEnter(int32_t tileUID) {
 }
 
 void RequestGuildWarEnd(bool isWin, int32_t killCount) {
-  Ask(REQUEST_END_GUILD_WAR{.isWin = isWin, .killCount = killCount}, ResultEndGuildWar);
+  AskRunEnd(REQUEST_END_GUILD_WAR{.isWin = isWin, .killCount = killCount}, ResultEndGuildWar);
 }
 
 void RequestGuildWarReward() { AskOnce(REQUEST_GUILD_WAR_REWARD{}, ResultGuildWarReward); }

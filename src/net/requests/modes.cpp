@@ -119,7 +119,7 @@ void ForgetOpenRaid() {
 }
 
 void EndRaidGame(bool isWin, const std::vector<int64_t>& playedHeroUIDs) {
-  Ask(REQUEST_END_RAID_GAME{.isWin = isWin, .playedHeroUIDs = playedHeroUIDs}, ResultEndRaidGame);
+  AskRunEnd(REQUEST_END_RAID_GAME{.isWin = isWin, .playedHeroUIDs = playedHeroUIDs}, ResultEndRaidGame);
 }
 
 void RequestEnterDefender(int32_t stageNumber) {
@@ -127,7 +127,8 @@ void RequestEnterDefender(int32_t stageNumber) {
 }
 
 void EndDenfender(bool isWin, int32_t getGold, const std::vector<int64_t>& playedHeroUIDs) {
-  Ask(REQUEST_END_DEFENDER{.isWin = isWin, .getGold = getGold, .playedHeroUIDs = playedHeroUIDs}, ResultEndDefender);
+  AskRunEnd(REQUEST_END_DEFENDER{.isWin = isWin, .getGold = getGold, .playedHeroUIDs = playedHeroUIDs},
+            ResultEndDefender);
 }
 
 void RequestEnterDefendingChampion(int32_t dayOfWeek, Difficulty difficulty) {
@@ -136,7 +137,8 @@ void RequestEnterDefendingChampion(int32_t dayOfWeek, Difficulty difficulty) {
 }
 
 void EndDenfendingChampion(bool isWin, const std::vector<int64_t>& playedHeroUIDs) {
-  Ask(REQUEST_END_DEFENDING_CHAMPION{.isWin = isWin, .playedHeroUIDs = playedHeroUIDs}, ResultEndDefendingChampion);
+  AskRunEnd(REQUEST_END_DEFENDING_CHAMPION{.isWin = isWin, .playedHeroUIDs = playedHeroUIDs},
+            ResultEndDefendingChampion);
 }
 
 void SaveUsedDCHeroUIDList() {
@@ -158,7 +160,7 @@ void RequestEndSurvival(bool isWin, const OrderedMap<int64_t, int32_t>& survival
   const int32_t score = ValueOr(survivalScoreMap, context.survivalHeroUID);
   const auto ahead =
       std::ranges::count_if(ValuesOf(survivalScoreMap), [&](int32_t other) { return !hasScore || other > score; });
-  Ask(
+  AskRunEnd(
       REQUEST_END_SURVIVAL{
           .isWin = isWin, .rank = static_cast<int32_t>(ahead) + 1, .score = score, .getSoulList = context.getSoulList},
       ResultEndSurvival);

@@ -19,9 +19,10 @@ void SyncStamina(int stamina, const MsgStruct::SYSTEMTIME& lastChargeTime) {
 
 bool AwaitsRunEnd() {
   using enum Definition::Protocol;
-  constexpr std::array answers{RESULT_STAGE_RESULT, RESULT_END_RAID_GAME,   RESULT_END_DEFENDING_CHAMPION,
-                               RESULT_END_DEFENDER, RESULT_MINE_END,        RESULT_END_SURVIVAL,
-                               RESULT_END_ARENA,    RESULT_END_ELITE_ARENA, RESULT_END_GUILD_WAR};
+  constexpr std::array answers{RESULT_STAGE_RESULT,        RESULT_END_RAID_GAME,   RESULT_END_DEFENDING_CHAMPION,
+                               RESULT_END_DEFENDER,        RESULT_MINE_END,        RESULT_END_SURVIVAL,
+                               RESULT_END_ARENA,           RESULT_END_ELITE_ARENA, RESULT_END_GUILD_WAR,
+                               RESULT_GUILD_DUNGEON_RESULT};
   if (!GameSocket::IsInitInstance()) return false;
   return std::ranges::any_of(answers, [](auto answer) { return GameSocket::instance().Awaits(answer); });
 }

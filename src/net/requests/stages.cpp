@@ -79,11 +79,11 @@ void RequestEnterTutorialStage() {
 
 void RequestEndStage(int32_t stageID, bool isSuccess, const std::vector<bool>& isCompleteQuests, int mapNumber) {
   GlobalMethod::NoteStageOutcome(isSuccess);
-  Ask(REQUEST_STAGE_RESULT{.stageID = stageID,
-                           .isSuccess = isSuccess,
-                           .isCompleteQuests = isCompleteQuests,
-                           .failExp = static_cast<float>(mapNumber) * kFailExpPerArea},
-      ResultStageResult);
+  AskRunEnd(REQUEST_STAGE_RESULT{.stageID = stageID,
+                                 .isSuccess = isSuccess,
+                                 .isCompleteQuests = isCompleteQuests,
+                                 .failExp = static_cast<float>(mapNumber) * kFailExpPerArea},
+            ResultStageResult);
 }
 
 void RequestGiveUpStage() { Tell(REQUEST_STAGE_GIVE_UP{}); }
@@ -146,13 +146,13 @@ void RequestEnterMine(int32_t stageID) {
 
 void RequestMineEnd(int32_t stageID, bool isSuccess, int32_t getCrystal, int32_t getMineral, int32_t getEnchantStone,
                     int32_t awakeStone) {
-  Ask(REQUEST_MINE_END{.stageID = stageID,
-                       .isSuccess = isSuccess,
-                       .getCrystal = getCrystal,
-                       .getMineral = getMineral,
-                       .getEnchantStone = getEnchantStone,
-                       .getAwakeStone = awakeStone},
-      ResultMineEnd);
+  AskRunEnd(REQUEST_MINE_END{.stageID = stageID,
+                             .isSuccess = isSuccess,
+                             .getCrystal = getCrystal,
+                             .getMineral = getMineral,
+                             .getEnchantStone = getEnchantStone,
+                             .getAwakeStone = awakeStone},
+            ResultMineEnd);
 }
 
 }  // namespace ServerMessage

@@ -172,6 +172,11 @@ void SocketClient::Send(SendPacket packet) {
   Send2(std::move(packet.SendMsgPacket), packet.ResultProtocol, std::move(packet.ResultCallBack), true);
 }
 
+void SocketClient::Park(AnyMessage message, Protocol resultProtocol, cbResult resultCallBack) {
+  const std::lock_guard lock(Socketlock);
+  ResendPacketList.push_back({std::move(message), resultProtocol, std::move(resultCallBack)});
+}
+
 bool SocketClient::Refuses(const AnyMessage& message) const {
   return std::ranges::any_of(SendPacketList, [&](const SendPacket& waiting) {
     return waiting.SendMsgPacket.Is(Protocol::REQUEST_ACCOUNT_LOGIN) || IsSameRequest(waiting.SendMsgPacket, message);

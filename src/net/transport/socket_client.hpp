@@ -98,6 +98,9 @@ class SocketClient : public SimpleSocket {
   void Send2(AnyMessage message, Protocol resultProtocol = Protocol::NULL_REQUEST, cbResult resultCallBack = {},
              bool showLoadingBG = false);
   void Send(SendPacket packet);
+  // Keeps the request for the next sign-in, as `Send` does while the connection is down, but begins no connect: one
+  // that lost its answers is made again by itself, a moment later.
+  void Park(AnyMessage message, Protocol resultProtocol, cbResult resultCallBack);
   // Takes back the requests of this kind that have not gone out yet. One that has is the server's to answer.
   void Withdraw(Protocol request);
   void AllResendMsgSend();

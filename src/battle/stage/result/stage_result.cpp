@@ -254,17 +254,12 @@ void StageResult::AskBeforeQuitting(GlobalMethod::Staying staying) {
   GlobalMethod::AskToQuitBeforeEndIsConfirmed(std::move(staying));
 }
 
-// The server may have acted on a request that went down with the connection, so it is not sent again; the sign-in has
-// brought whatever it granted. One that never left is sent now, and gets its answer.
+// An end whose answer went down with the connection is sent again after the sign-in, and its answer fills the window.
+// Only one that nothing awaits any more is beyond hope: the sign-in has brought what the server holds, and the player
+// hears so before going home.
 void StageResult::LeaveIfAnswerIsLost() {
-  using enum Definition::Protocol;
-  const auto isEndRequest = [](const SocketClient::SendPacket& packet) {
-    constexpr std::array requests{REQUEST_STAGE_RESULT, REQUEST_END_RAID_GAME,   REQUEST_END_DEFENDING_CHAMPION,
-                                  REQUEST_END_DEFENDER, REQUEST_MINE_END,        REQUEST_END_SURVIVAL,
-                                  REQUEST_END_ARENA,    REQUEST_END_ELITE_ARENA, REQUEST_END_GUILD_WAR};
-    return std::ranges::any_of(requests, [&](auto protocol) { return packet.SendMsgPacket.Is(protocol); });
-  };
-  if (!isAwaitingAnswer || std::ranges::any_of(GameSocket::instance().SendPacketList, isEndRequest)) return;
+  if (!isAwaitingAnswer || ServerMessage::AwaitsRunEnd()) return;
   StopAwaitingAnswer();
+  ConfirmBox::Notify(Localization("ConfirmBox/EndAnswerLost"));
   LeaveForHome();
 }

@@ -1,0 +1,81 @@
+// A battle's end whose answer the connection loses, against the sandbox: it goes out again after the sign-in.
+#include "net/lobby_signals.hpp"
+#include "net/requests/outcomes.hpp"
+#include "net/requests/stages.hpp"
+#include "sandbox/player.hpp"
+#include "sandbox/server.hpp"
+#include "tests/net/client_test.hpp"
+#include "ui/player/wallet.hpp"
+#include "wire/messages/stages.hpp"
+
+namespace {
+
+using namespace ServerMessage;
+using Definition::Protocol;
+
+constexpr int stageID = 31001;
+
+struct RunEnds : ClientTest {
+  RunEnds() {
+    client().callBackHostIPEndPoint = {sandbox.Address(), static_cast<uint16_t>(client().hostServerPort)};
+    GameSocket::instance().StartConnect();
+    Settle();
+  }
+
+  // As the stage's entry begins it on the server, without a scene to load here.
+  void BeginBattle() {
+    sandbox.EditPlayer([](Sandbox::Player& player) {
+      player.runMode = Definition::Mode::Stage;
+      player.runID = stageID;
+    });
+  }
+
+  // Once the connection is made again and signed in, and all that waited has gone out.
+  void Reconnect() {
+    Settle();
+    for (int cut = 0; cut < 3; ++cut) {
+      RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
+      Settle();
+    }
+  }
+
+  int ServersGold() {
+    int gold = 0;
+    sandbox.EditPlayer([&](Sandbox::Player& player) { gold = player.clientInfo.gold; });
+    return gold;
+  }
+
+  Sandbox::Server sandbox{{.address = Sandbox::OwnLoopbackAddress(), .profile = Sandbox::Profile::Starter}};
+};
+
+// The server carried the end out and its answer went down with the connection, once or twice over. The copy is
+// answered as the first time, which the sign-in before it already holds: the records end as the server's.
+TEST_F(RunEnds, AnEndWhoseAnswerIsLostGoesOutAgainAfterTheSignInAndCountsOnce) {
+  const int reward = GlobalData::instance->StageAttributeMap(stageID).rewardGold;
+  ASSERT_GT(reward, 0);
+  for (const int losses : {1, 2}) {
+    SCOPED_TRACE(losses);
+    BeginBattle();
+    sandbox.ClearRecords();
+    const int before = ServersGold();
+    for (int loss = 0; loss < losses; ++loss) {
+      sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
+      if (loss == 0) RequestEndStage(stageID, true, {false, false, false}, 1);
+      // The copy goes out once the connection has come back by itself.
+      if (loss > 0) RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
+      PumpUntil([&] {
+        return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) > loss && !GameSocket::instance().IsConnected();
+      });
+      // Closing the game meanwhile would still ask first.
+      EXPECT_TRUE(AwaitsRunEnd());
+    }
+    Reconnect();
+
+    EXPECT_FALSE(AwaitsRunEnd());
+    EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1 + losses);
+    EXPECT_EQ(ServersGold(), before + reward);
+    EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
+  }
+}
+
+}  // namespace
