@@ -203,7 +203,7 @@ TEST_F(SlowPeers, AnAnswerIsCutWhenItStopsMovingNotWhenItIsSlow) {
 // However slowly a peer takes its answer, it is served while it takes, though a write may then wait for room in the
 // sandbox's send buffer far longer than the stall. Once it takes nothing for that long, it is cut, and not before.
 TEST_F(SlowPeers, AnAnswerTakenSlowlyIsCutOnlyOnceItsPeerTakesNothing) {
-  constexpr auto stall = seconds(2);
+  constexpr auto stall = seconds(3);
   const std::string bundle(8 << 20, 'b');
   ReplaceFile(content / "android/big", bundle);
   const Server sandbox(Limited({.answerStall = TimeSpan::FromSeconds(stall.count())}));
@@ -212,7 +212,7 @@ TEST_F(SlowPeers, AnAnswerTakenSlowlyIsCutOnlyOnceItsPeerTakesNothing) {
 
   // About 40 kB/s, in steps far within the stall.
   const auto paced = [&](Clock::duration time) { return reader.ReadPacedFor(time, 1024, milliseconds(25)); };
-  const auto slow = paced(stall * 5 / 2);
+  const auto slow = paced(stall * 2);
   EXPECT_FALSE(slow.isClosed) << "cut after " << slow.bytes << " bytes";
   EXPECT_GT(slow.bytes, 40'000u);
   std::this_thread::sleep_for(stall / 2);
@@ -227,7 +227,7 @@ TEST_F(SlowPeers, AnAnswerTakenSlowlyIsCutOnlyOnceItsPeerTakesNothing) {
   EXPECT_GE(stopped, std::chrono::duration<double>(stall).count()) << "cut while it took, or sooner after";
   std::printf("%.0f kB taken at %.0f kB/s under a stall limit of %lld s; cut %.1f s after the peer stopped\n",
               static_cast<double>(slow.bytes + afterPause.bytes) / 1e3,
-              static_cast<double>(slow.bytes) / 1e3 / std::chrono::duration<double>(stall * 5 / 2).count(),
+              static_cast<double>(slow.bytes) / 1e3 / std::chrono::duration<double>(stall * 2).count(),
               static_cast<long long>(stall.count()), stopped);
 }
 

@@ -78,17 +78,17 @@ bool Client::Forgive(std::string_view text) {
 void Client::Settle() {
   // A save of the preferences takes as long as the disk does, so game time stands still for it too, and the same
   // journey plays the same frames on a busy machine.
-  Hold(
-      [this] {
-        return !(Download::Pump(1ms) || (ServerMessage::IsBusy() && !shared.isStalled) || Preferences::IsSaving());
-      },
-      "the sandbox does not answer");
+  Hold([this] {
+    const bool isBusy =
+        Download::Pump(1ms) || (ServerMessage::IsBusy() && !shared.isStalled) || Preferences::IsSaving();
+    return isBusy ? "the sandbox does not answer" : "";
+  });
 }
 
-void Client::Hold(const std::function<bool()>& isOver, const std::string& otherwise) {
+void Client::Hold(const std::function<std::string()>& obstacle) {
   const auto deadline = RealClock::now() + longestSilence;
-  while (!isOver()) {
-    if (RealClock::now() > deadline) throw Failure(otherwise);
+  for (std::string reason; !(reason = obstacle()).empty();) {
+    if (RealClock::now() > deadline) throw Failure(reason);
     std::this_thread::sleep_for(100us);
     ServerMessage::Pump();
   }

@@ -54,9 +54,9 @@ class Client {
   void RunSeconds(float seconds);
   // Runs frames until `obstacle` answers with an empty text. When patience runs out, the step fails with its answer.
   void Await(const std::function<std::string()>& obstacle, float seconds = 0);
-  // Game time stands still until `isOver`, while the connections go on; the step fails with `otherwise` when that takes
-  // longer than the sandbox ever should.
-  void Hold(const std::function<bool()>& isOver, const std::string& otherwise);
+  // Game time stands still while the connections go on, until `obstacle` answers with an empty text. When that takes
+  // longer than the sandbox ever should, the step fails with its answer.
+  void Hold(const std::function<std::string()>& obstacle);
   // Whether the sandbox has cut every connection since the last frame.
   bool WasEverythingCut() const;
 
