@@ -1,6 +1,8 @@
 #include "sandbox/content_server.hpp"
 
 #include <fmt/format.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -36,6 +38,8 @@ const std::regex bundlePath(R"(/\d{1,10}/android/(\w[\w.\- ]{0,200}))");
 constexpr uint32_t maxHeadSize = 8192;
 constexpr size_t pieceSize = 64 << 10;
 constexpr int httpVersion = 11;
+// How often an answer's peer is looked at, in parts of the stall that cuts it.
+constexpr int looksPerStall = 8;
 
 // Null when an escape is malformed.
 std::optional<std::string> PercentDecoded(std::string_view text) {
@@ -108,10 +112,15 @@ bool IsMalformed(Failure failure) {
 }
 
 struct Exchange {
-  Exchange(tcp::socket socket, std::string peer) : stream(std::move(socket)), peer(std::move(peer)) {}
+  Exchange(tcp::socket socket, std::string peer)
+      : stream(std::move(socket)), peer(std::move(peer)), watch(stream.get_executor()) {}
 
   beast::tcp_stream stream;
   std::string peer;
+  asio::steady_timer watch;
+  uint64_t handed = 0;  // to the socket, of the whole answer
+  uint64_t taken = 0;   // by the peer, when it was last looked at
+  std::chrono::steady_clock::time_point lastTaken;
   beast::flat_buffer buffer;
   http::request_parser<http::empty_body> request;
   http::response<http::buffer_body> answer;
@@ -234,15 +243,16 @@ class ContentServer::Loop {
     link->unsent = link->request.get().method() == http::verb::head ? 0 : bodySize;
     if (link->unsent == 0) link->file.close();
     answer.body() = {.data = nullptr, .size = 0, .more = link->unsent > 0};
+    link->stream.expires_never();
+    link->lastTaken = std::chrono::steady_clock::now();
+    Watch(link);
     Write(link);
   }
 
-  // Each write that moves a byte renews the deadline: a peer that reads slowly is served for as long as it takes, and
-  // one that stops reading is cut.
   void Write(const Link& link) {
     if (link->writer.is_done()) return Finish(link);
-    link->stream.expires_after(Chrono(limits.answerStall));
-    http::async_write_some(link->stream, link->writer, [this, link](Failure failure, size_t) {
+    http::async_write_some(link->stream, link->writer, [this, link](Failure failure, size_t count) {
+      link->handed += count;
       if (failure == http::error::need_buffer) {
         if (!NextPiece(*link)) return End(link);
       } else if (failure) {
@@ -263,13 +273,37 @@ class ContentServer::Loop {
     return true;
   }
 
+  // A write waits until the socket has room, which a peer that reads slowly may take minutes to make for a large
+  // send buffer; so what counts is what the peer takes from that buffer. One that takes nothing for the stall's time,
+  // however slowly it took before, is cut; so is one that has taken it all and does not close within that time.
+  void Watch(const Link& link) {
+    link->watch.expires_after(Chrono(limits.answerStall) / looksPerStall);
+    link->watch.async_wait([this, link](Failure failure) {
+      if (failure || link->isOver) return;
+      const auto now = std::chrono::steady_clock::now();
+      if (const uint64_t taken = Taken(*link); taken > link->taken) {
+        link->taken = taken;
+        link->lastTaken = now;
+      } else if (now - link->lastTaken >= Chrono(limits.answerStall)) {
+        return End(link);
+      }
+      Watch(link);
+    });
+  }
+
+  // Of what was handed to the socket, what the peer has acknowledged. What it has not stays in the socket's queue.
+  static uint64_t Taken(Exchange& exchange) {
+    int queued = 0;
+    if (ioctl(exchange.stream.socket().native_handle(), SIOCOUTQ, &queued) != 0) return exchange.taken;
+    return exchange.handed - std::min<uint64_t>(exchange.handed, static_cast<uint64_t>(std::max(queued, 0)));
+  }
+
   // Closing with bytes unread would reset the connection and could lose the answer's end, so the peer's own close
-  // is awaited, within one more deadline.
+  // is awaited, for as long as the peer takes what is left, and the stall's time after.
   void Finish(const Link& link) {
     link->file.close();
     Failure ignored;
     (void)link->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-    link->stream.expires_after(Chrono(limits.answerStall));
     Drain(link);
   }
 
@@ -282,6 +316,7 @@ class ContentServer::Loop {
 
   void End(const Link& link) {
     if (std::exchange(link->isOver, true)) return;
+    link->watch.cancel();
     link->stream.close();
     link->file.close();
     peers.Leave(link->peer);

@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <sys/socket.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+
+#include <cerrno>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -87,6 +91,46 @@ class Network::Loop {
     Post(id, [this](const Link& link) {
       link->isClosing = true;
       if (link->outbox.empty()) Cut(link);
+    });
+  }
+
+  void CutEverything() {
+    std::promise<void> done;
+    asio::post(context, [this, &done] {
+      std::vector<Link> open;
+      open.reserve(links.size());
+      for (const auto& [id, link] : links) open.push_back(link);
+      for (const Link& link : open) Cut(link);
+      // A peer's connect is made before it is accepted; closing the acceptor resets those that wait for that.
+      for (tcp::acceptor& acceptor : acceptors) {
+        Failure failure;
+        const tcp::endpoint endpoint = acceptor.local_endpoint(failure);
+        (void)acceptor.close(failure);
+        if (failure || acceptor.open(endpoint.protocol(), failure) ||
+            acceptor.set_option(tcp::acceptor::reuse_address(true), failure) || acceptor.bind(endpoint, failure) ||
+            acceptor.listen(asio::socket_base::max_listen_connections, failure)) {
+          Log::Warning("sandbox: cannot listen again on {}: {}", endpoint.port(), failure.message());
+          continue;
+        }
+        Accept(acceptor, static_cast<Service>(endpoint.port()));
+      }
+      done.set_value();
+    });
+    done.get_future().wait();
+  }
+
+  void AfterPeersClose(std::function<void()> then) {
+    asio::post(context, [this, then = std::move(then)] {
+      std::vector<Link> open;
+      open.reserve(links.size());
+      for (const auto& [id, link] : links) open.push_back(link);
+      for (const Link& link : open) {
+        // A peer's close waits behind what it sent before it, which has all been read when this reads nothing.
+        char byte = 0;
+        const ssize_t peeked = recv(link->socket.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (peeked == 0 || (peeked < 0 && errno == ECONNRESET)) Cut(link);
+      }
+      then();
     });
   }
 
@@ -232,5 +276,9 @@ void Network::Send(ConnectionID connection, std::vector<uint8_t> bytes) { loop->
 void Network::Close(ConnectionID connection) { loop->Close(connection); }
 
 void Network::Admit(ConnectionID connection) { loop->Admit(connection); }
+
+void Network::CutEverything() { loop->CutEverything(); }
+
+void Network::AfterPeersClose(std::function<void()> then) { loop->AfterPeersClose(std::move(then)); }
 
 }  // namespace Sandbox

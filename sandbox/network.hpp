@@ -54,6 +54,12 @@ class Network {
   void Close(ConnectionID connection);
   // The connection has signed in, and may stay for as long as its peer likes.
   void Admit(ConnectionID connection);
+  // Cuts every connection, also those that wait to be accepted, and then listens again. It returns once that is done,
+  // so it must not be called on the network's thread, nor with a lock that the events take.
+  void CutEverything();
+  // Hears of every close that the peers have made so far, also of one that is not read yet, and then calls `then` on
+  // the network's thread.
+  void AfterPeersClose(std::function<void()> then);
 
  private:
   class Loop;

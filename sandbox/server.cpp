@@ -155,6 +155,7 @@ struct Server::Parts {
   std::set<Protocol> lostAnswers;
   std::set<Protocol> spoiledAnswers;
   bool isStalled = false;
+  int stalls = 0;  // so that a resume that comes late lifts no later stall
   std::vector<StalledRequest> stalled;
   std::map<std::string, int> failingDownloads;
   std::vector<ReceivedRequest> requests;
@@ -243,8 +244,15 @@ int Server::CountConnections(Service service) const {
   return static_cast<int>(std::ranges::count_if(parts->universe.sessions, isOfService));
 }
 
+// Also those that the network has not told of yet, or not even accepted: a peer's connect is made before either.
 void Server::DropConnections() {
-  std::lock_guard lock(parts->mutex);
+  std::unique_lock lock(parts->mutex);
+  if (parts->network) {
+    // Its thread takes the lock to tell of each close.
+    lock.unlock();
+    parts->network->CutEverything();
+    lock.lock();
+  }
   while (!parts->universe.sessions.empty()) parts->Drop(parts->universe.sessions.begin()->first);
 }
 
@@ -266,15 +274,26 @@ void Server::SpoilNextAnswer(Protocol request) {
 void Server::Stall() {
   std::lock_guard lock(parts->mutex);
   parts->isStalled = true;
+  ++parts->stalls;
 }
 
+// A held request whose peer has closed its connection is not carried out, also when the network has not read that
+// close yet: which it has is a matter of moments.
 void Server::Resume() {
   std::lock_guard lock(parts->mutex);
-  parts->isStalled = false;
-  auto& sessions = parts->universe.sessions;
-  for (const auto& [connection, request] : std::exchange(parts->stalled, {})) {
-    if (sessions.contains(connection)) parts->Answer(sessions[connection], request);
-  }
+  const auto resume = [parts = parts.get(), stall = parts->stalls] {
+    if (parts->stalls != stall) return;
+    parts->isStalled = false;
+    auto& sessions = parts->universe.sessions;
+    for (const auto& [connection, request] : std::exchange(parts->stalled, {})) {
+      if (sessions.contains(connection)) parts->Answer(sessions[connection], request);
+    }
+  };
+  if (!parts->network) return resume();
+  parts->network->AfterPeersClose([parts = parts.get(), resume] {
+    std::lock_guard lock(parts->mutex);
+    resume();
+  });
 }
 
 void Server::FailDownload(const std::string& fileName, int times) {

@@ -93,7 +93,8 @@ class Server {
   void LoseNextAnswer(Definition::Protocol request);
   // The next such request takes effect, but its answer leaves cut short, so that the client cannot read it.
   void SpoilNextAnswer(Definition::Protocol request);
-  // Requests are recorded as they come, but wait for Resume.
+  // Requests are recorded as they come, but wait for Resume, which carries them out a moment later on the network's
+  // thread, save those whose peers have closed their connections by then.
   void Stall();
   void Resume();
   // The next downloads of that file fail.

@@ -5,12 +5,11 @@ set -euo pipefail
 sandbox=$(realpath "${1:?usage: signals_test.sh VYR_SANDBOX}")
 source_root=$(realpath "$(dirname "$0")/../..")
 patience_seconds=60
+# A loopback address of this test's own, as the other tests take, so that a sandbox that runs beside it is not joined.
+address=127.$((1 + ($$ >> 16))).$((($$ >> 8) & 255)).$(($$ & 255))
+export VYR_SANDBOX_ADDRESS=$address
 
-is_sandbox_up() { (: <>/dev/tcp/127.0.0.1/22000) 2>/dev/null; }
-if is_sandbox_up; then
-  echo "a sandbox already runs on this machine, which ./play would join"
-  exit 77
-fi
+is_sandbox_up() { (: <>"/dev/tcp/$address/22000") 2>/dev/null; }
 
 root=$(mktemp -d)
 groups=()
@@ -33,7 +32,7 @@ ln -s "$sandbox" "$root/build/release/bin/vyr-sandbox"
 cat >"$root/build/release/bin/vyr" <<EOF
 #!/usr/bin/env bash
 for signal in TERM HUP INT; do
-  trap "(: <>/dev/tcp/127.0.0.1/22000) 2>/dev/null && echo \"\$signal with the sandbox\" >>$root/game.log; exit 0" \$signal
+  trap "(: <>/dev/tcp/$address/22000) 2>/dev/null && echo \"\$signal with the sandbox\" >>$root/game.log; exit 0" \$signal
 done
 echo started >>$root/game.log
 while :; do sleep 0.05; done

@@ -94,6 +94,26 @@ class Peer {
     return received;
   }
 
+  struct Taken {
+    size_t bytes = 0;
+    bool isClosed = false;
+  };
+
+  // Reads at most `chunk` bytes at a time with a pause after each, for so long or until the other side closes.
+  Taken ReadPacedFor(Clock::duration time, size_t chunk, Clock::duration pause) const {
+    Taken taken;
+    std::vector<char> bytes(chunk);
+    for (const auto end = Clock::now() + time; Clock::now() < end && !taken.isClosed;) {
+      pollfd wanted{.fd = descriptor, .events = POLLIN};
+      if (poll(&wanted, 1, 10) <= 0) continue;
+      const ssize_t count = recv(descriptor, bytes.data(), chunk, MSG_DONTWAIT);
+      taken.isClosed = count == 0 || (count < 0 && errno != EAGAIN);
+      taken.bytes += std::max<ssize_t>(count, 0);
+      std::this_thread::sleep_for(pause);
+    }
+    return taken;
+  }
+
   bool isConnected = false;
 
  private:
@@ -180,6 +200,37 @@ TEST_F(SlowPeers, AnAnswerIsCutWhenItStopsMovingNotWhenItIsSlow) {
               static_cast<double>(cut.size()) / 1e6);
 }
 
+// However slowly a peer takes its answer, it is served while it takes, though a write may then wait for room in the
+// sandbox's send buffer far longer than the stall. Once it takes nothing for that long, it is cut, and not before.
+TEST_F(SlowPeers, AnAnswerTakenSlowlyIsCutOnlyOnceItsPeerTakesNothing) {
+  constexpr auto stall = seconds(3);
+  const std::string bundle(8 << 20, 'b');
+  ReplaceFile(content / "android/big", bundle);
+  const Server sandbox(Limited({.answerStall = TimeSpan::FromSeconds(stall.count())}));
+  const Peer reader(contentPort, "", 4096);
+  reader.Send("GET /1/android/big HTTP/1.1\r\nHost: sandbox\r\n\r\n");
+
+  // About 40 kB/s, in steps far within the stall.
+  const auto paced = [&](Clock::duration time) { return reader.ReadPacedFor(time, 1024, milliseconds(25)); };
+  const auto slow = paced(stall * 2);
+  EXPECT_FALSE(slow.isClosed) << "cut after " << slow.bytes << " bytes";
+  EXPECT_GT(slow.bytes, 40'000u);
+  std::this_thread::sleep_for(stall / 2);
+  const auto afterPause = paced(stall);
+  EXPECT_FALSE(afterPause.isClosed) << "a pause of half the stall is no stop";
+
+  // A byte that the sandbox does not read turns its close into a reset, which the peer sees without reading.
+  reader.Send("x");
+  const auto stop = Clock::now();
+  EXPECT_TRUE(reader.IsResetWithin(4 * stall));
+  const double stopped = SecondsSince(stop);
+  EXPECT_GE(stopped, std::chrono::duration<double>(stall).count()) << "cut while it took, or sooner after";
+  std::printf("%.0f kB taken at %.0f kB/s under a stall limit of %lld s; cut %.1f s after the peer stopped\n",
+              static_cast<double>(slow.bytes + afterPause.bytes) / 1e3,
+              static_cast<double>(slow.bytes) / 1e3 / std::chrono::duration<double>(stall * 2).count(),
+              static_cast<long long>(stall.count()), stopped);
+}
+
 TEST_F(SlowPeers, AConnectionThatNeverSignsInEndsAfterAWhile) {
   const Server sandbox(Limited({.probation = TimeSpan::FromSeconds(1)}));
   TestClient player;
@@ -247,6 +298,27 @@ TEST(HostilePeers, AHelloPastTheFileLimitIsAnsweredWhileTheSandboxRests) {
   }
 }
 
+// Waits for each peer to be reset for as long as the sandbox goes on working, however slowly a busy machine lets it:
+// false once it has spent next to nothing for a while, or far more than the work could need.
+bool AreResetWhileItWorks(const std::vector<std::unique_ptr<Peer>>& peers, const SandboxProcess& sandbox) {
+  constexpr auto idle = seconds(20);
+  constexpr double work = 0.1, mostWork = 300;  // seconds of the sandbox's time
+  const double start = sandbox.CpuSeconds();
+  double worked = start;
+  auto lastWork = Clock::now();
+  for (const auto& peer : peers) {
+    while (!peer->IsResetWithin(milliseconds(100))) {
+      if (const double spent = sandbox.CpuSeconds(); spent >= worked + work) {
+        worked = spent;
+        lastWork = Clock::now();
+      }
+      if (Clock::now() - lastWork > idle || worked - start > mostWork) return false;
+    }
+  }
+  std::printf("the sandbox spent %.1f s of its time on the sign-ins\n", sandbox.CpuSeconds() - start);
+  return true;
+}
+
 // One peer, and a dozen from one address at once, that send sign-ins and read nothing.
 TEST(HostilePeers, PeersThatNeverReadGrowTheSandboxLittle) {
   for (const auto& [count, signInsEach] : {std::pair(1, 30'000), std::pair(12, 2'000)}) {
@@ -271,7 +343,7 @@ TEST(HostilePeers, PeersThatNeverReadGrowTheSandboxLittle) {
       }
     }
     // The sandbox works through the sign-ins at its own pace, which a busy machine slows.
-    for (const auto& peer : silent) EXPECT_TRUE(peer->IsResetWithin(seconds(60)));
+    EXPECT_TRUE(AreResetWhileItWorks(silent, sandbox));
     const double growth = sandbox.ResidentMegabytes("VmHWM:") - before;
     EXPECT_LT(growth, 100);
     EXPECT_EQ(TestClient().SignIn("phone").eResult, eOBJECT_RESULT::SUCCESS);

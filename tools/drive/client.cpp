@@ -76,15 +76,25 @@ bool Client::Forgive(std::string_view text) {
 }
 
 void Client::Settle() {
-  const auto deadline = RealClock::now() + longestSilence;
   // A save of the preferences takes as long as the disk does, so game time stands still for it too, and the same
   // journey plays the same frames on a busy machine.
-  while (Download::Pump(1ms) || (ServerMessage::IsBusy() && !shared.isStalled) || Preferences::IsSaving()) {
-    if (RealClock::now() > deadline) throw Failure("the sandbox does not answer");
+  Hold([this] {
+    const bool isBusy =
+        Download::Pump(1ms) || (ServerMessage::IsBusy() && !shared.isStalled) || Preferences::IsSaving();
+    return isBusy ? "the sandbox does not answer" : "";
+  });
+}
+
+void Client::Hold(const std::function<std::string()>& obstacle) {
+  const auto deadline = RealClock::now() + longestSilence;
+  for (std::string reason; !(reason = obstacle()).empty();) {
+    if (RealClock::now() > deadline) throw Failure(reason);
     std::this_thread::sleep_for(100us);
     ServerMessage::Pump();
   }
 }
+
+bool Client::WasEverythingCut() const { return shared.cuts != cutsBeforeFrame; }
 
 void Client::Pace() {
   const auto now = RealClock::now();
@@ -95,6 +105,7 @@ void Client::Pace() {
 void Client::RunFrame() {
   if (!IsRunning()) throw Failure("the game is not running: \"start\" it first");
   options.realTime ? Pace() : Settle();
+  cutsBeforeFrame = shared.cuts;
   shared.utcTicks += ticksPerFrame;
   game->Step();
 }

@@ -54,6 +54,11 @@ class Client {
   void RunSeconds(float seconds);
   // Runs frames until `obstacle` answers with an empty text. When patience runs out, the step fails with its answer.
   void Await(const std::function<std::string()>& obstacle, float seconds = 0);
+  // Game time stands still while the connections go on, until `obstacle` answers with an empty text. When that takes
+  // longer than the sandbox ever should, the step fails with its answer.
+  void Hold(const std::function<std::string()>& obstacle);
+  // Whether the sandbox has cut every connection since the last frame.
+  bool WasEverythingCut() const;
 
   void TakePicture(const std::string& name);
   void ShowFailure();
@@ -80,4 +85,5 @@ class Client {
   std::unique_ptr<Game> game;
   std::unique_ptr<Display> display;
   std::chrono::steady_clock::time_point nextFrame;  // in real time
+  int64_t cutsBeforeFrame = 0;
 };

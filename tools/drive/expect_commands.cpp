@@ -5,7 +5,9 @@
 #include "engine/scene/world.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/preferences.hpp"
+#include "net/connection_hub.hpp"
 #include "net/connections.hpp"
+#include "net/server_message.hpp"
 #include "tools/drive/client.hpp"
 #include "tools/drive/commands.hpp"
 #include "tools/drive/nodes.hpp"
@@ -75,6 +77,39 @@ void ExpectOpened(Client& client, const Step& step) {
                  [&] { return std::erase_if(client.openedAddresses, isWanted) > 0; });
 }
 
+std::string_view NameOf(SocketClient::SocketDestinatiion destination) {
+  using enum SocketClient::SocketDestinatiion;
+  switch (destination) {
+    case HostServer: return "host";
+    case GameServer: return "game";
+    case publicChatServer: return "chat";
+    case GuildChatServer: return "guild chat";
+    default: return "unnamed";
+  }
+}
+
+// Each connection notices a cut in a moment of its own, on its own thread, and its reconnect then runs by game time.
+// So after the sandbox has cut them all, game time stands still until every one that was up has heard of its end,
+// however many there are and whether or not they come back by themselves, and what follows plays the same each run.
+// One whose connect the game has not heard of yet may come up after the cut, and is not waited for. After a cut of the
+// game connection alone, as by a lost answer, the game plays on until it notices.
+void AwaitOffline(Client& client, const Step&) {
+  if (!client.IsRunning()) client.RunFrame();
+  if (!client.WasEverythingCut()) {
+    AwaitCondition(client, "the client is still connected", [] { return !GameSocket::instance().IsConnected(); });
+    return;
+  }
+  std::vector<std::pair<const SocketClient*, int>> up;
+  for (const SocketClient* connection : ServerMessage::instance->connections->Existing()) {
+    if (connection->IsConnected()) up.emplace_back(connection, connection->endsHeard);
+  }
+  client.Hold([&] {
+    const auto unaware = std::ranges::find_if(up, [](const auto& was) { return was.first->endsHeard == was.second; });
+    if (unaware == up.end()) return std::string();
+    return fmt::format("the {} connection has not noticed the cut", NameOf(unaware->first->socketDestinatiion));
+  });
+}
+
 void ExpectPreference(Client& client, const Step& step) {
   const std::string& key = step[1];
   client.Await([&]() -> std::string {
@@ -108,10 +143,7 @@ ClientCommands ExpectCommands() {
        [](Client& client, S step) {
          AwaitCondition(client, step[1] + " is still set", [&] { return !Preferences::HasKey(step[1]); });
        }},
-      {"wait-offline",
-       [](Client& client, S) {
-         AwaitCondition(client, "the client is still connected", [] { return !GameSocket::instance().IsConnected(); });
-       }},
+      {"wait-offline", AwaitOffline},
       {"expect-quit", [](Client& client, S) { AwaitCondition(client, "the game goes on", Application::IsQuitting); }},
       {"expect-error TEXT",
        [](Client& client, S step) {

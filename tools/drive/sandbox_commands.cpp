@@ -93,6 +93,13 @@ void ExpectResumed(Journey& journey, const Step& step) {
   }
 }
 
+// Every connection goes, which a client's `wait-offline` then awaits.
+template <auto cut>
+void CutEverything(Journey& journey, const Step&) {
+  cut(journey);
+  ++journey.shared.cuts;
+}
+
 }  // namespace
 
 JourneyCommands SandboxCommands() {
@@ -102,10 +109,10 @@ JourneyCommands SandboxCommands() {
       {"stop", [](Journey& journey, S step) { journey.StopClient(step.player); }},
       {"clock YEAR MONTH DAY HOUR [MINUTE]", SetClock},
       {"skip-clock MINUTES", SkipClock},
-      {"sandbox-stop", [](Journey& journey, S) { journey.sandbox().Stop(); }},
+      {"sandbox-stop", CutEverything<[](Journey& journey) { journey.sandbox().Stop(); }>},
       {"sandbox-start", [](Journey& journey, S) { journey.sandbox().Start(); }},
-      {"sandbox-restart", [](Journey& journey, S) { journey.sandbox().Restart(); }},
-      {"drop", [](Journey& journey, S) { journey.sandbox().DropConnections(); }},
+      {"sandbox-restart", CutEverything<[](Journey& journey) { journey.sandbox().Restart(); }>},
+      {"drop", CutEverything<[](Journey& journey) { journey.sandbox().DropConnections(); }>},
       {"take-over", [](Journey& journey, S) { journey.sandbox().TakeOverLastAccount(); }},
       {"stall", SetStalled<true>},
       {"resume", SetStalled<false>},

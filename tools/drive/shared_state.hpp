@@ -15,4 +15,6 @@ struct SharedState {
 
   std::atomic<int64_t> utcTicks;
   std::atomic<bool> isStalled;
+  // How often the sandbox has cut every connection at once.
+  std::atomic<int64_t> cuts;
 };

@@ -85,6 +85,7 @@ void SocketClient::Connect_Completed(const SocketMessage& token) {
 // Requests in flight are not sent again, since the server may have carried them out. The connection is made again
 // instead, so that a fresh sign-in brings what the server did, and nobody waits for an answer that cannot come.
 void SocketClient::Disconnected(const SocketMessage& token) {
+  ++endsHeard;
   const bool isCurrent = token.socket == socketNumber;
   if (isCurrent) isConnecting = false;
   const std::lock_guard lock(Socketlock);

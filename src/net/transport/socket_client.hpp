@@ -120,6 +120,8 @@ class SocketClient : public SimpleSocket {
   static void RunAll(ActionQueue& actions);
 
   bool IsLogin = false;  // survives a disconnect
+  // How many of its streams' ends the main thread has heard of, the last one's or an older one's.
+  int endsHeard = 0;
   bool isConnecting = false;
   // A stream ended with answers due, so the connection is made again whether or not anything waits to be sent.
   bool isReconnectDue = false;
