@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "sandbox/dispatcher.hpp"
+#include "sandbox/guild.hpp"
 #include "sandbox/player.hpp"
 #include "sandbox/seed.hpp"
 #include "wire/messages/arena.hpp"
@@ -21,8 +22,12 @@ const DateTime mondayNoon(2024, 1, 8, 12);
 constexpr int accountsAtOnce = 20;
 // Half of the accounts have played in the arena this season.
 constexpr int highestScore = 2'000;
+// A guild for every so many accounts, beside the bots' five, whose uids stay clear of those that founding gives.
+constexpr int accountsAGuild = 10;
+constexpr int64_t firstGuildUID = 1'000;
 
-// A store on disk with that many accounts, as the sandbox's own store makes them, and one player signed in.
+// A store on disk with that many accounts, as the sandbox's own store makes them, and one player signed in. Every
+// tenth guild is full.
 struct Realms {
   explicit Realms(int accounts)
       : folder(std::filesystem::temp_directory_path() / fmt::format("vyr-bench-sandbox-{}-{}", getpid(), accounts)),
@@ -40,17 +45,25 @@ struct Realms {
         Player& player = AddAccount(realm, Profile::New);
         player.clientInfo.accountLevel = 1 + account % MAX_ACCOUNT_LEVEL;
         if (account % 2 == 0) player.arenaInfo.SeasonScore = account % highestScore + 1;
+        if (account % accountsAGuild != 0) continue;
+        const int64_t uid = firstGuildUID + account / accountsAGuild;
+        realm.State<Guild>(uid).info = {.uid = uid,
+                                        .nickname = fmt::format("Band{}", uid),
+                                        .memberCount = uid % 10 == 0 ? realm.Config("GuildMaxMemberCount") : 1};
       }
       realm.Commit();
     }
   }
-  ~Realms() { std::filesystem::remove_all(folder); }
+  ~Realms() {
+    if (!keepsFolder) std::filesystem::remove_all(folder);
+  }
 
   void Handle(const SMESSAGE_HEAD& request) {
     benchmark::DoNotOptimize(dispatcher.Handle(universe.sessions.at(1), request.ToByte(), mondayNoon));
   }
 
   std::filesystem::path folder;
+  bool keepsFolder = false;
   Universe universe;
   Dispatcher dispatcher;
 };
@@ -79,6 +92,25 @@ void SandboxCountRecommendations(benchmark::State& state) { Ask(state, REQUEST_R
 void SandboxOpenArena(benchmark::State& state) { Ask(state, REQUEST_ARENA_INFO{}); }
 void SandboxListRanks(benchmark::State& state) { Ask(state, REQUEST_ARENA_RANK_LIST{}); }
 
+void SandboxSearchGuild(benchmark::State& state) { Ask(state, REQUEST_GUILD_SEARCH{.nickName = "band1234"}); }
+void SandboxRecommendGuilds(benchmark::State& state) { Ask(state, REQUEST_GUILD_RECOMMEND{}); }
+// Founding is refused, as the name reads as another guild's: the look-up is what it costs.
+void SandboxFoundTakenGuild(benchmark::State& state) { Ask(state, REQUEST_GUILD_CREATE{.guildName = "BAND1234"}); }
+
+// Makes a store of that many accounts, and tells how large it is once it is closed.
+void SandboxMakeStore(benchmark::State& state) {
+  for (auto _ : state) {
+    std::filesystem::path folder;
+    {
+      Realms realms(static_cast<int>(state.range(0)));
+      realms.keepsFolder = true;
+      folder = realms.folder;
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(folder / "sandbox.db")) / 1e6;
+    std::filesystem::remove_all(folder);
+  }
+}
+
 void SandboxSignInNewDevice(benchmark::State& state) {
   Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
   int device = 0;
@@ -97,4 +129,8 @@ BENCHMARK(SandboxTryTakenName)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMill
 BENCHMARK(SandboxCountRecommendations)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SandboxOpenArena)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SandboxListRanks)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSearchGuild)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxRecommendGuilds)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxFoundTakenGuild)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxMakeStore)->Arg(300)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(SandboxSignInNewDevice)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

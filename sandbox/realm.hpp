@@ -123,6 +123,13 @@ class Realm {
   Player& AddPlayer();
   // Files the account anew under what Account::Filing gives, though it may not have changed.
   void Refile(int64_t accountUID);
+  // The same for a record of another kind that is filed.
+  template <class T>
+  void Refile(int64_t id) {
+    if (!Has<T>(id)) return;
+    State<T>(id);
+    documents.at({T::kind, id}).isToBeRefiled = true;
+  }
 
   // The store, to look up what records are filed under. It sees what this request has changed so far.
   const Store& Filed();

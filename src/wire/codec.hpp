@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "base/date_time.hpp"
 #include "wire/buffer.hpp"
@@ -32,6 +33,9 @@ concept Record = requires(const T& record) { record.VisitFields(AnyVisitor()); }
 class Writer {
  public:
   explicit Writer(std::span<uint8_t> room) : room_(room) {}
+  // Writes from the start of the bytes, which grow to take what is written: they may end in room that was not
+  // written, past written().
+  explicit Writer(std::vector<uint8_t>& grown) : room_(grown), grown_(&grown) {}
   // Writes nothing, and counts the bytes that it would write, so that a value gets room of its size.
   static Writer Counting() {
     Writer writer({});
@@ -85,6 +89,7 @@ class Writer {
   [[noreturn]] static void Fail(const char* reason);
 
   std::span<uint8_t> room_;
+  std::vector<uint8_t>* grown_ = nullptr;
   size_t written_ = 0;
   bool counts_ = false;
 };
