@@ -29,8 +29,9 @@ constexpr int64_t firstGuildUID = 1'000;
 // A store on disk with that many accounts, as the sandbox's own store makes them, and one player signed in. Every
 // tenth guild is full.
 struct Realms {
-  explicit Realms(int accounts)
-      : folder(std::filesystem::temp_directory_path() / fmt::format("vyr-bench-sandbox-{}-{}", getpid(), accounts)),
+  explicit Realms(int accounts, const std::string& purpose = "look-ups")
+      : folder(std::filesystem::temp_directory_path() /
+               fmt::format("vyr-bench-sandbox-{}-{}-{}", getpid(), purpose, accounts)),
         universe{"127.0.0.1", Profile::Veteran, GlobalData(DesignTables::Load(TablesInFolder("assets/tables"))),
                  Store(folder), std::mt19937(1)},
         dispatcher(universe, mondayNoon) {
@@ -102,7 +103,7 @@ void SandboxMakeStore(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::path folder;
     {
-      Realms realms(static_cast<int>(state.range(0)));
+      Realms realms(static_cast<int>(state.range(0)), "size");
       realms.keepsFolder = true;
       folder = realms.folder;
     }

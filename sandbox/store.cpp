@@ -1,5 +1,6 @@
 #include "sandbox/store.hpp"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -26,7 +27,8 @@ size_t CharactersIn(std::string_view text) {
 // As SQL quotes a name, or a phrase of a full-text search.
 std::string Quoted(const std::string& text) { return '"' + ReplaceAll(text, "\"", "\"\"") + '"'; }
 
-// The index of a field's parts holds no copy of the texts: the field's own rows have them, for taking a text out again.
+// The index of a field's parts holds no copy of the texts, which the field's own rows have for taking one out again,
+// nor their lengths, which only ranking would ask for.
 constexpr char partsTablePrefix[] = "field parts ";
 // An older sandbox named an index of parts for its kind and field, and kept the texts in it.
 constexpr char olderPartsTablePrefix[] = "parts of ";
@@ -262,7 +264,8 @@ Store::Field& Store::MakeField(const std::string& kind, const std::string& name)
 const std::string& Store::MakePartsTable(Field& field) {
   if (field.partsTable) return *field.partsTable;
   const std::string table = Quoted(partsTablePrefix + std::to_string(field.number));
-  Execute(("CREATE VIRTUAL TABLE " + table + " USING fts5(value, tokenize = 'trigram', content = '')").c_str());
+  Execute(("CREATE VIRTUAL TABLE " + table + " USING fts5(value, tokenize = 'trigram', content = '', columnsize = 0)")
+              .c_str());
   Prepare("INSERT INTO " + table + " (rowid, value) SELECT id, value FROM filed WHERE field = ?")
       .Bind(field.number)
       .Step();
@@ -469,8 +472,9 @@ void Store::Unfile(const Key& key, int64_t number, const Value& value) {
     if (field.number != number || !field.partsTable) continue;
     // An index that keeps no copy of its texts takes one out by the very text that went in.
     const std::string& table = *field.partsTable;
-    const std::string sql = "INSERT INTO " + table + " (" + table + ", rowid, value) VALUES ('delete', ?, ?)";
-    Prepare(sql).Bind(key.id, value).Step();
+    Prepare(fmt::format("INSERT INTO {0} ({0}, rowid, value) VALUES ('delete', ?, ?)", table))
+        .Bind(key.id, value)
+        .Step();
   }
 }
 
