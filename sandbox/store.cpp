@@ -225,6 +225,7 @@ void Store::ConvertOlderLayout() {
     if (field != kind->second.end()) MakePartsTable(field->second);
   }
   Execute("COMMIT");
+  haveFieldsChanged = false;
   // The rows of the older layout leave their pages free, which only this gives back.
   Execute("VACUUM");
   Log::Info("sandbox: the store's index of fields is converted");

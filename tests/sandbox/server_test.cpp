@@ -534,6 +534,24 @@ TEST(LookUps, ARequestFilesOnlyWhatItChanged) {
   EXPECT_EQ(refiledBy(REQUEST_SEARCH_USER{.nickName = "nightjar"}), 0);
 }
 
+// A field first filed in a transaction that is rolled back is gone with it, and its number with it: the next field
+// takes that number, and no look-up of the first finds what was filed under the second.
+TEST(Store, AFieldMadeInATransactionRolledBackIsForgotten) {
+  Store store({});
+  const auto write = [&](int64_t id, const std::string& field) {
+    store.Begin();
+    store.Write({{{"kind", id}, Store::Record{{1}, Store::Fields{{field, int64_t{7}}}}}});
+  };
+  write(1, "first");
+  EXPECT_EQ(store.IdsWhere("kind", "first", int64_t{7}), std::vector<int64_t>{1});
+  store.Rollback();
+  write(2, "second");
+  store.Commit();
+  EXPECT_EQ(store.IdsWhere("kind", "second", int64_t{7}), std::vector<int64_t>{2});
+  EXPECT_TRUE(store.IdsWhere("kind", "first", int64_t{7}).empty());
+  EXPECT_EQ(store.IdsUnfiled("kind"), std::vector<int64_t>());
+}
+
 TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
   const TemporaryFolder folder;
   Options options = TestOptions(Profile::Veteran);
