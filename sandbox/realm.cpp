@@ -160,7 +160,7 @@ void Realm::Flush() {
 // once, into room as large as it was when it was read.
 Bytes Realm::Encode(const Document& document) {
   Bytes bytes(document.stored ? document.stored->size() : 0);
-  Wire::Writer writer(bytes);
+  Wire::Writer writer = Wire::Writer::Growing(bytes);
   document.write(document.value.get(), writer);
   bytes.resize(writer.written());
   return bytes;

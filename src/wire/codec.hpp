@@ -33,13 +33,17 @@ concept Record = requires(const T& record) { record.VisitFields(AnyVisitor()); }
 class Writer {
  public:
   explicit Writer(std::span<uint8_t> room) : room_(room) {}
-  // Writes from the start of the bytes, which grow to take what is written: they may end in room that was not
-  // written, past written().
-  explicit Writer(std::vector<uint8_t>& grown) : room_(grown), grown_(&grown) {}
   // Writes nothing, and counts the bytes that it would write, so that a value gets room of its size.
   static Writer Counting() {
     Writer writer({});
     writer.counts_ = true;
+    return writer;
+  }
+  // Writes from the start of the bytes, which grow to take what is written: they may end in room that was not
+  // written, past written().
+  static Writer Growing(std::vector<uint8_t>& bytes) {
+    Writer writer(bytes);
+    writer.grown_ = &bytes;
     return writer;
   }
 
