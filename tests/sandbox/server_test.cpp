@@ -4,9 +4,11 @@
 
 #include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <optional>
 #include <thread>
 
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "sandbox/dispatcher.hpp"
 #include "sandbox/guild.hpp"
 #include "sandbox/server.hpp"
@@ -616,7 +618,15 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   execute(fmt::format("INSERT INTO records VALUES ('identities', 0, X'{}')", hex));
   sqlite3_close(database);
 
-  const Server second(options);
+  // It says what it is doing, and how far it has come.
+  const auto logged = std::make_shared<std::string>();
+  const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
+  std::optional<Server> restarted;
+  restarted.emplace(options);
+  Log::SetSink(sink);
+  EXPECT_THAT(*logged, HasSubstr("filing 21 accounts"));
+  EXPECT_THAT(*logged, HasSubstr("filed 21 of 21 accounts"));
+  EXPECT_THAT(*logged, HasSubstr("filed 5 of 5 guilds"));
   EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
   TestClient other;
   other.SignIn("other");
@@ -625,6 +635,7 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].nickName, "Keeper");
   EXPECT_EQ(other.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList.size(), 5u);
+  EXPECT_EQ(other.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.nickName = "lion"}).guildInfoList.size(), 1u);
 }
 
 // The index of fields as the sandbox before kept it, with each field's kind and name in every row and the searched
