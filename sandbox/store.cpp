@@ -392,6 +392,47 @@ std::vector<int64_t> Store::IdsUnfiled(const std::string& kind) const {
                    .Bind(kind));
 }
 
+std::optional<Store::Value> Store::FiledUnder(const Key& key, const std::string& field) const {
+  const Field* filed = FindField(key.kind, field);
+  if (!filed) return std::nullopt;
+  Statement query = Prepare("SELECT value FROM filed WHERE id = ? AND field = ?");
+  query.Bind(key.id, filed->number);
+  if (query.Step()) return query.ValueAt(0);
+  // A number of 0 is not filed, so a record that is filed under any field of its kind holds 0 in this one.
+  const auto& ofKind = fields.at(key.kind);
+  Statement any = Prepare("SELECT field FROM filed WHERE id = ?");
+  any.Bind(key.id);
+  while (any.Step()) {
+    const int64_t number = any.Integer();
+    if (std::ranges::any_of(ofKind, [&](const auto& named) { return named.second.number == number; })) {
+      return int64_t{0};
+    }
+  }
+  return std::nullopt;
+}
+
+void Store::RefileWhere(const std::string& kind, const std::string& field, const Value& value,
+                        const std::string& assignedField, int64_t assigned) {
+  const Field* chosen = FindField(kind, field);
+  if (!chosen || IsLeftUnfiled(value)) return;
+  const int64_t chosenNumber = chosen->number;
+  if (assigned == 0) {
+    const Field* filed = FindField(kind, assignedField);
+    if (!filed) return;
+    Prepare("DELETE FROM filed WHERE field = ?1 AND id IN (SELECT id FROM filed WHERE field = ?2 AND value = ?3)")
+        .Bind(filed->number, chosenNumber, value)
+        .Step();
+    return;
+  }
+  // Those that hold it already are left alone.
+  const int64_t number = MakeField(kind, assignedField).number;
+  Prepare(
+      "REPLACE INTO filed SELECT chosen.id, ?1, ?2 FROM filed AS chosen WHERE chosen.field = ?3 AND chosen.value = ?4"
+      " AND NOT EXISTS (SELECT 1 FROM filed AS held WHERE held.id = chosen.id AND held.field = ?1 AND held.value = ?2)")
+      .Bind(number, assigned, chosenNumber, value)
+      .Step();
+}
+
 void Store::Begin() {
   if (isWriting) return;
   Execute("BEGIN");

@@ -72,11 +72,19 @@ class Store {
   int64_t CountAhead(const std::string& kind, const std::string& field, int64_t number, int64_t id) const;
   // Ids of the kind that have no fields filed.
   std::vector<int64_t> IdsUnfiled(const std::string& kind) const;
+  // What the record is filed under in that field, if it is filed under it: 0 for a record that is filed, but not under
+  // that field.
+  std::optional<Value> FiledUnder(const Key& key, const std::string& field) const;
 
   // What is written between these is seen by every read and look-up, and kept only when it is committed: all of it
   // or none.
   void Begin();
   void Write(const Changes& changes);
+  // Files every record of the kind whose `field` holds `value` under the number `assigned` in `assignedField`, in place
+  // of what it held there, in one statement, and leaves the records themselves as they are. A record is filed under
+  // both fields, and `assignedField` is another than `field` and has no index of parts.
+  void RefileWhere(const std::string& kind, const std::string& field, const Value& value,
+                   const std::string& assignedField, int64_t assigned);
   void Commit();
   // Does nothing outside a transaction.
   void Rollback();

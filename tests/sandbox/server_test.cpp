@@ -554,6 +554,31 @@ TEST(Store, AFieldMadeInATransactionRolledBackIsForgotten) {
   EXPECT_EQ(store.IdsUnfiled("kind"), std::vector<int64_t>());
 }
 
+// One statement files all the records that hold a value under another number, a 0 among them, and leaves the rest.
+TEST(Store, RecordsAreRefiledByWhatTheyHold) {
+  Store store({});
+  store.Begin();
+  const auto record = [](int64_t chosen, int64_t score) {
+    return Store::Record{{1},
+                         Store::Fields{{"name", Store::SearchedText{"someone"}}, {"chosen", chosen}, {"score", score}}};
+  };
+  store.Write({{{"kind", 1}, record(1, 50)}, {{"kind", 2}, record(1, 0)}, {{"kind", 3}, record(0, 50)}});
+  store.RefileWhere("kind", "chosen", int64_t{1}, "score", -1);
+  const auto scoreOf = [&](int64_t id) { return store.FiledUnder({"kind", id}, "score"); };
+  EXPECT_EQ(scoreOf(1), Store::Value(int64_t{-1}));
+  EXPECT_EQ(scoreOf(2), Store::Value(int64_t{-1}));
+  EXPECT_EQ(scoreOf(3), Store::Value(int64_t{50}));
+  EXPECT_EQ(scoreOf(4), std::nullopt);
+  EXPECT_EQ(store.IdsWhere("kind", "score", int64_t{-1}), (std::vector<int64_t>{1, 2}));
+  store.RefileWhere("kind", "chosen", int64_t{1}, "score", 0);
+  EXPECT_EQ(scoreOf(1), Store::Value(int64_t{0}));
+  EXPECT_EQ(store.IdsDescending("kind", "score", -10, 10), std::vector<int64_t>{3});
+  // What a record is filed under is compared with what is filed, as the statement left it.
+  store.Write({{{"kind", 1}, record(1, 7)}});
+  EXPECT_EQ(scoreOf(1), Store::Value(int64_t{7}));
+  store.Commit();
+}
+
 TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
   const TemporaryFolder folder;
   Options options = TestOptions(Profile::Veteran);
