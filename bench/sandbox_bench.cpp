@@ -6,6 +6,7 @@
 
 #include "sandbox/dispatcher.hpp"
 #include "sandbox/guild.hpp"
+#include "sandbox/names.hpp"
 #include "sandbox/player.hpp"
 #include "sandbox/seed.hpp"
 #include "wire/messages/arena.hpp"
@@ -93,10 +94,37 @@ void SandboxCountRecommendations(benchmark::State& state) { Ask(state, REQUEST_R
 void SandboxOpenArena(benchmark::State& state) { Ask(state, REQUEST_ARENA_INFO{}); }
 void SandboxListRanks(benchmark::State& state) { Ask(state, REQUEST_ARENA_RANK_LIST{}); }
 
-void SandboxSearchGuild(benchmark::State& state) { Ask(state, REQUEST_GUILD_SEARCH{.nickName = "band1234"}); }
-void SandboxRecommendGuilds(benchmark::State& state) { Ask(state, REQUEST_GUILD_RECOMMEND{}); }
+// The player's answer to each request is checked for what it asks, and a refusal fails the benchmark.
+template <class Answer, class Request>
+void AskOfGuilds(benchmark::State& state, Request request, bool (*isDone)(const Answer&)) {
+  Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::optional<Answer> answer;
+    for (const auto& [connection, frame] :
+         realms.dispatcher.Handle(realms.universe.sessions.at(1), request.ToByte(), mondayNoon).deliveries) {
+      Nexo::buffer read(frame);
+      if (connection == 1 && ProtocolOf(read) == Answer::protocol) answer = read.extract<Answer>();
+    }
+    if (!answer || !isDone(*answer)) return state.SkipWithError("the request was refused, or found nothing");
+  }
+}
+
+// Band1234 first, and among 10,000 guilds the ten after it.
+void SandboxSearchGuild(benchmark::State& state) {
+  AskOfGuilds<RESULT_GUILD_SEARCH>(state, REQUEST_GUILD_SEARCH{.nickName = "band1234"}, [](const auto& answer) {
+    return !answer.guildInfoList.empty() && answer.guildInfoList.front().nickname == "Band1234";
+  });
+}
+void SandboxRecommendGuilds(benchmark::State& state) {
+  AskOfGuilds<RESULT_GUILD_RECOMMEND>(state, REQUEST_GUILD_RECOMMEND{}, [](const auto& answer) {
+    return answer.recommendGuildList.size() == maxSearchResults;
+  });
+}
 // Founding is refused, as the name reads as another guild's: the look-up is what it costs.
-void SandboxFoundTakenGuild(benchmark::State& state) { Ask(state, REQUEST_GUILD_CREATE{.guildName = "BAND1234"}); }
+void SandboxFoundTakenGuild(benchmark::State& state) {
+  AskOfGuilds<RESULT_GUILD_CREATE>(state, REQUEST_GUILD_CREATE{.guildName = "BAND1234"},
+                                   [](const auto& answer) { return answer.isSuccess < 0; });
+}
 
 // Makes a store of that many accounts, and tells how large it is once it is closed.
 void SandboxMakeStore(benchmark::State& state) {
