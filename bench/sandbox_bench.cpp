@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "sandbox/dispatcher.hpp"
+#include "sandbox/guild.hpp"
+#include "sandbox/names.hpp"
 #include "sandbox/player.hpp"
 #include "sandbox/seed.hpp"
 #include "wire/messages/arena.hpp"
@@ -21,11 +23,16 @@ const DateTime mondayNoon(2024, 1, 8, 12);
 constexpr int accountsAtOnce = 20;
 // Half of the accounts have played in the arena this season.
 constexpr int highestScore = 2'000;
+// A guild for every so many accounts, beside the bots' five, whose uids stay clear of those that founding gives.
+constexpr int accountsAGuild = 10;
+constexpr int64_t firstGuildUID = 1'000;
 
-// A store on disk with that many accounts, as the sandbox's own store makes them, and one player signed in.
+// A store on disk with that many accounts, as the sandbox's own store makes them, and one player signed in. Every
+// tenth guild is full.
 struct Realms {
-  explicit Realms(int accounts)
-      : folder(std::filesystem::temp_directory_path() / fmt::format("vyr-bench-sandbox-{}-{}", getpid(), accounts)),
+  explicit Realms(int accounts, const std::string& purpose = "look-ups")
+      : folder(std::filesystem::temp_directory_path() /
+               fmt::format("vyr-bench-sandbox-{}-{}-{}", getpid(), purpose, accounts)),
         universe{"127.0.0.1", Profile::Veteran, GlobalData(DesignTables::Load(TablesInFolder("assets/tables"))),
                  Store(folder), std::mt19937(1)},
         dispatcher(universe, mondayNoon) {
@@ -40,11 +47,18 @@ struct Realms {
         Player& player = AddAccount(realm, Profile::New);
         player.clientInfo.accountLevel = 1 + account % MAX_ACCOUNT_LEVEL;
         if (account % 2 == 0) player.arenaInfo.SeasonScore = account % highestScore + 1;
+        if (account % accountsAGuild != 0) continue;
+        const int64_t uid = firstGuildUID + account / accountsAGuild;
+        realm.State<Guild>(uid).info = {.uid = uid,
+                                        .nickname = fmt::format("Band{}", uid),
+                                        .memberCount = uid % 10 == 0 ? realm.Config("GuildMaxMemberCount") : 1};
       }
       realm.Commit();
     }
   }
-  ~Realms() { std::filesystem::remove_all(folder); }
+  ~Realms() {
+    if (!keepsFolder) std::filesystem::remove_all(folder);
+  }
 
   void Handle(const SMESSAGE_HEAD& request) {
     benchmark::DoNotOptimize(dispatcher.Handle(universe.sessions.at(1), request.ToByte(), mondayNoon));
@@ -62,6 +76,7 @@ struct Realms {
   }
 
   std::filesystem::path folder;
+  bool keepsFolder = false;
   Universe universe;
   Dispatcher dispatcher;
 };
@@ -115,6 +130,52 @@ void SandboxListRanks(benchmark::State& state) {
                               [](const auto& answer) { return answer.rankUserList.size() == 100; });
 }
 
+// The player's answer to each request is checked for what it asks, and a refusal fails the benchmark.
+template <class Answer, class Request>
+void AskOfGuilds(benchmark::State& state, Request request, bool (*isDone)(const Answer&)) {
+  Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::optional<Answer> answer;
+    for (const auto& [connection, frame] :
+         realms.dispatcher.Handle(realms.universe.sessions.at(1), request.ToByte(), mondayNoon).deliveries) {
+      Nexo::buffer read(frame);
+      if (connection == 1 && ProtocolOf(read) == Answer::protocol) answer = read.extract<Answer>();
+    }
+    if (!answer || !isDone(*answer)) return state.SkipWithError("the request was refused, or found nothing");
+  }
+}
+
+// Band1234 first, and among 10,000 guilds the ten after it.
+void SandboxSearchGuild(benchmark::State& state) {
+  AskOfGuilds<RESULT_GUILD_SEARCH>(state, REQUEST_GUILD_SEARCH{.nickName = "band1234"}, [](const auto& answer) {
+    return !answer.guildInfoList.empty() && answer.guildInfoList.front().nickname == "Band1234";
+  });
+}
+void SandboxRecommendGuilds(benchmark::State& state) {
+  AskOfGuilds<RESULT_GUILD_RECOMMEND>(state, REQUEST_GUILD_RECOMMEND{}, [](const auto& answer) {
+    return answer.recommendGuildList.size() == maxSearchResults;
+  });
+}
+// Founding is refused, as the name reads as another guild's: the look-up is what it costs.
+void SandboxFoundTakenGuild(benchmark::State& state) {
+  AskOfGuilds<RESULT_GUILD_CREATE>(state, REQUEST_GUILD_CREATE{.guildName = "BAND1234"},
+                                   [](const auto& answer) { return answer.isSuccess < 0; });
+}
+
+// Makes a store of that many accounts, and tells how large it is once it is closed.
+void SandboxMakeStore(benchmark::State& state) {
+  for (auto _ : state) {
+    std::filesystem::path folder;
+    {
+      Realms realms(static_cast<int>(state.range(0)), "size");
+      realms.keepsFolder = true;
+      folder = realms.folder;
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(folder / "sandbox.db")) / 1e6;
+    std::filesystem::remove_all(folder);
+  }
+}
+
 void SandboxSignInNewDevice(benchmark::State& state) {
   Realms& realms = RealmsOf(static_cast<int>(state.range(0)));
   int device = 0;
@@ -137,4 +198,8 @@ BENCHMARK(SandboxTryTakenName)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMill
 BENCHMARK(SandboxCountRecommendations)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SandboxOpenArena)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SandboxListRanks)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxSearchGuild)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxRecommendGuilds)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxFoundTakenGuild)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxMakeStore)->Arg(300)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(SandboxSignInNewDevice)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

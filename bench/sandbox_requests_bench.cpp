@@ -1,9 +1,11 @@
 // What the sandbox does for one cheap request, in process and without sockets: a stage entered and ended by one player
-// among many who have signed up.
+// among many who have signed up. A refused request fails the benchmark, since it costs less than one carried out.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "sandbox/dispatcher.hpp"
 #include "sandbox/server.hpp"
+#include "wire/messages/error.hpp"
 #include "wire/messages/session.hpp"
 #include "wire/messages/stages.hpp"
 
@@ -13,6 +15,9 @@ using namespace Sandbox;
 
 const DateTime benchNoon(2024, 1, 8, 12);
 constexpr int stageID = 31001;
+// Between two entries the clock moves on by as long as the stamina of one takes to come back, as in play.
+constexpr int stageStamina = 6;
+const TimeSpan betweenEntries = TimeSpan::FromSeconds(stageStamina * STAMINA_RECHARGE_SECOND);
 
 class SignedUp {
  public:
@@ -30,25 +35,41 @@ class SignedUp {
   }
 
   // The requests measured: callgrind's --toggle-collect can count this function alone.
-  void Handle(const SMESSAGE_HEAD& request) { dispatcher.Handle(*player, request.ToByte(), benchNoon); }
+  Dispatcher::Outcome Handle(const SMESSAGE_HEAD& request) { return dispatcher.Handle(*player, request.ToByte(), now); }
+
+  void PassTime(TimeSpan time) { now = now + time; }
 
  private:
   Universe universe;
   Dispatcher dispatcher;
   Session* player = nullptr;
+  DateTime now = benchNoon;
 };
+
+// The refusal among the answers, if there is one.
+std::optional<ErrorCode> RefusalIn(const Dispatcher::Outcome& outcome) {
+  for (const Realm::Delivery& delivery : outcome.deliveries) {
+    Nexo::buffer frame(delivery.frame);
+    if (ProtocolOf(frame) == Protocol::ERROR_MSG) return frame.extract<SMESSAGE_ERROR>().errorCode;
+  }
+  return std::nullopt;
+}
 
 // Two requests a round, by the last player who signed up.
 void SandboxStageRequests(benchmark::State& state) {
   SignedUp sandbox(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    sandbox.Handle(REQUEST_ENTER_STAGE{.enterStageID = stageID});
-    sandbox.Handle(REQUEST_STAGE_RESULT{.stageID = stageID, .isSuccess = true});
+    auto refusal = RefusalIn(sandbox.Handle(REQUEST_ENTER_STAGE{.enterStageID = stageID}));
+    if (!refusal) refusal = RefusalIn(sandbox.Handle(REQUEST_STAGE_RESULT{.stageID = stageID, .isSuccess = true}));
+    if (refusal) {
+      state.SkipWithError(fmt::format("refused with {}", EnumName(*refusal)).c_str());
+      break;
+    }
+    sandbox.PassTime(betweenEntries);
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
 
 }  // namespace
 
-// A veteran's stamina lasts for so many rounds.
 BENCHMARK(SandboxStageRequests)->Arg(30)->Arg(320)->Iterations(100)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "sandbox/dispatcher.hpp"
 
 #include "base/log.hpp"
+#include "sandbox/guild.hpp"
 #include "sandbox/handlers/features.hpp"
 #include "sandbox/player.hpp"
 #include "sandbox/seed.hpp"
@@ -15,24 +16,35 @@ Protocol ProtocolOf(const Nexo::buffer& frame) {
 namespace {
 
 constexpr size_t refiledAtOnce = 500;
+// Among many accounts, filing them takes a while: the log tells how far it has come every so many.
+constexpr size_t toldEvery = 10'000;
 
-// Accounts stored before they were filed are filed once, a batch at a time, so that the look-ups find them.
-void FileAccounts(Universe& universe, DateTime now) {
-  const std::vector<int64_t> unfiled = universe.store.IdsUnfiled(Account::kind);
+// Records stored before they were filed are filed once, a batch at a time, so that the look-ups find them.
+void FileStored(Universe& universe, DateTime now, const std::string& kind, const char* what,
+                void (*refile)(Realm& realm, int64_t id)) {
+  const std::vector<int64_t> unfiled = universe.store.IdsUnfiled(kind);
+  if (unfiled.empty()) return;
+  Log::Info("sandbox: filing {} {} of an older sandbox, so that look-ups find them", unfiled.size(), what);
   for (size_t first = 0; first < unfiled.size(); first += refiledAtOnce) {
+    const size_t end = std::min(unfiled.size(), first + refiledAtOnce);
     Realm realm(universe, now);
-    for (size_t index = first; index < std::min(unfiled.size(), first + refiledAtOnce); ++index) {
-      realm.Refile(unfiled[index]);
-    }
+    for (size_t index = first; index < end; ++index) refile(realm, unfiled[index]);
     realm.Commit();
+    if (end % toldEvery == 0 || end == unfiled.size())
+      Log::Info("sandbox: filed {} of {} {}", end, unfiled.size(), what);
   }
+}
+
+void FileOlderRecords(Universe& universe, DateTime now) {
+  FileStored(universe, now, Account::kind, "accounts", [](Realm& realm, int64_t uid) { realm.Refile(uid); });
+  FileStored(universe, now, Guild::kind, "guilds", [](Realm& realm, int64_t uid) { realm.Refile<Guild>(uid); });
 }
 
 }  // namespace
 
 Dispatcher::Dispatcher(Universe& universe, DateTime now) : universe(universe) {
   AddAllRoutes(routes);
-  FileAccounts(universe, now);
+  FileOlderRecords(universe, now);
   Realm realm(universe, now);
   if (!realm.Ids<Player>().empty()) return;
   AddBots(realm);

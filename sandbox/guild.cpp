@@ -1,8 +1,15 @@
 #include "sandbox/guild.hpp"
 
 #include "base/numbers.hpp"
+#include "base/unicode.hpp"
 
 namespace Sandbox {
+
+Store::Fields Guild::Filing() const {
+  return {{nameSkeletonField, Store::SearchedText{NameSkeleton(info.nickname)}},
+          {foldedNameSkeletonField, FoldedNameSkeleton(info.nickname)},
+          {memberCountField, info.memberCount}};
+}
 
 std::vector<Guild*> Guilds(Realm& realm) {
   std::vector<Guild*> guilds;

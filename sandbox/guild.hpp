@@ -7,14 +7,20 @@
 
 namespace Sandbox {
 
-// Stored under its uid. Each member's rank is in their account.
+// Stored under its uid. Each member's rank is in their account. Filed under its name's skeletons and its count of
+// members, so that a search, a check of a name and the recommendation read only the guilds that they find.
 struct Guild {
   static constexpr char kind[] = "guild";
+  static constexpr char nameSkeletonField[] = "name skeleton";
+  static constexpr char foldedNameSkeletonField[] = "folded name skeleton";
+  static constexpr char memberCountField[] = "member count";
 
   GuildInfo info;
   WireList<int64_t> rosterUIDs = wireEmpty;  // members and applicants, longest-standing first
   WireList<int64_t> invitedUIDs = wireEmpty;
   WIRE_FIELDS(info, rosterUIDs, invitedUIDs)
+
+  Store::Fields Filing() const;
 };
 
 // The war's records carry a guild's uid in 16 bits, so guilds have a count of their own.
@@ -24,7 +30,7 @@ struct GuildCounter {
   WIRE_FIELDS(lastUID)
 };
 
-// Oldest first.
+// Oldest first. It reads every guild: look-ups go through Realm::Filed().
 std::vector<Guild*> Guilds(Realm& realm);
 // Null when there is none.
 Guild* FindGuild(Realm& realm, int64_t uid);

@@ -19,9 +19,4 @@ inline bool IsPlainName(std::string_view name) {
   return IsPlainText(name) && IsWellFormed(name) && !HoldsControlCharacter(name);
 }
 
-// Any part of a name finds it, as it reads.
-inline bool IsFoundBy(std::string_view name, std::string_view search) {
-  return NameSkeleton(name).find(NameSkeleton(Trim(search))) != std::string::npos;
-}
-
 }  // namespace Sandbox

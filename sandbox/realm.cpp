@@ -178,13 +178,13 @@ void Realm::Flush() {
   universe.store.Write(changes);
 }
 
-// A record takes the room that it needs: a fixed size would turn a large one away, and its owner with it.
+// A record takes the room that it needs: a fixed size would turn a large one away, and its owner with it. It is written
+// once, into room as large as it was when it was read.
 Bytes Realm::Encode(const Document& document) {
-  Wire::Writer counter = Wire::Writer::Counting();
-  document.write(document.value.get(), counter);
-  Bytes bytes(counter.written());
-  Wire::Writer writer(bytes);
+  Bytes bytes(document.stored ? document.stored->size() : 0);
+  Wire::Writer writer = Wire::Writer::Growing(bytes);
   document.write(document.value.get(), writer);
+  bytes.resize(writer.written());
   return bytes;
 }
 

@@ -129,6 +129,13 @@ class Realm {
   // this request has changed is written first. The records that it has read stay as they are, in the store and here.
   void RefileWhere(const std::string& kind, const std::string& field, const Store::Value& value,
                    const std::string& assignedField, int64_t assigned);
+  // The same for a record of another kind that is filed.
+  template <class T>
+  void Refile(int64_t id) {
+    if (!Has<T>(id)) return;
+    State<T>(id);
+    documents.at({T::kind, id}).isToBeRefiled = true;
+  }
 
   // The store, to look up what records are filed under. It sees what this request has changed so far.
   const Store& Filed();

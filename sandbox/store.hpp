@@ -7,11 +7,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Sandbox {
 
@@ -30,22 +33,26 @@ class Store {
   struct SearchedText {
     std::string text;
   };
-  // By the field's name.
+  // By the field's name. A number of 0 is not filed, as most of them are: no look-up finds a record by it.
   using Fields = std::map<std::string, std::variant<int64_t, std::string, SearchedText>>;
   struct Record {
     Bytes bytes;
-    // Absent when the record's fields stay as they are filed.
+    // Absent when the record's fields stay as they are filed. Of those given, only the ones that differ from what is
+    // filed are written.
     std::optional<Fields> fields;
   };
   // A key without a record is erased, with its fields.
   using Changes = std::map<Key, std::optional<Record>>;
 
-  // An empty path keeps the database in memory.
+  // An empty path keeps the database in memory. An index of fields in the layout of an older sandbox is converted.
   explicit Store(const std::filesystem::path& folder);
+  ~Store();
 
   std::optional<Bytes> Read(const Key& key) const;
   // How many records have been read: what a request costs, whatever the machine.
   int64_t CountReads() const { return reads; }
+  // How many fields of records have been filed anew or taken out: what a change costs the index.
+  int64_t CountRefiled() const { return refiled; }
   std::vector<int64_t> Ids(const std::string& kind) const;
 
   // These look in the fields alone. Ties go by id.
@@ -56,6 +63,8 @@ class Store {
                                      int limit) const;
   // Numbers above `floor`, the highest first.
   std::vector<int64_t> IdsDescending(const std::string& kind, const std::string& field, int64_t floor, int limit) const;
+  // Numbers below `ceiling`, and above 0, the lowest ids first.
+  std::vector<int64_t> IdsBelow(const std::string& kind, const std::string& field, int64_t ceiling, int limit) const;
   // Numbers closest to `number`, the closest first.
   std::vector<int64_t> IdsNearest(const std::string& kind, const std::string& field, int64_t number, int count) const;
   int64_t CountWhere(const std::string& kind, const std::string& field, const Value& value) const;
@@ -63,7 +72,8 @@ class Store {
   int64_t CountAhead(const std::string& kind, const std::string& field, int64_t number, int64_t id) const;
   // Ids of the kind that have no fields filed.
   std::vector<int64_t> IdsUnfiled(const std::string& kind) const;
-  // What the record is filed under in that field, if it is filed under it.
+  // What the record is filed under in that field, if it is filed under it: 0 for a record that is filed, but not under
+  // that field.
   std::optional<Value> FiledUnder(const Key& key, const std::string& field) const;
 
   // What is written between these is seen by every read and look-up, and kept only when it is committed: all of it
@@ -72,7 +82,7 @@ class Store {
   void Write(const Changes& changes);
   // Files every record of the kind whose `field` holds `value` under the number `assigned` in `assignedField`, in place
   // of what it held there, in one statement, and leaves the records themselves as they are. A record is filed under
-  // both fields, and `assignedField` is another than `field`.
+  // both fields, and `assignedField` is another than `field` and has no index of parts.
   void RefileWhere(const std::string& kind, const std::string& field, const Value& value,
                    const std::string& assignedField, int64_t assigned);
   void Commit();
@@ -80,16 +90,41 @@ class Store {
   void Rollback();
 
  private:
+  class Statement;
+  // A field's number, which its rows carry in place of its kind and name.
+  struct Field {
+    int64_t number = 0;
+    // Quoted, for a field that has an index of its parts.
+    std::optional<std::string> partsTable;
+  };
+  struct Prepared {
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+    bool isInUse = false;
+  };
+
   void Execute(const char* sql);
+  Statement Prepare(const std::string& sql) const;
+  void ConvertOlderLayout();
+  void LoadFields();
+  // Null for a field that nothing has been filed under.
+  const Field* FindField(const std::string& kind, const std::string& field) const;
+  Field* FindField(const std::string& kind, const std::string& field);
+  Field& MakeField(const std::string& kind, const std::string& field);
+  const std::string& MakePartsTable(Field& field);
   void Apply(const Key& key, const std::optional<Record>& record);
-  void Unfile(const Key& key);
-  // The name of the index of a field's parts, quoted, once it has been made.
-  std::optional<std::string> PartsTable(const std::string& kind, const std::string& field) const;
-  std::string MakePartsTable(const std::string& kind, const std::string& field);
+  void File(const Key& key, const Fields& fields);
+  void Unfile(const Key& key, int64_t number, const Value& value);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  // By kind, then by the field's name.
+  std::map<std::string, std::map<std::string, Field, std::less<>>, std::less<>> fields;
+  // Each statement is prepared once, and kept for as long as the database.
+  mutable std::unordered_map<std::string, Prepared> statements;
   bool isWriting = false;
+  // Whether the open transaction has made a field or an index of parts, which its rollback takes away again.
+  bool haveFieldsChanged = false;
   mutable int64_t reads = 0;
+  int64_t refiled = 0;
 };
 
 }  // namespace Sandbox

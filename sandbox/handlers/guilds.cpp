@@ -1,5 +1,6 @@
 // Founding, finding and editing guilds, and the guilds that the bots start in.
 #include "base/numbers.hpp"
+#include "base/unicode.hpp"
 #include "base/utf16.hpp"
 #include "sandbox/guild.hpp"
 #include "sandbox/handlers/features.hpp"
@@ -54,9 +55,14 @@ void RequireProper(const Realm& realm, const std::string& name, const std::strin
 
 // A name that reads as another guild's is taken, as with nicknames: in another case, width or script.
 bool IsTaken(Realm& realm, const std::string& name, int64_t exceptByUID = 0) {
-  return std::ranges::any_of(Guilds(realm), [&](const Guild* guild) {
-    return guild->info.uid != exceptByUID && ReadsAlike(guild->info.nickname, name);
-  });
+  const Store& filed = realm.Filed();
+  for (const auto& [field, skeleton] : {std::pair(Guild::nameSkeletonField, NameSkeleton(name)),
+                                        std::pair(Guild::foldedNameSkeletonField, FoldedNameSkeleton(name))}) {
+    for (int64_t uid : filed.IdsWhere(Guild::kind, field, skeleton)) {
+      if (uid != exceptByUID) return true;
+    }
+  }
+  return false;
 }
 
 RESULT_GUILD_CREATE Found(Player& player, const REQUEST_GUILD_CREATE& request) {
@@ -96,23 +102,30 @@ RESULT_GUILD_INFO TellGuild(Player& player, const REQUEST_GUILD_INFO&) { return 
 
 void AddGuildToSignIn(Player& player, RESPONSE_ACCOUNT_LOGIN& answer) { answer.guildInfo = OwnGuildInfo(player); }
 
-WireList<GuildInfo> GuildsThat(Realm& realm, const std::function<bool(const Guild&)>& matches) {
+// Oldest first.
+WireList<GuildInfo> InfosOf(Realm& realm, const std::set<int64_t>& uids) {
   WireList<GuildInfo> found = wireEmpty;
-  for (const Guild* guild : Guilds(realm)) {
-    if (matches(*guild) && found.size() < maxSearchResults) found.push_back(guild->info);
+  for (int64_t uid : uids) {
+    if (found.size() < maxSearchResults) found.push_back(realm.State<Guild>(uid).info);
   }
   return found;
 }
 
 RESULT_GUILD_RECOMMEND Recommend(Player& player, const REQUEST_GUILD_RECOMMEND&) {
-  return {.recommendGuildList =
-              GuildsThat(player.realm, [&](const Guild& guild) { return !IsFull(player.realm, guild); })};
+  Realm& realm = player.realm;
+  const std::vector<int64_t> open = realm.Filed().IdsBelow(Guild::kind, Guild::memberCountField,
+                                                           realm.Config("GuildMaxMemberCount"), maxSearchResults);
+  return {.recommendGuildList = InfosOf(realm, {open.begin(), open.end()})};
 }
 
+// By any part of the name, as it reads, or by the uid.
 RESULT_GUILD_SEARCH Search(Player& player, const REQUEST_GUILD_SEARCH& request) {
-  return {.guildInfoList = GuildsThat(player.realm, [&](const Guild& guild) {
-            return guild.info.uid == request.uid || IsFoundBy(guild.info.nickname, request.nickName);
-          })};
+  Realm& realm = player.realm;
+  const std::vector<int64_t> named = realm.Filed().IdsContaining(
+      Guild::kind, Guild::nameSkeletonField, NameSkeleton(Trim(request.nickName)), maxSearchResults);
+  std::set<int64_t> found(named.begin(), named.end());
+  if (FindGuild(realm, request.uid)) found.insert(request.uid);
+  return {.guildInfoList = InfosOf(realm, found)};
 }
 
 // The strongest bots lead them, and the weakest stay free to be invited.

@@ -1,5 +1,6 @@
 #include "wire/codec.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/log.hpp"
@@ -44,6 +45,10 @@ void Writer::Put(const void* bytes, size_t size) {
   if (counts_) {
     written_ += size;
     return;
+  }
+  if (grown_ && size > room_.size() - written_) {
+    grown_->resize(std::max(2 * grown_->size(), written_ + size));
+    room_ = *grown_;
   }
   if (size > room_.size() - written_) Fail("the value does not fit in the buffer");
   std::memcpy(room_.data() + written_, bytes, size);

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "base/date_time.hpp"
 #include "wire/buffer.hpp"
@@ -36,6 +37,13 @@ class Writer {
   static Writer Counting() {
     Writer writer({});
     writer.counts_ = true;
+    return writer;
+  }
+  // Writes from the start of the bytes, which grow to take what is written: they may end in room that was not
+  // written, past written().
+  static Writer Growing(std::vector<uint8_t>& bytes) {
+    Writer writer(bytes);
+    writer.grown_ = &bytes;
     return writer;
   }
 
@@ -85,6 +93,7 @@ class Writer {
   [[noreturn]] static void Fail(const char* reason);
 
   std::span<uint8_t> room_;
+  std::vector<uint8_t>* grown_ = nullptr;
   size_t written_ = 0;
   bool counts_ = false;
 };

@@ -8,6 +8,9 @@
 namespace Sandbox {
 namespace {
 
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
 using Change = ChangePermissionType;
 using Rank = GuildMemberPermission;
 
@@ -165,6 +168,45 @@ TEST_F(OwnGuild, ABattleScoresForTheGuildThatItWasEnteredFor) {
   guest.Ask<RESULT_GUILD_PERMISSION>(Order(Change::UnJoin, guestUID));
   guest.Ask<RESULT_GUILD_DUNGEON_RESULT>(REQUEST_GUILD_DUNGEON_RESULT{.killCount = 10});
   EXPECT_EQ(dungeonPoints(lionheart.uid), before + 10);
+}
+
+// A guild is found by any part of its name as it reads, or by its uid, and recommended while it has room; a new name
+// takes the place of the old one in every look-up.
+TEST_F(OwnGuild, GuildsAreFoundAndRecommendedByWhatTheyAreNow) {
+  const auto found = [&](const std::string& search, int64_t uid = 0) {
+    std::vector<std::string> names;
+    for (const GuildInfo& info :
+         guest.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.uid = uid, .nickName = search}).guildInfoList) {
+      names.push_back(info.nickname);
+    }
+    return names;
+  };
+  const auto recommended = [&] {
+    std::vector<int64_t> uids;
+    for (const GuildInfo& info : guest.Ask<RESULT_GUILD_RECOMMEND>(REQUEST_GUILD_RECOMMEND{}).recommendGuildList) {
+      uids.push_back(info.uid);
+    }
+    return uids;
+  };
+  for (const char* search : {"Owls", " owl", "OWLS ", "wl"}) EXPECT_THAT(found(search), ElementsAre("Owls")) << search;
+  EXPECT_THAT(found(std::to_string(guildUID), guildUID), ElementsAre("Owls"));
+  EXPECT_THAT(found("Wolves"), ElementsAre("Winter Wolves"));
+  EXPECT_THAT(found("Owlsz"), IsEmpty());
+  const std::vector<int64_t> open = recommended();
+  EXPECT_EQ(open.size(), 6u);
+  EXPECT_TRUE(std::ranges::is_sorted(open)) << "oldest first";
+  EXPECT_EQ(open.back(), guildUID);
+
+  SetJoinRule(GuildJoinType::Auto);
+  client.Ask<RESULT_GUILD_EDIT_INFO>(REQUEST_GUILD_EDIT_INFO{.nameText = "Larks"});
+  EXPECT_THAT(found("owl"), IsEmpty());
+  EXPECT_THAT(found("lark"), ElementsAre("Larks"));
+  sandbox.Edit(
+      [&](Realm& realm) { realm.State<Guild>(guildUID).info.memberCount = realm.Config("GuildMaxMemberCount"); });
+  EXPECT_THAT(recommended(), ElementsAreArray(open.begin(), open.end() - 1)) << "a full guild is not offered";
+  // The old name is free again.
+  EXPECT_EQ(guest.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "owls"}).isSuccess, 0);
+  EXPECT_THAT(found("owl"), ElementsAre("owls"));
 }
 
 TEST_F(OwnGuild, RanksAreChangedOnlyFromAbove) {

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Change = ChangePermissionType;
 using Rank = GuildMemberPermission;
@@ -417,6 +418,20 @@ TEST_F(Players, ASearchListsTheVeryNameFirst) {
   }
   const auto owls = client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "ow"}).userInfoList;
   EXPECT_THAT(owls, testing::Contains(Field(&UserInfoSimple::nickName, "Owl")));
+}
+
+// No name holds a NUL, so a search that holds one finds nobody, however short or long it is.
+TEST_F(Players, ASearchHoldingANulFindsNobody) {
+  sandbox.Edit([&](Realm& realm) { AddAccount(realm, Profile::New).clientInfo.nickName = "Kim"; });
+  using namespace std::string_literals;
+  for (const std::string& search : {"\0"s, "K\0"s, "Kim\0"s, "\0Kim"s, "Ki\0m"s}) {
+    EXPECT_THAT(client.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = search}).userInfoList, IsEmpty());
+    EXPECT_THAT(client.Ask<RESULT_GUILD_SEARCH_USER2>(REQUEST_GUILD_SEARCH_USER2{.userNickName = search})
+                    .guildUserDetailInfoList,
+                IsEmpty());
+    EXPECT_THAT(client.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.nickName = "Lion" + search}).guildInfoList,
+                IsEmpty());
+  }
 }
 
 TEST_F(Players, AnArenaFightGoesOnlyAgainstARivalThatTheLastWindowOffered) {

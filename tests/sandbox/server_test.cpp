@@ -4,9 +4,11 @@
 
 #include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <optional>
 #include <thread>
 
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "sandbox/dispatcher.hpp"
 #include "sandbox/guild.hpp"
 #include "sandbox/server.hpp"
@@ -467,6 +469,16 @@ TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
   handle(player, REQUEST_ENTER_RECOMMENDER{.recommenderName = "Nightjar"});
   // The first request of a season opens it, for every account that played the last.
   handle(player, REQUEST_ARENA_INFO{});
+  int guilds = 0;
+  const auto foundGuild = [&](const std::string& name) {
+    Session& master = open();
+    signIn(master);
+    handle(master, REQUEST_GUILD_CREATE{.guildName = name});
+    ++guilds;
+  };
+  foundGuild("Kestrels");
+  // More than a recommendation lists, from the start.
+  while (guilds < 40) foundGuild(fmt::format("Guild{}", guilds));
 
   int renames = 0;
   const std::vector<std::pair<const char*, std::function<void()>>> requests = {
@@ -478,6 +490,9 @@ TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
       {"arena window", [&] { handle(player, REQUEST_ARENA_INFO{}); }},
       {"ladder", [&] { handle(player, REQUEST_ARENA_RANK_LIST{}); }},
       {"new device", [&] { signIn(open()); }},
+      {"guild search", [&] { handle(player, REQUEST_GUILD_SEARCH{.nickName = "kestrel"}); }},
+      {"guild recommendation", [&] { handle(player, REQUEST_GUILD_RECOMMEND{}); }},
+      {"taken guild name", [&] { handle(player, REQUEST_GUILD_CREATE{.guildName = "KESTRELS"}); }},
   };
   const auto costs = [&] {
     std::vector<int64_t> reads;
@@ -490,8 +505,73 @@ TEST(LookUps, CostTheSameHoweverManyAccountsThereAre) {
   };
   const std::vector<int64_t> few = costs();
   for (int account = 0; account < LengthOf(60, 20'000); ++account) signIn(open());
+  while (guilds < LengthOf(100, 3'000)) foundGuild(fmt::format("Guild{}", guilds));
   const std::vector<int64_t> many = costs();
   for (size_t index = 0; index < requests.size(); ++index) EXPECT_EQ(few[index], many[index]) << requests[index].first;
+}
+
+// A request files again only the fields of an account that it changed: a stage's entry and end none, a rename the
+// name's two skeletons.
+TEST(LookUps, ARequestFilesOnlyWhatItChanged) {
+  Universe universe{"127.0.0.1", Profile::Veteran,
+                    GlobalData(DesignTables::Load(TablesInFolder(DefaultTablesFolder()))), Store({}), std::mt19937(1)};
+  Dispatcher dispatcher(universe, mondayNoon);
+  Session& player = universe.sessions[1] = {.id = 1, .service = Service::Game, .peer = "10.0.0.1"};
+  const auto refiledBy = [&](const SMESSAGE_HEAD& message) {
+    const int64_t before = universe.store.CountRefiled();
+    for (const auto& delivery : dispatcher.Handle(player, message.ToByte(), mondayNoon).deliveries) {
+      EXPECT_NE(ProtocolOf(Nexo::buffer(delivery.frame)), Protocol::ERROR_MSG);
+    }
+    return universe.store.CountRefiled() - before;
+  };
+  refiledBy(REQUEST_ACCOUNT_LOGIN{.ConnetType = ConnectType::DeviceID, .DeviceID = "phone"});
+  EXPECT_EQ(refiledBy(REQUEST_ENTER_STAGE{.enterStageID = 31001}), 0);
+  EXPECT_EQ(refiledBy(REQUEST_STAGE_RESULT{.stageID = 31001, .isSuccess = true}), 0);
+  EXPECT_EQ(refiledBy(REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"}), 2);
+  EXPECT_EQ(refiledBy(REQUEST_SEARCH_USER{.nickName = "nightjar"}), 0);
+}
+
+// A field first filed in a transaction that is rolled back is gone with it, and its number with it: the next field
+// takes that number, and no look-up of the first finds what was filed under the second.
+TEST(Store, AFieldMadeInATransactionRolledBackIsForgotten) {
+  Store store({});
+  const auto write = [&](int64_t id, const std::string& field) {
+    store.Begin();
+    store.Write({{{"kind", id}, Store::Record{{1}, Store::Fields{{field, int64_t{7}}}}}});
+  };
+  write(1, "first");
+  EXPECT_EQ(store.IdsWhere("kind", "first", int64_t{7}), std::vector<int64_t>{1});
+  store.Rollback();
+  write(2, "second");
+  store.Commit();
+  EXPECT_EQ(store.IdsWhere("kind", "second", int64_t{7}), std::vector<int64_t>{2});
+  EXPECT_TRUE(store.IdsWhere("kind", "first", int64_t{7}).empty());
+  EXPECT_EQ(store.IdsUnfiled("kind"), std::vector<int64_t>());
+}
+
+// One statement files all the records that hold a value under another number, a 0 among them, and leaves the rest.
+TEST(Store, RecordsAreRefiledByWhatTheyHold) {
+  Store store({});
+  store.Begin();
+  const auto record = [](int64_t chosen, int64_t score) {
+    return Store::Record{{1},
+                         Store::Fields{{"name", Store::SearchedText{"someone"}}, {"chosen", chosen}, {"score", score}}};
+  };
+  store.Write({{{"kind", 1}, record(1, 50)}, {{"kind", 2}, record(1, 0)}, {{"kind", 3}, record(0, 50)}});
+  store.RefileWhere("kind", "chosen", int64_t{1}, "score", -1);
+  const auto scoreOf = [&](int64_t id) { return store.FiledUnder({"kind", id}, "score"); };
+  EXPECT_EQ(scoreOf(1), Store::Value(int64_t{-1}));
+  EXPECT_EQ(scoreOf(2), Store::Value(int64_t{-1}));
+  EXPECT_EQ(scoreOf(3), Store::Value(int64_t{50}));
+  EXPECT_EQ(scoreOf(4), std::nullopt);
+  EXPECT_EQ(store.IdsWhere("kind", "score", int64_t{-1}), (std::vector<int64_t>{1, 2}));
+  store.RefileWhere("kind", "chosen", int64_t{1}, "score", 0);
+  EXPECT_EQ(scoreOf(1), Store::Value(int64_t{0}));
+  EXPECT_EQ(store.IdsDescending("kind", "score", -10, 10), std::vector<int64_t>{3});
+  // What a record is filed under is compared with what is filed, as the statement left it.
+  store.Write({{{"kind", 1}, record(1, 7)}});
+  EXPECT_EQ(scoreOf(1), Store::Value(int64_t{7}));
+  store.Commit();
 }
 
 TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
@@ -553,12 +633,20 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
                nullptr);
   EXPECT_FALSE(indexes.empty());
   for (const std::string& index : indexes) execute(fmt::format("DROP TABLE \"{}\"", index));
-  execute("DROP TABLE fields");
+  execute("DROP TABLE filed; DROP TABLE field_names");
   execute("DELETE FROM records WHERE kind IN ('identity', 'identity counter')");
   execute(fmt::format("INSERT INTO records VALUES ('identities', 0, X'{}')", hex));
   sqlite3_close(database);
 
-  const Server second(options);
+  // It says what it is doing, and how far it has come.
+  const auto logged = std::make_shared<std::string>();
+  const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
+  std::optional<Server> restarted;
+  restarted.emplace(options);
+  Log::SetSink(sink);
+  EXPECT_THAT(*logged, HasSubstr("filing 21 accounts"));
+  EXPECT_THAT(*logged, HasSubstr("filed 21 of 21 accounts"));
+  EXPECT_THAT(*logged, HasSubstr("filed 5 of 5 guilds"));
   EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
   TestClient other;
   other.SignIn("other");
@@ -567,6 +655,87 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].nickName, "Keeper");
   EXPECT_EQ(other.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList.size(), 5u);
+  EXPECT_EQ(other.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.nickName = "lion"}).guildInfoList.size(), 1u);
+}
+
+// The index of fields as the sandbox before kept it, with each field's kind and name in every row and the searched
+// texts copied into the indexes of their parts, is converted as the sandbox starts: what it held is found as before, in
+// a smaller store.
+TEST(Store, AnIndexOfTheOlderLayoutIsConverted) {
+  const TemporaryFolder folder;
+  Options options = TestOptions(Profile::Veteran);
+  options.dataFolder = folder.path;
+  {
+    const Server first(options);
+    TestClient client;
+    client.SignIn("keeper");
+    client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Keeper"});
+    client.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{});
+    client.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owls"});
+  }
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path / "sandbox.db").c_str(), &database), SQLITE_OK);
+  const auto execute = [&](const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  };
+  std::vector<std::string> tables;
+  const auto collect = [](void* into, int, char** values, char**) {
+    static_cast<std::vector<std::string>*>(into)->push_back(values[0]);
+    return 0;
+  };
+  sqlite3_exec(database, "SELECT name FROM sqlite_master WHERE sql LIKE 'CREATE VIRTUAL TABLE%'", collect, &tables,
+               nullptr);
+  EXPECT_FALSE(tables.empty());
+  for (const std::string& table : tables) execute(fmt::format("DROP TABLE \"{}\"", table));
+  execute(
+      "CREATE TABLE fields (kind TEXT, field TEXT, id INTEGER, value, PRIMARY KEY (kind, field, id)) WITHOUT ROWID;"
+      "CREATE INDEX fields_by_value ON fields (kind, field, value, id);"
+      "CREATE INDEX fields_by_record ON fields (kind, id);"
+      "INSERT INTO fields SELECT kind, name, id, value FROM filed JOIN field_names ON number = field;"
+      "INSERT INTO fields SELECT kind, name, id, 0 FROM records JOIN field_names USING (kind)"
+      " WHERE kind = 'account' AND name = 'elite arena score';"
+      "DROP TABLE filed; DROP TABLE field_names;");
+  for (const char* kind : {"account", "guild"}) {
+    execute(
+        fmt::format("CREATE VIRTUAL TABLE \"parts of {0}: name skeleton\" USING fts5(value, tokenize = 'trigram');"
+                    "INSERT INTO \"parts of {0}: name skeleton\" (rowid, value) SELECT id, value FROM fields"
+                    " WHERE kind = '{0}' AND field = 'name skeleton'",
+                    kind));
+  }
+  execute(
+      "CREATE VIRTUAL TABLE \"parts of account: folded name skeleton\" USING fts5(value, tokenize = 'trigram');"
+      "INSERT INTO \"parts of account: folded name skeleton\" (rowid, value) SELECT id, value FROM fields"
+      " WHERE kind = 'account' AND field = 'folded name skeleton';"
+      "VACUUM");
+  sqlite3_close(database);
+  const auto older = std::filesystem::file_size(folder.path / "sandbox.db");
+
+  {
+    const Server second(options);
+    TestClient other;
+    other.SignIn("other");
+    EXPECT_NE(other.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "KEEPER"}).existNickName, 0);
+    const auto found = other.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "eepe"}).userInfoList;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].nickName, "Keeper");
+    EXPECT_EQ(other.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList.size(), 5u);
+    EXPECT_EQ(other.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "OWLS"}).isSuccess, -1);
+    EXPECT_EQ(other.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.nickName = "owl"}).guildInfoList.size(), 1u);
+    // Renamed, the account is found by its new name alone: the old one has left the index of parts.
+    other.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Nightjar"});
+    TestClient keeper;
+    keeper.SignIn("keeper");
+    keeper.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Warden"});
+    EXPECT_TRUE(other.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "eepe"}).userInfoList.empty());
+    EXPECT_EQ(other.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "arde"}).userInfoList.size(), 1u);
+  }
+  EXPECT_LT(std::filesystem::file_size(folder.path / "sandbox.db"), older);
+  ASSERT_EQ(sqlite3_open((folder.path / "sandbox.db").c_str(), &database), SQLITE_OK);
+  std::vector<std::string> left;
+  sqlite3_exec(database, "SELECT name FROM sqlite_master WHERE name = 'fields' OR name LIKE 'parts of %'", collect,
+               &left, nullptr);
+  sqlite3_close(database);
+  EXPECT_TRUE(left.empty());
 }
 
 TEST(Content, ServesItsFolderAndNothingAboveIt) {
