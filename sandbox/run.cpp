@@ -97,11 +97,13 @@ bool Player::BeginRun(Mode mode, int id, EntryCost cost, bool isSameDraw) {
 }
 
 // Nothing is given back here, whatever the day: the battle may still be fought, by a client that only reconnected, and
-// its end counts. What it took comes back when another entry takes its place, which ends it.
+// its end counts. What it took comes back when another entry takes its place, which ends it. A retake was the entry's
+// one free battle, so it is spent however its answer fared.
 void Player::MarkRunUnheard() {
   if (runMode == Mode::None) return;
   GiveBackUnheardPurchase();
-  if (!State<RunHearing>().isHeard) State<UnheardRun>().isUnheard = true;
+  const RunHearing& hearing = State<RunHearing>();
+  if (!hearing.isHeard && !hearing.isRetaken) State<UnheardRun>().isUnheard = true;
 }
 
 // A purchase heard of after the sign-in that gave it back was had after all.
@@ -170,11 +172,11 @@ bool Player::IsRunOfToday() {
 }
 
 // The run that another entry replaces ends here. One whose entry the player may never have seen gives back what it
-// took; any other was left. A fight left on an earlier day belongs to a season that has ended.
+// took; any other was left, and the arenas count a fight so left within its season.
 void Player::SettleReplacedRun() {
   if (runMode == Mode::None) return;
   if (State<UnheardRun>().isUnheard) return GiveBackUnheardRun();
-  if ((runMode == Mode::Arena || runMode == Mode::EliteArena) && IsRunOfToday()) CountLeftFightLost(*this, runMode);
+  if (runMode == Mode::Arena || runMode == Mode::EliteArena) CountLeftFightLost(*this, runMode);
 }
 
 // Once only, and only for a run that the player may never have seen.

@@ -90,11 +90,13 @@ struct Offer {
   WIRE_FIELDS(rivalUIDs)
 };
 
-// One for each player: the defence that his fight was entered against, as it stood then.
+// One for each player: the defence that his fight was entered against, as it stood then, and the end of the season
+// that it belongs to. One stored before the season was kept has none, and belongs to no season that still runs.
 struct Engagement {
   static constexpr char kind[] = "ladder-engagement";
   WireList<VsUserHeroInfo> defence = wireEmpty;
-  WIRE_FIELDS(defence)
+  DateTime seasonEnd;
+  WIRE_FIELDS(defence, seasonEnd)
 };
 
 WireList<VsUserHeroInfo> HeroesOf(const Player& player, std::span<const int64_t> deck) {
@@ -296,7 +298,7 @@ Answer ListRewards(Player&, const Request& request) {
 // A fight whose entry may never have been heard of is fought again at no second cost, against the same rival.
 template <class Ladder>
 void BeginFight(Player& player, const Player* opponent) {
-  Admit<Ladder>(player);
+  const DateTime seasonEnd = Admit<Ladder>(player).end;
   auto& standing = player.*Ladder::standing;
   Require(opponent && opponent != &player, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
   Require(standing.LastPlayTime.GetDateTime().AddSeconds(pauseSeconds) <= player.realm.now, ErrorCode::INVALID_TIME);
@@ -305,7 +307,8 @@ void BeginFight(Player& player, const Player* opponent) {
     Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
   }
   player.State<Career>().opponentUID = opponent->UID();
-  player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);
+  player.State<Engagement>() = {.defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros),
+                                .seasonEnd = seasonEnd};
 }
 
 // A rival that the window did not offer is refused, before anything is spent.
@@ -389,9 +392,10 @@ int Settle(Player& player, Player& defender, bool isWin) {
   return score;
 }
 
+// A season that has ended has been paid, and the fight is no part of the next one.
 template <class Ladder>
 void CountLeftFightLost(Player& attacker) {
-  CurrentSeason<Ladder>(attacker.realm);
+  if (attacker.State<Engagement>().seasonEnd != CurrentSeason<Ladder>(attacker.realm).end) return;
   Player* defender = attacker.realm.FindPlayer(attacker.State<Career>().opponentUID);
   if (defender) Settle<Ladder>(attacker, *defender, false);
 }

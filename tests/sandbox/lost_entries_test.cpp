@@ -311,27 +311,31 @@ TEST_F(LostEntries, ABattleLeftIsNeitherFoughtAgainForFreeNorGivenBack) {
   }
 }
 
-// The retake of a lost entry is its one free battle: left in turn, it is not free again. One whose answer is lost again
-// is still the first entry's, whose cost the next entry gives back before it pays.
+// The retake of a lost entry is its one free battle: left in turn, acknowledged or not, it is not free again, and
+// another battle in its place gives nothing back.
 TEST_F(LostEntries, ARetakeIsFreeOnceAndLeavingItCostsTheNextEntry) {
-  for (const Mode& mode : modes) {
-    SCOPED_TRACE(mode.name);
-    TestClient player;
-    const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
-    mode.prepare(player, account);
-    const int before = Balance(mode, player);
-    mode.enter(player, account);
-    const int paid = Balance(mode, player);
-    mode.enter(player, account);
-    EXPECT_EQ(Balance(mode, player), paid);
-    mode.enter(player, account);
-    EXPECT_EQ(Balance(mode, player), paid);
-    if (mode.name == "raid") continue;
-
-    Acknowledge(player);
-    EXPECT_EQ(Balance(mode, player), paid);
-    mode.enter(player, account);
-    EXPECT_EQ(Balance(mode, player), paid - (before - paid));
+  for (const bool isAcknowledged : {false, true}) {
+    for (const Mode& mode : modes) {
+      SCOPED_TRACE(mode.name + (isAcknowledged ? ", acknowledged" : ""));
+      TestClient player;
+      const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
+      mode.prepare(player, account);
+      const int before = Balance(mode, player);
+      mode.enter(player, account);
+      const int paid = Balance(mode, player);
+      mode.enter(player, account);
+      if (isAcknowledged) Acknowledge(player);
+      EXPECT_EQ(Balance(mode, player), paid);
+      if (mode.name == "raid") {
+        EXPECT_EQ(player.RefusalOf(REQUEST_ENTER_BOSS_RAID{.BossRaidID = 1}), ErrorCode::NOT_HAVE_BOSS);
+        continue;
+      }
+      const int twice = paid - (before - paid);
+      EnterChampion(player);
+      EXPECT_EQ(Balance(mode, player), paid);
+      mode.enter(player, account);
+      EXPECT_EQ(Balance(mode, player), twice);
+    }
   }
 }
 
