@@ -90,13 +90,19 @@ struct Offer {
   WIRE_FIELDS(rivalUIDs)
 };
 
-// One for each player: the defence that his fight was entered against, as it stood then, and the end of the season
-// that it belongs to. One stored before the season was kept has none, and belongs to no season that still runs.
+// One for each player: the defence that his fight was entered against, as it stood then.
 struct Engagement {
   static constexpr char kind[] = "ladder-engagement";
   WireList<VsUserHeroInfo> defence = wireEmpty;
-  DateTime seasonEnd;
-  WIRE_FIELDS(defence, seasonEnd)
+  WIRE_FIELDS(defence)
+};
+
+// One for each player, beside the engagement, whose stored form it leaves alone: the end of the season that his fight
+// was entered in. A fight entered before these were kept has none, and belongs to no season that still runs.
+struct FightSeason {
+  static constexpr char kind[] = "ladder-fight-season";
+  DateTime end;
+  WIRE_FIELDS(end)
 };
 
 WireList<VsUserHeroInfo> HeroesOf(const Player& player, std::span<const int64_t> deck) {
@@ -307,8 +313,8 @@ void BeginFight(Player& player, const Player* opponent) {
     Require(standing.Stamina-- > 0, ErrorCode::NOT_ENOUGH_CHANGE);
   }
   player.State<Career>().opponentUID = opponent->UID();
-  player.State<Engagement>() = {.defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros),
-                                .seasonEnd = seasonEnd};
+  player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);
+  player.State<FightSeason>().end = seasonEnd;
 }
 
 // A rival that the window did not offer is refused, before anything is spent.
@@ -395,7 +401,7 @@ int Settle(Player& player, Player& defender, bool isWin) {
 // A season that has ended has been paid, and the fight is no part of the next one.
 template <class Ladder>
 void CountLeftFightLost(Player& attacker) {
-  if (attacker.State<Engagement>().seasonEnd != CurrentSeason<Ladder>(attacker.realm).end) return;
+  if (attacker.State<FightSeason>().end != CurrentSeason<Ladder>(attacker.realm).end) return;
   Player* defender = attacker.realm.FindPlayer(attacker.State<Career>().opponentUID);
   if (defender) Settle<Ladder>(attacker, *defender, false);
 }

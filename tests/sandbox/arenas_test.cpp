@@ -248,6 +248,23 @@ TEST(Seasons, PayEachBandOnceAndStartEveryAccountAfreshOnce) {
   });
 }
 
+// The retake of a fight whose answer was lost is free once; left in turn, it counts as lost, and its play is spent.
+TEST_F(Arenas, AFightRetakenAndLeftCountsAsLost) {
+  TestClient defender;
+  const int64_t defenderUID = defender.SignIn("tablet").clientInfo.uID;
+  const auto enter = [&] {
+    return client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = OfferOf(client, defenderUID)}).Stamina;
+  };
+  const int paid = enter();
+  client.SignIn();
+  EXPECT_EQ(enter(), paid);
+  client.SignIn();
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
+  const ArenaInfo standing = Info().arenaInfo;
+  EXPECT_EQ(standing.LoseCount, 1);
+  EXPECT_EQ(standing.Stamina, paid);
+}
+
 // A fight left counts within the season that it was fought in, also when the clock is turned back over midnight; one
 // whose season has ended meanwhile has been paid, and is no part of the next.
 TEST_F(Arenas, AFightLeftCountsAsLostWhileItsSeasonRuns) {

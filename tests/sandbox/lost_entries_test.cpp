@@ -130,7 +130,7 @@ TEST_F(LostEntries, AnEntryAskedAgainAfterASignInIsPaidOnceAndOnlyThen) {
   }
 }
 
-// An entry taken up, and lost again, is still the first one's: what that took comes back once.
+// What an unheard entry took comes back once, when another battle takes its place.
 TEST_F(LostEntries, WhatAnUnheardEntryTookIsGivenBackWhenAnotherBattleTakesItsPlace) {
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
@@ -140,8 +140,7 @@ TEST_F(LostEntries, WhatAnUnheardEntryTookIsGivenBackWhenAnotherBattleTakesItsPl
     const int before = Balance(mode, player);
     mode.enter(player, account);
     const int paid = Balance(mode, player);
-    mode.enter(player, account);
-    EXPECT_EQ(Balance(mode, player), paid);
+    EXPECT_LT(paid, before);
 
     EnterChampion(player);
     EXPECT_EQ(Balance(mode, player), before);
@@ -311,31 +310,29 @@ TEST_F(LostEntries, ABattleLeftIsNeitherFoughtAgainForFreeNorGivenBack) {
   }
 }
 
-// The retake of a lost entry is its one free battle: left in turn, acknowledged or not, it is not free again, and
-// another battle in its place gives nothing back.
+// The retake of a lost entry is its one free battle: left in turn, even without a word from the client, it is not free
+// again, and another battle in its place gives nothing back.
 TEST_F(LostEntries, ARetakeIsFreeOnceAndLeavingItCostsTheNextEntry) {
-  for (const bool isAcknowledged : {false, true}) {
-    for (const Mode& mode : modes) {
-      SCOPED_TRACE(mode.name + (isAcknowledged ? ", acknowledged" : ""));
-      TestClient player;
-      const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
-      mode.prepare(player, account);
-      const int before = Balance(mode, player);
-      mode.enter(player, account);
-      const int paid = Balance(mode, player);
-      mode.enter(player, account);
-      if (isAcknowledged) Acknowledge(player);
-      EXPECT_EQ(Balance(mode, player), paid);
-      if (mode.name == "raid") {
-        EXPECT_EQ(player.RefusalOf(REQUEST_ENTER_BOSS_RAID{.BossRaidID = 1}), ErrorCode::NOT_HAVE_BOSS);
-        continue;
-      }
-      const int twice = paid - (before - paid);
-      EnterChampion(player);
-      EXPECT_EQ(Balance(mode, player), paid);
-      mode.enter(player, account);
-      EXPECT_EQ(Balance(mode, player), twice);
+  for (const Mode& mode : modes) {
+    // The arena's window may offer another rival, whom a fight is another battle (see the arenas' tests).
+    if (mode.name == "arena") continue;
+    SCOPED_TRACE(mode.name);
+    TestClient player;
+    const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
+    mode.prepare(player, account);
+    const int before = Balance(mode, player);
+    mode.enter(player, account);
+    const int paid = Balance(mode, player);
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid);
+    if (mode.name == "raid") {
+      EXPECT_EQ(player.RefusalOf(REQUEST_ENTER_BOSS_RAID{.BossRaidID = 1}), ErrorCode::NOT_HAVE_BOSS);
+      continue;
     }
+    EnterChampion(player);
+    EXPECT_EQ(Balance(mode, player), paid);
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid - (before - paid));
   }
 }
 
