@@ -248,7 +248,8 @@ TEST(Seasons, PayEachBandOnceAndStartEveryAccountAfreshOnce) {
   });
 }
 
-// The retake of a fight whose answer was lost is free once; left in turn, it counts as lost, and its play is spent.
+// The retake of a fight whose answer was lost is free once; fought for a while and left in turn, it counts as lost,
+// and its play is spent.
 TEST_F(Arenas, AFightRetakenAndLeftCountsAsLost) {
   TestClient defender;
   const int64_t defenderUID = defender.SignIn("tablet").clientInfo.uID;
@@ -258,6 +259,7 @@ TEST_F(Arenas, AFightRetakenAndLeftCountsAsLost) {
   const int paid = enter();
   client.SignIn();
   EXPECT_EQ(enter(), paid);
+  Pass(1);
   client.SignIn();
   client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
   const ArenaInfo standing = Info().arenaInfo;

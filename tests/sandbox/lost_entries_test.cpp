@@ -130,7 +130,8 @@ TEST_F(LostEntries, AnEntryAskedAgainAfterASignInIsPaidOnceAndOnlyThen) {
   }
 }
 
-// What an unheard entry took comes back once, when another battle takes its place.
+// An entry taken up, and lost again at once, as when the client throws away an answer that it cannot use, is still the
+// first one's: what that took comes back once.
 TEST_F(LostEntries, WhatAnUnheardEntryTookIsGivenBackWhenAnotherBattleTakesItsPlace) {
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
@@ -140,7 +141,8 @@ TEST_F(LostEntries, WhatAnUnheardEntryTookIsGivenBackWhenAnotherBattleTakesItsPl
     const int before = Balance(mode, player);
     mode.enter(player, account);
     const int paid = Balance(mode, player);
-    EXPECT_LT(paid, before);
+    mode.enter(player, account);
+    EXPECT_EQ(Balance(mode, player), paid);
 
     EnterChampion(player);
     EXPECT_EQ(Balance(mode, player), before);
@@ -311,8 +313,9 @@ TEST_F(LostEntries, ABattleLeftIsNeitherFoughtAgainForFreeNorGivenBack) {
 }
 
 // The retake of a lost entry is its one free battle: left in turn, even without a word from the client, it is not free
-// again, and another battle in its place gives nothing back.
+// again, and another battle in its place gives nothing back. Each retake is fought for a while before it is left.
 TEST_F(LostEntries, ARetakeIsFreeOnceAndLeavingItCostsTheNextEntry) {
+  DateTime now = mondayNoon;
   for (const Mode& mode : modes) {
     // The arena's window may offer another rival, whom a fight is another battle (see the arenas' tests).
     if (mode.name == "arena") continue;
@@ -324,6 +327,7 @@ TEST_F(LostEntries, ARetakeIsFreeOnceAndLeavingItCostsTheNextEntry) {
     mode.enter(player, account);
     const int paid = Balance(mode, player);
     mode.enter(player, account);
+    sandbox.SetClock(now = now.AddMinutes(1));
     EXPECT_EQ(Balance(mode, player), paid);
     if (mode.name == "raid") {
       EXPECT_EQ(player.RefusalOf(REQUEST_ENTER_BOSS_RAID{.BossRaidID = 1}), ErrorCode::NOT_HAVE_BOSS);
