@@ -6,9 +6,9 @@
 // - An entry that the client never acknowledged may be one whose answer was lost, once its account signs in again.
 //   Entering the same battle again on that day takes it up: the very battle that the entry drew, at no second cost, and
 //   only once. Another battle in its place first gives back what it took.
-// - A battle that the client acknowledged, or one that no sign-in followed, may have been fought: its cost is spent.
-//   If it is never ended, it was left: another battle in its place gives nothing back, and an arena fight so left
-//   counts as lost.
+// - A battle that the client acknowledged, one that no sign-in followed, or a retake that a sign-in followed only after
+//   it could have been fought, may have been fought: its cost is spent. If it is never ended, it was left: another
+//   battle in its place gives nothing back, and an arena fight so left counts as lost within its season.
 // - A purchase that the client never acknowledged is given back at the sign-in. The client ends a battle whose
 //   purchase it never had as if it was refused; one that comes to more was had after all, and is paid for once.
 // A sign-in settles no battle: a client that only reconnected may still be fighting it, and its end counts.
@@ -45,6 +45,17 @@ struct RunHearing {
   bool isRetaken = false;
   WIRE_FIELDS(isHeard, isRetaken)
 };
+
+// When the run was taken up, kept beside its hearing in the same way.
+struct RunRetake {
+  static constexpr char kind[] = "run retake";
+  DateTime at;
+  WIRE_FIELDS(at)
+};
+
+// The client gives an answer up after 10 s, and signs in again within a few more; one that it cannot use it throws
+// away and signs in again at once. No battle is fought in that time.
+const TimeSpan unfoughtRetake = TimeSpan::FromSeconds(20);
 
 struct RunPurchase {
   static constexpr char kind[] = "run purchase";
@@ -83,6 +94,7 @@ bool Player::BeginRun(Mode mode, int id, EntryCost cost, bool isSameDraw) {
   const bool isTakenUp = isSameDraw && TakesUpRun(mode, id);
   if (isTakenUp) {
     State<RunHearing>() = {.isRetaken = true};
+    State<RunRetake>().at = realm.now;
   } else {
     SettleReplacedRun();
     State<RunCost>() = {.enteredAt = realm.now, .cost = cost};
@@ -97,11 +109,16 @@ bool Player::BeginRun(Mode mode, int id, EntryCost cost, bool isSameDraw) {
 }
 
 // Nothing is given back here, whatever the day: the battle may still be fought, by a client that only reconnected, and
-// its end counts. What it took comes back when another entry takes its place, which ends it.
+// its end counts. What it took comes back when another entry takes its place, which ends it. A retake was the entry's
+// one free battle, and is spent, unless the sign-in came too soon after it for the battle to have been fought.
 void Player::MarkRunUnheard() {
   if (runMode == Mode::None) return;
   GiveBackUnheardPurchase();
-  if (!State<RunHearing>().isHeard) State<UnheardRun>().isUnheard = true;
+  const RunHearing& hearing = State<RunHearing>();
+  if (hearing.isHeard) return;
+  const TimeSpan sinceRetake = realm.now - State<RunRetake>().at;
+  if (hearing.isRetaken && (sinceRetake < TimeSpan() || sinceRetake > unfoughtRetake)) return;
+  State<UnheardRun>().isUnheard = true;
 }
 
 // A purchase heard of after the sign-in that gave it back was had after all.
@@ -170,11 +187,11 @@ bool Player::IsRunOfToday() {
 }
 
 // The run that another entry replaces ends here. One whose entry the player may never have seen gives back what it
-// took; any other was left. A fight left on an earlier day belongs to a season that has ended.
+// took; any other was left, and the arenas count a fight so left within its season.
 void Player::SettleReplacedRun() {
   if (runMode == Mode::None) return;
   if (State<UnheardRun>().isUnheard) return GiveBackUnheardRun();
-  if ((runMode == Mode::Arena || runMode == Mode::EliteArena) && IsRunOfToday()) CountLeftFightLost(*this, runMode);
+  if (runMode == Mode::Arena || runMode == Mode::EliteArena) CountLeftFightLost(*this, runMode);
 }
 
 // Once only, and only for a run that the player may never have seen.

@@ -8,7 +8,8 @@ namespace Sandbox {
 
 class Player;
 
-// The arenas count a fight that was left as lost, for the attacker's score and the defender's record (arenas.cpp).
+// The arenas count a fight that was left as lost, for the attacker's score and the defender's record, while the season
+// that it was fought in runs (arenas.cpp).
 void CountLeftFightLost(Player& attacker, Definition::Mode ladder);
 
 }  // namespace Sandbox

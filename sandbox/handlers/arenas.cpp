@@ -97,6 +97,14 @@ struct Engagement {
   WIRE_FIELDS(defence)
 };
 
+// One for each player, beside the engagement, whose stored form it leaves alone: the end of the season that his fight
+// was entered in. A fight entered before these were kept has none, and belongs to no season that still runs.
+struct FightSeason {
+  static constexpr char kind[] = "ladder-fight-season";
+  DateTime end;
+  WIRE_FIELDS(end)
+};
+
 WireList<VsUserHeroInfo> HeroesOf(const Player& player, std::span<const int64_t> deck) {
   WireList<VsUserHeroInfo> heroes = wireEmpty;
   for (int64_t uid : deck) {
@@ -296,7 +304,7 @@ Answer ListRewards(Player&, const Request& request) {
 // A fight whose entry may never have been heard of is fought again at no second cost, against the same rival.
 template <class Ladder>
 void BeginFight(Player& player, const Player* opponent) {
-  Admit<Ladder>(player);
+  const DateTime seasonEnd = Admit<Ladder>(player).end;
   auto& standing = player.*Ladder::standing;
   Require(opponent && opponent != &player, ErrorCode::ARENA_NOT_MAKE_VS_USERMAP);
   Require(standing.LastPlayTime.GetDateTime().AddSeconds(pauseSeconds) <= player.realm.now, ErrorCode::INVALID_TIME);
@@ -306,6 +314,7 @@ void BeginFight(Player& player, const Player* opponent) {
   }
   player.State<Career>().opponentUID = opponent->UID();
   player.State<Engagement>().defence = HeroesOf(*opponent, (opponent->*Ladder::standing).UidDeployHeros);
+  player.State<FightSeason>().end = seasonEnd;
 }
 
 // A rival that the window did not offer is refused, before anything is spent.
@@ -389,9 +398,10 @@ int Settle(Player& player, Player& defender, bool isWin) {
   return score;
 }
 
+// A season that has ended has been paid, and the fight is no part of the next one.
 template <class Ladder>
 void CountLeftFightLost(Player& attacker) {
-  CurrentSeason<Ladder>(attacker.realm);
+  if (attacker.State<FightSeason>().end != CurrentSeason<Ladder>(attacker.realm).end) return;
   Player* defender = attacker.realm.FindPlayer(attacker.State<Career>().opponentUID);
   if (defender) Settle<Ladder>(attacker, *defender, false);
 }

@@ -248,5 +248,51 @@ TEST(Seasons, PayEachBandOnceAndStartEveryAccountAfreshOnce) {
   });
 }
 
+// The retake of a fight whose answer was lost is free once; fought for a while and left in turn, it counts as lost,
+// and its play is spent.
+TEST_F(Arenas, AFightRetakenAndLeftCountsAsLost) {
+  TestClient defender;
+  const int64_t defenderUID = defender.SignIn("tablet").clientInfo.uID;
+  const auto enter = [&] {
+    return client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = OfferOf(client, defenderUID)}).Stamina;
+  };
+  const int paid = enter();
+  client.SignIn();
+  EXPECT_EQ(enter(), paid);
+  Pass(1);
+  client.SignIn();
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
+  const ArenaInfo standing = Info().arenaInfo;
+  EXPECT_EQ(standing.LoseCount, 1);
+  EXPECT_EQ(standing.Stamina, paid);
+}
+
+// A fight left counts within the season that it was fought in, also when the clock is turned back over midnight; one
+// whose season has ended meanwhile has been paid, and is no part of the next.
+TEST_F(Arenas, AFightLeftCountsAsLostWhileItsSeasonRuns) {
+  struct Case {
+    std::string name;
+    DateTime entered;
+    DateTime replaced;
+    int lost;
+  };
+  const DateTime midnight = mondayNoon.Date().AddDays(1);
+  const Case cases[] = {{"replaced after its season", midnight.AddMinutes(-10), midnight.AddMinutes(10), 0},
+                        {"clock turned back", midnight.AddMinutes(5), midnight.AddMinutes(-5), 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestClient player;
+    player.SignIn(c.name);
+    sandbox.SetClock(c.entered);
+    const auto offer = player.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaUserList.at(0);
+    player.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = offer});
+    player.Send(REQUEST_SEND_PLAY_TIME{});
+    sandbox.SetClock(c.replaced);
+    player.SignIn(c.name);
+    player.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
+    EXPECT_EQ(player.Ask<RESULT_ARENA_INFO>(REQUEST_ARENA_INFO{}).arenaInfo.LoseCount, c.lost);
+  }
+}
+
 }  // namespace
 }  // namespace Sandbox

@@ -130,7 +130,8 @@ TEST_F(LostEntries, AnEntryAskedAgainAfterASignInIsPaidOnceAndOnlyThen) {
   }
 }
 
-// An entry taken up, and lost again, is still the first one's: what that took comes back once.
+// An entry taken up, and lost again at once, as when the client throws away an answer that it cannot use, is still the
+// first one's: what that took comes back once.
 TEST_F(LostEntries, WhatAnUnheardEntryTookIsGivenBackWhenAnotherBattleTakesItsPlace) {
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
@@ -311,10 +312,13 @@ TEST_F(LostEntries, ABattleLeftIsNeitherFoughtAgainForFreeNorGivenBack) {
   }
 }
 
-// The retake of a lost entry is its one free battle: left in turn, it is not free again. One whose answer is lost again
-// is still the first entry's, whose cost the next entry gives back before it pays.
+// The retake of a lost entry is its one free battle: left in turn, even without a word from the client, it is not free
+// again, and another battle in its place gives nothing back. Each retake is fought for a while before it is left.
 TEST_F(LostEntries, ARetakeIsFreeOnceAndLeavingItCostsTheNextEntry) {
+  DateTime now = mondayNoon;
   for (const Mode& mode : modes) {
+    // The arena's window may offer another rival, whom a fight is another battle (see the arenas' tests).
+    if (mode.name == "arena") continue;
     SCOPED_TRACE(mode.name);
     TestClient player;
     const RESPONSE_ACCOUNT_LOGIN account = player.SignIn(mode.name);
@@ -323,12 +327,13 @@ TEST_F(LostEntries, ARetakeIsFreeOnceAndLeavingItCostsTheNextEntry) {
     mode.enter(player, account);
     const int paid = Balance(mode, player);
     mode.enter(player, account);
+    sandbox.SetClock(now = now.AddMinutes(1));
     EXPECT_EQ(Balance(mode, player), paid);
-    mode.enter(player, account);
-    EXPECT_EQ(Balance(mode, player), paid);
-    if (mode.name == "raid") continue;
-
-    Acknowledge(player);
+    if (mode.name == "raid") {
+      EXPECT_EQ(player.RefusalOf(REQUEST_ENTER_BOSS_RAID{.BossRaidID = 1}), ErrorCode::NOT_HAVE_BOSS);
+      continue;
+    }
+    EnterChampion(player);
     EXPECT_EQ(Balance(mode, player), paid);
     mode.enter(player, account);
     EXPECT_EQ(Balance(mode, player), paid - (before - paid));
