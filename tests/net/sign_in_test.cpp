@@ -293,7 +293,9 @@ TEST_F(SignIn, AGameConnectionInTheBackgroundComesBackOnlyWithTheFocus) {
     Settle();
     EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
     EXPECT_FALSE(GameSocket::instance().IsConnected() || GameSocket::instance().isConnecting);
-    EXPECT_TRUE(ChattingSocket::instance().IsConnected()) << "the chat comes back all the same";
+    // The chat comes back all the same, at its own pauses, however long the restart took.
+    StepUntil([this] { RunSeconds(0.1f); }, [] { return ChattingSocket::instance().IsConnected(); });
+    EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
 
     WindowFocus::Change(true);
     RunSeconds(1.6f);
