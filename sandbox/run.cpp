@@ -183,7 +183,9 @@ bool Player::IsRunOfToday() {
   // An unset date reads as a moment long past, which would put a run of today on an earlier day.
   const SYSTEMTIME& enteredAt = State<RunCost>().enteredAt;
   const bool isKept = enteredAt != SYSTEMTIME() && enteredAt.ReadDateTime();
-  return realm.IsToday(isKept ? enteredAt : clientInfo.lastGamePlayTime);
+  const SYSTEMTIME& at = isKept ? enteredAt : clientInfo.lastGamePlayTime;
+  // Of the day last let in, whose counts hold its plays, though a clock stepped back over midnight stands before it.
+  return at.GetDateTime().Date() >= clientInfo.lastDayQuestResetTime.GetDateTime().Date();
 }
 
 // The run that another entry replaces ends here. One whose entry the player may never have seen gives back what it

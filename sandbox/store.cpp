@@ -413,23 +413,36 @@ std::optional<Store::Value> Store::FiledUnder(const Key& key, const std::string&
 
 void Store::RefileWhere(const std::string& kind, const std::string& field, const Value& value,
                         const std::string& assignedField, int64_t assigned) {
+  const auto ofKind = fields.find(kind);
+  if (ofKind == fields.end()) return;
   const Field* chosen = FindField(kind, field);
-  if (!chosen || IsLeftUnfiled(value)) return;
-  const int64_t chosenNumber = chosen->number;
+  // Those that hold `value`. A 0 has no row, so the ones that hold it are filed under another field of the kind and not
+  // under this one.
+  std::string chosenIds;
+  if (!IsLeftUnfiled(value)) {
+    if (!chosen) return;
+    chosenIds = fmt::format("SELECT id FROM filed WHERE field = {} AND value = ?3", chosen->number);
+  } else {
+    std::string numbers;
+    for (const auto& [name, named] : ofKind->second)
+      numbers += (numbers.empty() ? "" : ", ") + std::to_string(named.number);
+    chosenIds = fmt::format("SELECT DISTINCT id FROM filed WHERE field IN ({}) AND ?3 = 0", numbers);
+    if (chosen) chosenIds += fmt::format(" AND id NOT IN (SELECT id FROM filed WHERE field = {})", chosen->number);
+  }
   if (assigned == 0) {
     const Field* filed = FindField(kind, assignedField);
     if (!filed) return;
-    Prepare("DELETE FROM filed WHERE field = ?1 AND id IN (SELECT id FROM filed WHERE field = ?2 AND value = ?3)")
-        .Bind(filed->number, chosenNumber, value)
+    Prepare("DELETE FROM filed WHERE field = ?1 AND ?2 = 0 AND id IN (" + chosenIds + ")")
+        .Bind(filed->number, assigned, value)
         .Step();
     return;
   }
   // Those that hold it already are left alone.
   const int64_t number = MakeField(kind, assignedField).number;
-  Prepare(
-      "REPLACE INTO filed SELECT chosen.id, ?1, ?2 FROM filed AS chosen WHERE chosen.field = ?3 AND chosen.value = ?4"
-      " AND NOT EXISTS (SELECT 1 FROM filed AS held WHERE held.id = chosen.id AND held.field = ?1 AND held.value = ?2)")
-      .Bind(number, assigned, chosenNumber, value)
+  Prepare("REPLACE INTO filed SELECT chosen.id, ?1, ?2 FROM (" + chosenIds +
+          ") AS chosen WHERE NOT EXISTS"
+          " (SELECT 1 FROM filed AS held WHERE held.id = chosen.id AND held.field = ?1 AND held.value = ?2)")
+      .Bind(number, assigned, value)
       .Step();
 }
 

@@ -81,8 +81,9 @@ class Store {
   void Begin();
   void Write(const Changes& changes);
   // Files every record of the kind whose `field` holds `value` under the number `assigned` in `assignedField`, in place
-  // of what it held there, in one statement, and leaves the records themselves as they are. A record is filed under
-  // both fields, and `assignedField` is another than `field` and has no index of parts.
+  // of what it held there, in one statement, and leaves the records themselves as they are. A `value` of 0 finds the
+  // records that are filed and hold it, though it is not filed. `assignedField` is another than `field` and has no
+  // index of parts.
   void RefileWhere(const std::string& kind, const std::string& field, const Value& value,
                    const std::string& assignedField, int64_t assigned);
   void Commit();

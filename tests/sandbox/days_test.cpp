@@ -72,5 +72,23 @@ TEST_F(Days, AClockSteppedBackOverMidnightLetsInNoDayAgain) {
   }
 }
 
+// An entry of the new day whose answer is lost is still of the day that its counts belong to when the clock steps back
+// over midnight: taken up at no second play, and its play given back when another entry takes its place.
+TEST_F(Days, AnUnheardEntryStaysOfItsDayWhenTheClockStepsBack) {
+  const REQUEST_ENTER_MINE mine{.enterStageID = mineID};
+  client.Send(REQUEST_SAVE_DECK{.deployHeroUIDs = std::vector{start.clientInfo.deployHeroUIDs[0]}});
+  const DateTime midnight(2024, 1, 15);
+  sandbox.SetClock(midnight.AddMinutes(10));
+  EXPECT_EQ(client.Ask<RESULT_ENTER_MINE>(mine).mineInfo.todayPlayCount, 1);
+  client.SignIn();
+  sandbox.SetClock(midnight.AddMinutes(-2));
+  EXPECT_EQ(client.Ask<RESULT_ENTER_MINE>(mine).mineInfo.todayPlayCount, 1);
+
+  // Lost again, and replaced by a stage: the mine's play comes back.
+  client.SignIn();
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = firstStage});
+  EXPECT_EQ(client.SignIn().Mine.at(mineID).todayPlayCount, 0);
+}
+
 }  // namespace
 }  // namespace Sandbox

@@ -574,6 +574,30 @@ TEST(Store, RecordsAreRefiledByWhatTheyHold) {
   store.Commit();
 }
 
+// A 0 is filed as no row at all, yet the records that hold it are refiled as those that hold any other value: the ones
+// filed under the kind but not under the field, also where no record of the kind has ever held another value there.
+TEST(Store, RecordsThatHoldAZeroAreRefiledToo) {
+  Store store({});
+  store.Begin();
+  const auto record = [](int64_t chosen, int64_t score) {
+    return Store::Record{{1}, Store::Fields{{"name", std::string("someone")}, {"chosen", chosen}, {"score", score}}};
+  };
+  store.Write({{{"kind", 1}, record(1, 50)}, {{"kind", 2}, record(0, 50)}, {{"kind", 3}, record(0, 0)}});
+  store.Write({{{"other", 4}, Store::Record{{1}, Store::Fields{{"name", std::string("else")}}}}});
+  const auto scoreOf = [&](int64_t id) { return store.FiledUnder({"kind", id}, "score"); };
+  store.RefileWhere("kind", "chosen", int64_t{0}, "score", -1);
+  EXPECT_EQ(scoreOf(1), Store::Value(int64_t{50}));
+  EXPECT_EQ(scoreOf(2), Store::Value(int64_t{-1}));
+  EXPECT_EQ(scoreOf(3), Store::Value(int64_t{-1}));
+  store.RefileWhere("kind", "chosen", int64_t{0}, "score", 0);
+  EXPECT_EQ(store.IdsWhere("kind", "score", int64_t{-1}), std::vector<int64_t>());
+  EXPECT_EQ(store.IdsDescending("kind", "score", -10, 10), std::vector<int64_t>{1});
+  store.RefileWhere("kind", "never held", int64_t{0}, "score", 7);
+  EXPECT_EQ(store.IdsWhere("kind", "score", int64_t{7}), (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(store.FiledUnder({"other", 4}, "score"), std::nullopt);
+  store.Commit();
+}
+
 TEST(Store, WhatWasAnsweredOutlivesTheServerAndHoldsNoSecret) {
   const TemporaryFolder folder;
   Options options = TestOptions(Profile::Veteran);
