@@ -1,6 +1,7 @@
 // A battle's end whose answer the connection loses, against the sandbox: it goes out again after the sign-in.
 #include "engine/platform/window_focus.hpp"
 #include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/outcomes.hpp"
 #include "net/requests/stages.hpp"
 #include "sandbox/player.hpp"
@@ -103,6 +104,22 @@ TEST_F(RunEnds, AnEndLostInTheBackgroundGoesOutAgainWithTheFocus) {
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1);
   EXPECT_EQ(ServersGold(), before + reward);
   EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
+}
+
+// The connection dropped on purpose, as for another account, takes its requests with it: a loss later on sends none.
+TEST_F(RunEnds, AnEndDroppedWithTheConnectionIsNotSentAgainByALaterLoss) {
+  BeginBattle();
+  sandbox.Stall();
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] { return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1; });
+  GameSocket::instance().TCPCloseSocket();
+  sandbox.Resume();
+  GameSocket::instance().StartConnect();
+  Settle();
+  ServerMessage::answersLost.Raise();
+  Reconnect();
+  EXPECT_FALSE(AwaitsRunEnd());
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1);
 }
 
 }  // namespace
