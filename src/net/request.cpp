@@ -64,7 +64,9 @@ void KeepAsking(AnyMessage request, Definition::Protocol answer, std::function<v
   watch->refused = answerRefused.Connect([answer, end](Definition::Protocol refused) {
     if (refused == answer) end();
   });
-  watch->lost = answersLost.Connect([request, answer, callBack, overlay, afterCopy, end] {
+  // One that the connection dropped on purpose is not asked again.
+  watch->lost = answersLost.Connect([request, answer, callBack, overlay, afterCopy, end, closings = game.closings] {
+    if (GameSocket::instance().closings != closings) return end();
     if (GameSocket::instance().Awaits(answer)) return;
     end();
     KeepAsking(request, answer, callBack, overlay, afterCopy, true);

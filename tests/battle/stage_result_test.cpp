@@ -174,6 +174,22 @@ TEST_F(StageResults, AWeekdayDungeonReplayedAfterMidnightIsTodays) {
 }
 
 // Here the server cannot be reached: the end stays parked, and the player is not held.
+// The answer to an end sent again comes on top of a sign-in that may already hold what it paid, and the sign-in that
+// follows it brings the server's records: a bar still filling must not write its hero over them.
+TEST_F(StageResults, ASignInWhileTheBarFillsKeepsTheServersHero) {
+  Begin();
+  player().heroInfoMap[1].lv = 2;
+  player().heroInfoMap[1].exp = 3;
+  End(true, Answer(Need(2) + 5));
+  player().heroInfoMap[1] = {.uID = 1, .iD = player().heroInfoMap[1].iD, .lv = 2, .exp = 3};
+  ServerMessage::signedIn.Raise();
+  RunSeconds(1.5f);
+  GlobalPropertie::sceneSwitching.Raise();
+
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).lv, 2);
+  EXPECT_EQ(ServerMessage::HeroInfoMap(1).exp, 3);
+}
+
 TEST_F(StageResults, AnEndLeftWithoutAnswerOffersTheWayHomeAndKeepsItsRequest) {
   constexpr float patience = 20;
   Begin();

@@ -1,5 +1,7 @@
 // A battle's end whose answer the connection loses, against the sandbox: it goes out again after the sign-in.
+#include "engine/platform/window_focus.hpp"
 #include "net/lobby_signals.hpp"
+#include "net/pushes.hpp"
 #include "net/requests/outcomes.hpp"
 #include "net/requests/stages.hpp"
 #include "sandbox/player.hpp"
@@ -76,6 +78,48 @@ TEST_F(RunEnds, AnEndWhoseAnswerIsLostGoesOutAgainAfterTheSignInAndCountsOnce) {
     EXPECT_EQ(ServersGold(), before + reward);
     EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
   }
+}
+
+// The answer is lost while the window is in the background: the copy waits, with the close still asking first, and
+// goes out once the window comes to the front.
+TEST_F(RunEnds, AnEndLostInTheBackgroundGoesOutAgainWithTheFocus) {
+  const int reward = GlobalData::instance->StageAttributeMap(stageID).rewardGold;
+  BeginBattle();
+  const int before = ServersGold();
+  sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
+  WindowFocus::Change(false);
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] {
+    return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1 && !GameSocket::instance().IsConnected();
+  });
+  sandbox.ClearRecords();
+  RunSeconds(SocketClient::kRetrySeconds + 1);
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+  EXPECT_TRUE(AwaitsRunEnd());
+
+  WindowFocus::Change(true);
+  Reconnect();
+  EXPECT_FALSE(AwaitsRunEnd());
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1);
+  EXPECT_EQ(ServersGold(), before + reward);
+  EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
+}
+
+// The connection dropped on purpose, as for another account, takes its requests with it: a loss later on sends none.
+TEST_F(RunEnds, AnEndDroppedWithTheConnectionIsNotSentAgainByALaterLoss) {
+  BeginBattle();
+  sandbox.Stall();
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] { return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1; });
+  GameSocket::instance().TCPCloseSocket();
+  sandbox.Resume();
+  GameSocket::instance().StartConnect();
+  Settle();
+  ServerMessage::answersLost.Raise();
+  Reconnect();
+  EXPECT_FALSE(AwaitsRunEnd());
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1);
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ void SocketClient::TCPCloseSocket() {
   staysOpen = false;
   isReconnectDue = false;
   if (!IsConnected()) return;
+  ++closings;
   SendPacketList.clear();
   ResultPacketList.clear();
   ResendPacketList.clear();

@@ -122,6 +122,8 @@ class SocketClient : public SimpleSocket {
   bool IsLogin = false;  // survives a disconnect
   // How many of its streams' ends the main thread has heard of, the last one's or an older one's.
   int endsHeard = 0;
+  // How many times `TCPCloseSocket` has dropped what was asked, as for another account: none of it is asked again.
+  int closings = 0;
   bool isConnecting = false;
   // A stream ended with answers due, so the connection is made again whether or not anything waits to be sent.
   bool isReconnectDue = false;

@@ -6,6 +6,7 @@
 #include "content/tables/global_data.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "net/lobby_signals.hpp"
 #include "net/server_message.hpp"
 #include "ui/player/account_level.hpp"
 #include "ui/player/run_rewards.hpp"
@@ -22,7 +23,11 @@ int Need(int level) { return GlobalMethod::HeroExpToLevelUp(level); }
 
 }  // namespace
 
-void StageResultHeroIcon::OnAttach() { Listen(GlobalPropertie::sceneSwitching, &StageResultHeroIcon::Store); }
+// A sign-in meanwhile has brought the server's record of the hero, which already holds what this run gave it.
+void StageResultHeroIcon::OnAttach() {
+  Listen(GlobalPropertie::sceneSwitching, &StageResultHeroIcon::Store);
+  Listen(ServerMessage::signedIn, [this] { unstoredExp.reset(); });
+}
 
 void StageResultHeroIcon::Init(int64_t heroUID, int heroGetExp) {
   heroInfo = ServerMessage::HeroInfoMap(heroUID);

@@ -11,7 +11,8 @@ class StageResultHeroIcon : public Component {
  public:
   VYR_COMPONENT(StageResultHeroIcon, Component);
 
-  // The hero's record is written when the bar has filled, or when the icon goes away before that.
+  // The hero's record is written when the bar has filled, or when the icon goes away before that, unless a sign-in
+  // has brought the server's meanwhile.
   void Init(int64_t heroUID, int heroGetExp);
 
  private:
