@@ -87,7 +87,7 @@ RESULT_GUILD_INVITE Invite(Player& player, const REQUEST_GUILD_INVITE& request) 
   // and the inviter is refused as a letter's writer is.
   const auto isFromGuild = [&](const auto& entry) { return IsInvitationFrom(entry.second, guild); };
   const bool isInvitedAlready = std::ranges::any_of(guest->mails, isFromGuild);
-  Require(isInvitedAlready || guest->mails.size() < mailboxSize, ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  Require(isInvitedAlready || guest->mails.size() < mailboxSize, mailboxFull);
 
   if (std::ranges::count(guild.invitedUIDs, guest->UID()) == 0) {
     guild.invitedUIDs.push_back(guest->UID());

@@ -245,7 +245,7 @@ TEST_F(OwnGuild, AnInvitationThatAFullMailboxCannotTakeIsRefusedToTheInviter) {
   const REQUEST_GUILD_INVITE invitation{.targetUserUID = guestUID};
   SetJoinRule(GuildJoinType::Invite);
   fill();
-  EXPECT_EQ(client.RefusalOf(invitation), forbidden);
+  EXPECT_EQ(client.RefusalOf(invitation), mailboxFull);
   EXPECT_EQ(GuestJoins(true), 0) << "an invitation that never came lets nobody in";
 
   sandbox.Edit([&](Realm& realm) {
