@@ -134,6 +134,7 @@ void Leave(Player& player) {
   // Its number may serve a new guild, which is to start from nothing.
   StrikeFromWar(realm, guild.info.uid);
   StrikeFromDungeons(realm, guild.info.uid);
+  StrikeFromChat(realm, guild.info.uid);
   realm.Erase<Guild>(guild.info.uid);
 }
 
