@@ -72,6 +72,8 @@ struct Duty {
 // A dissolved guild's scores and plays leave the day's war and guild dungeons, which rank live guilds only.
 void StrikeFromWar(Realm& realm, int64_t guildUID);
 void StrikeFromDungeons(Realm& realm, int64_t guildUID);
+// A dissolved guild's room forgets its lines, which a new guild under the same number would otherwise read.
+void StrikeFromChat(Realm& realm, int64_t guildUID);
 // The numbers that they still name: tiles' holders, dungeons' last winners, and what older versions left.
 void AddNamedAtWar(Realm& realm, std::set<int64_t>& named);
 void AddNamedInDungeons(Realm& realm, std::set<int64_t>& named);

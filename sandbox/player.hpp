@@ -39,6 +39,11 @@ inline bool IsUnsettled(const auto& standing, int maxPlays, bool isBot) {
 // The whole mailbox travels in the sign-in answer, so what others and the game's events put there is bounded.
 inline constexpr size_t mailboxSize = 100;
 
+// The refusal of a letter or an invitation that a full mailbox cannot take. The game's codes name no such reason, and
+// the client shows a code that it has no name for by the term of its number, so this one is told apart from the
+// other refusals of those requests. It sits among the mail's codes, after the last one that the client names.
+inline constexpr ErrorCode mailboxFull{802};
+
 // What the sign-in answer carries, and the little that several features need beyond it. What only one feature needs
 // goes into a struct of its own: see Player::State.
 struct Account {

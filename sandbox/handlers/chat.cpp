@@ -164,6 +164,8 @@ RESULT_LOAD_CHAT LoadHistory(Player& player, const REQUEST_LOAD_CHAT& request) {
 
 }  // namespace
 
+void StrikeFromChat(Realm& realm, int64_t guildUID) { realm.Erase<History>(firstGuildRoom + guildUID); }
+
 void AddChatRoutes(Routes& routes) {
   routes.Add(Service::Chat, EnterRoom);
   routes.Add(Service::Chat, Relay);

@@ -87,7 +87,7 @@ RESULT_GUILD_INVITE Invite(Player& player, const REQUEST_GUILD_INVITE& request) 
   // and the inviter is refused as a letter's writer is.
   const auto isFromGuild = [&](const auto& entry) { return IsInvitationFrom(entry.second, guild); };
   const bool isInvitedAlready = std::ranges::any_of(guest->mails, isFromGuild);
-  Require(isInvitedAlready || guest->mails.size() < mailboxSize, ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  Require(isInvitedAlready || guest->mails.size() < mailboxSize, mailboxFull);
 
   if (std::ranges::count(guild.invitedUIDs, guest->UID()) == 0) {
     guild.invitedUIDs.push_back(guest->UID());
@@ -134,6 +134,7 @@ void Leave(Player& player) {
   // Its number may serve a new guild, which is to start from nothing.
   StrikeFromWar(realm, guild.info.uid);
   StrikeFromDungeons(realm, guild.info.uid);
+  StrikeFromChat(realm, guild.info.uid);
   realm.Erase<Guild>(guild.info.uid);
 }
 

@@ -45,8 +45,9 @@ RESULT_SEND_MAIL_USER SendLetter(Player& player, const REQUEST_SEND_MAIL_USER& r
   Player* receiver = player.realm.FindPlayer(request.receiverUserUID);
   Require(receiver != nullptr, ErrorCode::ACCOUNT_NOT_VALID);
   Require(request.contents.find_first_of(forbiddenInLetters) == std::string::npos &&
-              Utf16Length(request.contents) <= MAX_MAIL_CONTENTS_SIZE && receiver->mails.size() < mailboxSize,
+              Utf16Length(request.contents) <= MAX_MAIL_CONTENTS_SIZE,
           ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  Require(receiver->mails.size() < mailboxSize, mailboxFull);
   receiver->ReceiveMail({.mailType = MailType::User,
                          .evenID = player.UID(),
                          .titleText = player.clientInfo.nickName,

@@ -8,9 +8,11 @@
 #include "net/requests/modes.hpp"
 #include "tests/net/answers_test.hpp"
 #include "ui/player/game_day.hpp"
+#include "ui/text/language.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/battle_relay.hpp"
 #include "wire/messages/error.hpp"
+#include "wire/messages/guild.hpp"
 #include "wire/messages/mail.hpp"
 
 namespace {
@@ -154,6 +156,23 @@ TEST_F(Pushes, AnErrorLeadsFromABattleToTheLobbyAndTheLastOneDecides) {
   TempConfirmBox::instance()->MessageYes();
   EXPECT_EQ(GlobalPropertie::CurrentMode(), Definition::Mode::MainScene);
   EXPECT_FALSE(Application::IsQuitting());
+}
+
+// The game's codes name no full mailbox, so the refusal of a letter or an invitation that one cannot take comes with a
+// code that the client names by its number, and that number's term says why.
+TEST_F(Pushes, ALetterOrAnInvitationThatAFullMailboxRefusesSaysSo) {
+  constexpr ErrorCode mailboxFull{802};
+  for (const auto [language, said] : {std::pair("English", "mailbox is full"), std::pair("Korean", "우편함이 가득")}) {
+    Language::Select(language);
+    for (const Definition::Protocol answer : {RESULT_SEND_MAIL_USER::protocol, RESULT_GUILD_INVITE::protocol}) {
+      Push(SMESSAGE_ERROR{.ErrorCmdCommand = answer, .errorCode = mailboxFull});
+      EXPECT_THAT(EarlyNotice(), HasSubstr(said)) << language << ", " << EnumName(answer);
+      Push(SMESSAGE_ERROR{.ErrorCmdCommand = answer, .errorCode = ErrorCode::ACCOUNT_RESTRICTED_CONTENT});
+      EXPECT_THAT(EarlyNotice(), Not(HasSubstr(said))) << language << ", " << EnumName(answer);
+      TempConfirmBox::instance()->MessageYes();
+    }
+  }
+  Language::Select("English");
 }
 
 TEST_F(Pushes, BeingDisconnectedOrKickedQuits) {

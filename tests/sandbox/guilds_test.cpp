@@ -1,5 +1,6 @@
 #include "sandbox/guild.hpp"
 #include "tests/sandbox/sandbox_test.hpp"
+#include "wire/messages/chat.hpp"
 #include "wire/messages/guild.hpp"
 #include "wire/messages/guild_dungeon.hpp"
 #include "wire/messages/guild_war.hpp"
@@ -245,7 +246,7 @@ TEST_F(OwnGuild, AnInvitationThatAFullMailboxCannotTakeIsRefusedToTheInviter) {
   const REQUEST_GUILD_INVITE invitation{.targetUserUID = guestUID};
   SetJoinRule(GuildJoinType::Invite);
   fill();
-  EXPECT_EQ(client.RefusalOf(invitation), forbidden);
+  EXPECT_EQ(client.RefusalOf(invitation), mailboxFull);
   EXPECT_EQ(GuestJoins(true), 0) << "an invitation that never came lets nobody in";
 
   sandbox.Edit([&](Realm& realm) {
@@ -283,6 +284,15 @@ TEST_F(OwnGuild, FoundingGoesOnPastTheTopOfTheCountWithNumbersThatCarryNothingOv
   fight(2);
   guest.Ask<RESULT_GUILD_DUNGEON_ENTER>(dungeon);
   guest.Ask<RESULT_GUILD_DUNGEON_RESULT>(REQUEST_GUILD_DUNGEON_RESULT{.killCount = 10});
+  const auto guildLines = [&] {
+    return guest.Ask<RESULT_LOAD_CHAT>(REQUEST_LOAD_CHAT{.roomNumber = 7}).guildChatMsgInfoList.size();
+  };
+  std::string name;
+  sandbox.Edit([&](Realm& realm) { name = realm.FindPlayer(guestUID)->clientInfo.nickName; });
+  guest.Send(REQUEST_SAVE_CHAT{.chatString = "[" + name + "] : voles only",
+                               .chatType = ChatType::GuildChat,
+                               .roomNumber = static_cast<int32_t>(1000 + voles)});
+  ASSERT_EQ(guildLines(), 1u);
   leave();
 
   sandbox.Edit([](Realm& realm) { realm.State<GuildCounter>().lastUID = std::numeric_limits<int16_t>::max(); });
@@ -290,6 +300,7 @@ TEST_F(OwnGuild, FoundingGoesOnPastTheTopOfTheCountWithNumbersThatCarryNothingOv
   EXPECT_EQ(newts, voles) << "the first number that neither a guild holds nor the map shows, " << moles << "'s being";
   const auto scores = client.Ask<RESULT_GUILD_WAR_RANK>(REQUEST_GUILD_WAR_RANK{.tileUID = 2}).tileGuildScoreMap;
   EXPECT_EQ(ValueOr(scores, newts).score, 0);
+  EXPECT_EQ(guildLines(), 0u) << "Voles' room is not Newts'";
   guest.Ask<RESULT_GUILD_DUNGEON_ENTER>(dungeon);
   leave();
   EXPECT_GT(found("Toads"), newts);

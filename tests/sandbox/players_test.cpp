@@ -275,9 +275,12 @@ TEST_F(Players, CrossingLettersAllArriveAndAMailboxsLastPlaceTakesOneOfTwo) {
   });
   first.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "one"});
   second.game.Send(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "two"});
-  const std::variant<Protocol, ErrorCode> sent = Protocol::RESULT_SEND_MAIL_USER,
-                                          refused = ErrorCode::ACCOUNT_RESTRICTED_CONTENT;
+  const std::variant<Protocol, ErrorCode> sent = Protocol::RESULT_SEND_MAIL_USER, refused = mailboxFull;
   EXPECT_THAT((std::vector{NextOutcome(first.game), NextOutcome(second.game)}), UnorderedElementsAre(sent, refused));
+  // Only a full mailbox is refused as one: a letter that could never be sent says so whatever the mailbox holds.
+  EXPECT_EQ(first.game.RefusalOf(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "a/b"}),
+            ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  EXPECT_EQ(first.game.RefusalOf(REQUEST_SEND_MAIL_USER{.receiverUserUID = fullUID, .contents = "three"}), mailboxFull);
   const auto letters = Record(fullUID, [](Player& player) {
     std::vector<std::string> letters;
     for (const auto& [uid, mail] : player.mails)
@@ -334,8 +337,7 @@ TEST_F(Players, AFullMailboxTakesNoMoreNoticesAndKeepsRewardsWaiting) {
     while (player.mails.size() < mailboxSize)
       player.ReceiveMail({.mailType = MailType::Operator, .titleText = "filler"});
   });
-  EXPECT_EQ(client.RefusalOf(REQUEST_GUILD_INVITE{.targetUserUID = guest.uid()}),
-            ErrorCode::ACCOUNT_RESTRICTED_CONTENT);
+  EXPECT_EQ(client.RefusalOf(REQUEST_GUILD_INVITE{.targetUserUID = guest.uid()}), mailboxFull);
   sandbox.Edit([&](Realm& realm) {
     realm.FindPlayer(guest.uid())
         ->ReceiveMail({.mailType = MailType::Operator, .titleText = "prize"},
