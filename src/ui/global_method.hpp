@@ -34,6 +34,7 @@ class GlobalMethodHost : public Component {
   int signInsClosed = 0;  // how often the player closed the sign-in's failure dialog
   RoutineHandle signInRetry;
   RoutineHandle tokenReading;
+  RoutineHandle quitAfterEnd;  // the player has chosen to leave a battle as a defeat
 
  private:
   void OnCreate() override;

@@ -20,8 +20,10 @@
 #include "ui/dialogs/continue_window.hpp"
 #include "ui/dialogs/temp_confirm_box.hpp"
 #include "ui/tutorial_runner.hpp"
+#include "ui/windows/window_stack.hpp"
 #include "wire/messages/arena.hpp"
 #include "wire/messages/battle_relay.hpp"
+#include "wire/messages/elite_arena.hpp"
 #include "wire/messages/error.hpp"
 #include "wire/messages/modes.hpp"
 #include "wire/messages/stages.hpp"
@@ -221,10 +223,91 @@ TEST_F(StageFlow, ClosingTheWindowInABattleAsksFirst) {
   ConfirmBox::instance->MessageNo();
   EXPECT_FALSE(Application::IsQuitting());
   EXPECT_TRUE(Hud("MenuWindow").IsShown()) << "the battle waits until the player resumes it";
+}
 
+// Yes to the quit question keeps its word: the battle's end goes out as a defeat, the one that giving up sends, and the
+// game quits once the server has answered it.
+class QuitInBattle;
+
+struct QuitCase {
+  const char* name;
+  Definition::Mode mode;
+  std::vector<bool> (*endsSent)();  // whether each end sent reports a win
+  void (*answer)(QuitInBattle&);
+};
+
+void PrintTo(const QuitCase& quit, std::ostream* out) { *out << quit.name; }
+
+class QuitInBattle : public StageFlow, public testing::WithParamInterface<QuitCase> {
+ public:
+  template <class Request, auto isWin>
+  static std::vector<bool> EndsSent() {
+    std::vector<bool> wins;
+    for (const Request& request : Requests<Request>()) wins.push_back(request.*isWin != 0);
+    return wins;
+  }
+
+  template <class Answer>
+  static void Serves(QuitInBattle& test) {
+    test.Serve(Answer());
+  }
+};
+
+TEST_P(QuitInBattle, SendsTheDefeatAndQuitsOnceItIsAnswered) {
+  context().survivalHeroUID = 1;
+  context().SetMineID(1);
+  player().vsHeroInfoMap[51] = {.uID = 51, .iD = leon, .lv = 1};
+  Begin(GetParam().mode, openField);
   Application::RequestClose();
   ConfirmBox::instance->MessageYes();
+  RunFrames(2);
+  EXPECT_THAT(GetParam().endsSent(), ElementsAre(false));
+  EXPECT_FALSE(Application::IsQuitting()) << "the end has not been answered";
+  EXPECT_EQ(Time::Scale(), 0) << "the battle stands still meanwhile";
+  EXPECT_FALSE(Hud("BtnSkillGroup").IsShown());
+
+  GetParam().answer(*this);
   EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_THAT(GetParam().endsSent(), SizeIs(0)) << "nothing more went out";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageFlow, QuitInBattle,
+    testing::Values(QuitCase{"Arena", Definition::Mode::Arena,
+                             QuitInBattle::EndsSent<REQUEST_END_ARENA, &REQUEST_END_ARENA::isWin>,
+                             QuitInBattle::Serves<RESULT_END_ARENA>},
+                    QuitCase{"EliteArena", Definition::Mode::EliteArena,
+                             QuitInBattle::EndsSent<REQUEST_END_ELITE_ARENA, &REQUEST_END_ELITE_ARENA::isWin>,
+                             QuitInBattle::Serves<RESULT_END_ELITE_ARENA>},
+                    QuitCase{"Raid", Definition::Mode::Raid,
+                             QuitInBattle::EndsSent<REQUEST_END_RAID_GAME, &REQUEST_END_RAID_GAME::isWin>,
+                             QuitInBattle::Serves<RESULT_END_RAID_GAME>},
+                    QuitCase{"Mine", Definition::Mode::Mine,
+                             QuitInBattle::EndsSent<REQUEST_MINE_END, &REQUEST_MINE_END::isSuccess>,
+                             QuitInBattle::Serves<RESULT_MINE_END>},
+                    QuitCase{"Survival", Definition::Mode::Survival,
+                             QuitInBattle::EndsSent<REQUEST_END_SURVIVAL, &REQUEST_END_SURVIVAL::isWin>,
+                             QuitInBattle::Serves<RESULT_END_SURVIVAL>}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A lost or slow answer holds no one: the game quits a few seconds after the Yes all the same, and any way out
+// meanwhile quits at once. The stage's give-up is never answered, and waits only to go out.
+TEST_F(StageFlow, QuittingABattleWaitsForItsEndOnlyAShortWhile) {
+  Begin();
+  Application::RequestClose();
+  ConfirmBox::instance->MessageYes();
+  EXPECT_THAT(Requests<REQUEST_STAGE_GIVE_UP>(), SizeIs(1));
+  EXPECT_NE(context().mode, Mode::MainScene) << "the quit goes nowhere first";
+  RunSeconds(GlobalMethod::endBeforeQuitSeconds - 0.5f);
+  EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_FALSE(ConfirmBox::instance->node().IsShown());
+
+  Application::RequestClose();
+  EXPECT_TRUE(Application::IsQuitting()) << "the player has been asked already";
+  Application::CancelQuit();
+  RunSeconds(1);
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_THAT(Requests<REQUEST_STAGE_GIVE_UP>(), SizeIs(1));
 }
 
 TEST_F(StageFlow, ThePauseMenuStandsInFrontOfTheTitleCard) {

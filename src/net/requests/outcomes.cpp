@@ -27,6 +27,13 @@ bool AwaitsRunEnd() {
   return std::ranges::any_of(answers, [](auto answer) { return GameSocket::instance().Awaits(answer); });
 }
 
+bool HoldsRunEnd() {
+  if (AwaitsRunEnd()) return true;
+  if (!GameSocket::IsInitInstance()) return false;
+  return GameSocket::instance().HoldsRequest(
+      [](const AnyMessage& request) { return request.Is(Definition::Protocol::REQUEST_STAGE_GIVE_UP); });
+}
+
 void SetClock(DateTime& clock, const MsgStruct::SYSTEMTIME& time) {
   if (const std::optional<DateTime> moment = time.ReadDateTime()) clock = *moment;
 }

@@ -24,6 +24,8 @@ void LoadBattle(Definition::Mode mode, int id);
 // Whether the end of a run waits for its answer at the game connection: not yet sent, parked while the connection is
 // down, or sent and not answered. Until it is answered, what the run earned is not sure to be the player's.
 bool AwaitsRunEnd();
+// The same, and also a stage given up whose word has not yet gone out, which the server does not answer.
+bool HoldsRunEnd();
 
 // Hands the end of a run to its result window, or, where none stands (the player has gone home), straight to the
 // player's records.

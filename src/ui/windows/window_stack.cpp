@@ -5,6 +5,7 @@
 #include "content/global_propertie.hpp"
 #include "content/sound/sound_manager.hpp"
 #include "engine/services/device.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/time/tween.hpp"
 #include "net/requests/outcomes.hpp"
 #include "ui/dialogs/confirm_box.hpp"
@@ -60,6 +61,12 @@ Routine BlackBgMoveCo(Ref<Node> window, bool isOn) {
   } else {
     DimBehind(*std::ranges::max(openWindows, {}, [](const Ref<Node>& open) { return open->SiblingIndex(); }));
   }
+}
+
+Routine QuitOnceEndIsSentCo() {
+  const double deadline = Time::PreciseRealNow() + endBeforeQuitSeconds;
+  co_await Until([deadline] { return !ServerMessage::HoldsRunEnd() || Time::PreciseRealNow() >= deadline; });
+  Application::Quit();
 }
 
 // With an end at stake, the question says what would be lost rather than asking twice.
@@ -186,9 +193,15 @@ bool IsRunEndUnconfirmed() { return IsBattleEndUnconfirmed() || ServerMessage::A
 
 // Without the common box, as at the title, there is no battle whose end could be at stake.
 void QuitGame(Staying staying) {
+  if (instance && instance->quitAfterEnd) return Application::Quit();
   if (!ConfirmBox::instance || !IsRunEndUnconfirmed()) return Application::Quit();
   if (IsBattleEndUnconfirmed() && battleEnd.askBeforeQuitting) return battleEnd.askBeforeQuitting(std::move(staying));
   AskToQuitBeforeEndIsConfirmed(std::move(staying));
+}
+
+void QuitOnceEndIsSent() {
+  if (!instance) return Application::Quit();
+  if (!instance->quitAfterEnd) instance->quitAfterEnd = instance->Start(QuitOnceEndIsSentCo());
 }
 
 }  // namespace GlobalMethod

@@ -56,5 +56,10 @@ bool IsRunEndUnconfirmed();
 // Every way out of the game comes here: it quits at once, unless that would lose such an end, which the player hears
 // of first and may stay for.
 void QuitGame(Staying staying = {});
+// For a battle that the player has chosen to leave as a defeat: the game quits once the server has had its end, or
+// after a few seconds without an answer, and any way out meanwhile quits at once. An end that never arrives leaves the
+// battle to the server as one that was left.
+void QuitOnceEndIsSent();
+inline constexpr float endBeforeQuitSeconds = 5;
 
 }  // namespace GlobalMethod

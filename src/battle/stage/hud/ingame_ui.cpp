@@ -118,8 +118,22 @@ void IngameUI::OnCloseRequested() {
   if (isLeftFreely || !ConfirmBox::instance) return GlobalMethod::QuitGame();
   // A battle held for its continue's answer would run under the question once the answer comes.
   if (stage->TimeScale() != 0 || IsContinueTaken()) MessageMenuWindowOpen();
-  ConfirmBox::instance->Init(GlobalMethod::EndGameCB, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
+  const auto answer = [hud = Ref<IngameUI>(this)](QueryType queryType) {
+    if (hud) hud->QuitBattleCB(queryType);
+  };
+  ConfirmBox::instance->Init(answer, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
                              Localization("ConfirmBox/QuitInBattle"));
+}
+
+// As the question says, the battle counts as a defeat: its end goes out as the give-up's does, before the game quits.
+// Meanwhile the battle stands still, with nothing left to tap but the way out.
+void IngameUI::QuitBattleCB(QueryType queryType) {
+  if (queryType != QueryType::Yes) return;
+  if (MenuWindow::instance && MenuWindow::instance->node().IsShown()) MenuWindow::instance->MessageClose();
+  if (MenuWindow::instance) MenuWindow::instance->Concede();
+  IsBtnShow(false);
+  StagePropertie::instance->SetTimeScale(0);
+  GlobalMethod::QuitOnceEndIsSent();
 }
 
 // The server counts the tutorial as begun once its first battle is entered, so the next start goes to the lobby: the

@@ -47,6 +47,7 @@ class IngameUI : public Component {
   void OnStart() override;
   void OnApplicationFocus(bool hasFocus);
   void OnCloseRequested();
+  void QuitBattleCB(QueryType queryType);
   void AskBeforeSkippingTutorial();
   Routine OfferContinueCo();
   void ContinueRefused(Definition::Protocol answer);

@@ -38,22 +38,29 @@ std::string BattleTitle() {
   }
 }
 
-void GiveUp() {
-  GlobalPropertie& context = *GlobalPropertie::instance;
-  switch (context.mode) {
-    case Mode::Stage:
-      ServerMessage::RequestGiveUpStage();
-      ServerMessage::chatLinePosted.Raise(Localization("Message/YouLose"), Definition::ChatType::System);
-      return context.LoadScene(Mode::MainScene, LobbyMenu::Hunt);
-    case Mode::Arena: return ServerMessage::EndArenaGame(false);
-    case Mode::EliteArena: return ServerMessage::EndEliteArenaGame(false);
+// The end that giving up sends, where the mode has one. Answers whether it sent one.
+bool SendDefeat() {
+  switch (GlobalPropertie::CurrentMode()) {
+    case Mode::Stage: ServerMessage::RequestGiveUpStage(); return true;
+    case Mode::Arena: ServerMessage::EndArenaGame(false); return true;
+    case Mode::EliteArena: ServerMessage::EndEliteArenaGame(false); return true;
     case Mode::Raid:
     case Mode::DefendingChanmpion:
     case Mode::Survival:
     case Mode::GuildWar: StageResult::instance->SetReasonFail(Localization("Basic/GiveUp")); [[fallthrough]];
-    case Mode::Mine: return StageResult::instance->Init(false);
-    default: return context.LoadScene(Mode::MainScene);
+    case Mode::Mine: StageResult::instance->Init(false); return true;
+    default: return false;
   }
+}
+
+// Where the player goes after the defeat: the stage's to the world map, and a mode without an end home at once.
+void LeaveAfterDefeat(bool isSent) {
+  GlobalPropertie& context = *GlobalPropertie::instance;
+  if (context.mode == Mode::Stage) {
+    ServerMessage::chatLinePosted.Raise(Localization("Message/YouLose"), Definition::ChatType::System);
+    return context.LoadScene(Mode::MainScene, LobbyMenu::Hunt);
+  }
+  if (!isSent) context.LoadScene(Mode::MainScene);
 }
 
 }  // namespace
@@ -88,10 +95,15 @@ void MenuWindow::MessageGiveUp() {
 
 void MenuWindow::GiveUpCB(QueryType queryType) {
   MessageClose();
-  if (queryType != QueryType::Yes || std::exchange(StagePropertie::instance->isSendEndBattle, true)) return;
+  if (queryType != QueryType::Yes) return;
+  if (const std::optional<bool> isSent = Concede()) LeaveAfterDefeat(*isSent);
+}
+
+std::optional<bool> MenuWindow::Concede() {
+  if (std::exchange(StagePropertie::instance->isSendEndBattle, true)) return std::nullopt;
   StagePropertie::instance->SetTimeScale(1);
   // Neither a skill's explanation nor a continue's offer outlasts the run: their pause would hold back the result.
   if (StagePropertie::instance->IsStop()) BtnSkillGroup::instance->PlayGame();
   IngameUI::instance->WithdrawContinueOffer();
-  GiveUp();
+  return SendDefeat();
 }
