@@ -56,6 +56,13 @@ void SetAccount(Journey& journey, const Step& step) {
                                                                       {"gold", &ClientInfo::gold},
                                                                       {"medals", &ClientInfo::arenaMedal},
                                                                       {"stamina", &ClientInfo::stamina}};
+  // A season's score on either ladder.
+  if (step[1] == "arena-score" || step[1] == "elite-arena-score") {
+    const bool isElite = step[1] == "elite-arena-score";
+    return journey.sandbox().EditPlayer([&](Sandbox::Player& player) {
+      (isElite ? player.eliteArenaInfo.SeasonScore : player.arenaInfo.SeasonScore) = step.Integer(2);
+    });
+  }
   if (!fields.contains(step[1])) throw Failure("an account has no " + step[1]);
   journey.sandbox().EditPlayer(
       [&](Sandbox::Player& player) { player.clientInfo.*fields.at(step[1]) = step.Integer(2); });
@@ -125,7 +132,7 @@ JourneyCommands SandboxCommands() {
       {"spoil-answer PROTOCOL",
        [](Journey& journey, S step) { journey.sandbox().SpoilNextAnswer(step.Enum<Protocol>(1)); }},
       {"feature NAME on|off", [](Journey& journey, S step) { journey.sandbox().SetFeature(step[1], step.Switch(2)); }},
-      {"account level|gold|medals|stamina NUMBER", SetAccount},
+      {"account level|gold|medals|stamina|arena-score|elite-arena-score NUMBER", SetAccount},
       {"maintenance MINUTES", SetMaintenance},
       {"sign-in-result RESULT", SetSignInResult},
       {"client-version NUMBER", SetCondition<&Conditions::clientVersion>},
