@@ -126,11 +126,13 @@ void IngameUI::OnCloseRequested() {
 }
 
 // As the question says, the battle counts as a defeat: its end goes out as the give-up's does, before the game quits.
-// Meanwhile the battle stands still, with nothing left to tap but the way out.
+// Meanwhile the battle stands still, with nothing left to tap but the way out. One that has ended under the question
+// has an end of its own at stake, and is left as any ended battle is.
 void IngameUI::QuitBattleCB(QueryType queryType) {
   if (queryType != QueryType::Yes) return;
-  if (MenuWindow::instance && MenuWindow::instance->node().IsShown()) MenuWindow::instance->MessageClose();
-  if (MenuWindow::instance) MenuWindow::instance->Concede();
+  if (Surroundings::HasBattleEnded() || !MenuWindow::instance) return GlobalMethod::QuitGame();
+  if (MenuWindow::instance->node().IsShown()) MenuWindow::instance->MessageClose();
+  MenuWindow::instance->Concede();
   IsBtnShow(false);
   StagePropertie::instance->SetTimeScale(0);
   GlobalMethod::QuitOnceEndIsSent();
