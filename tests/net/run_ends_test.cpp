@@ -1,5 +1,6 @@
 // A battle's end whose answer the connection loses, against the sandbox: it goes out again after the sign-in.
 #include "engine/platform/window_focus.hpp"
+#include "engine/services/device.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/outcomes.hpp"
@@ -8,6 +9,7 @@
 #include "sandbox/server.hpp"
 #include "tests/net/client_test.hpp"
 #include "ui/player/wallet.hpp"
+#include "ui/windows/window_stack.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace {
@@ -120,6 +122,33 @@ TEST_F(RunEnds, AnEndDroppedWithTheConnectionIsNotSentAgainByALaterLoss) {
   Reconnect();
   EXPECT_FALSE(AwaitsRunEnd());
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1);
+}
+
+// A battle left as a defeat: the game quits once the server has answered its end, which it then holds, or a few
+// seconds after it went out where the answer keeps away, whatever became of it.
+TEST_F(RunEnds, QuittingAfterADefeatWaitsForItsAnswerOnlyAShortWhile) {
+  BeginBattle();
+  RequestEndStage(stageID, false, {false, false, false}, 1);
+  GlobalMethod::QuitOnceEndIsSent();
+  EXPECT_FALSE(Application::IsQuitting());
+  PumpUntil([] { return !AwaitsRunEnd(); });
+  RunFrames();
+  EXPECT_TRUE(Application::IsQuitting());
+  sandbox.EditPlayer([](Sandbox::Player& player) { EXPECT_EQ(player.runMode, Definition::Mode::None); });
+  Application::CancelQuit();
+  RunFrames();
+
+  BeginBattle();
+  sandbox.Stall();
+  RequestEndStage(stageID, false, {false, false, false}, 1);
+  GlobalMethod::QuitOnceEndIsSent();
+  PumpUntil([&] { return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 2; });
+  RunSeconds(GlobalMethod::endBeforeQuitSeconds - 0.5f);
+  EXPECT_FALSE(Application::IsQuitting());
+  RunSeconds(1);
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_TRUE(AwaitsRunEnd()) << "the answer keeps away";
+  sandbox.Resume();
 }
 
 }  // namespace
