@@ -54,6 +54,11 @@ void ChattingSocket::OnConnected() {
   ServerMessage::RequestChattingRoomEnter(ServerMessage::LastEnteredChatRoomNumber());
 }
 
+bool ChattingSocket::OnRefused(const Nexo::buffer& message) {
+  ServerMessage::ChatRefused(*this, message);
+  return true;
+}
+
 // The guild's room is wanted only by a member.
 void GuildChattingSocket::StartConnect() {
   staysOpen = ServerMessage::IsGuildMember();
@@ -62,6 +67,14 @@ void GuildChattingSocket::StartConnect() {
 
 void GuildChattingSocket::OnConnected() {
   if (ServerMessage::IsGuildMember()) ServerMessage::RequestGuildChattingRoomEnter();
+}
+
+// The server does not count the player among the guild's members, whatever the client last heard: the connection closes
+// with all that it holds, until a sign-in, the focus or a change of membership opens it again.
+bool GuildChattingSocket::OnRefused(const Nexo::buffer& message) {
+  TCPCloseSocket();
+  ServerMessage::ChatRefused(*this, message);
+  return true;
 }
 
 namespace ServerMessage {

@@ -49,6 +49,7 @@ class GameSocket : public ServerConnection<GameSocket> {
   void OnConnected() override;
 };
 
+// A chat server's refusal concerns its room alone, never the game, so the chat connections deal with their own.
 class ChattingSocket : public ServerConnection<ChattingSocket> {
  public:
   explicit ChattingSocket(ConnectionOwner& owner) : ServerConnection(owner, SocketDestinatiion::publicChatServer) {}
@@ -56,6 +57,7 @@ class ChattingSocket : public ServerConnection<ChattingSocket> {
 
  private:
   void OnConnected() override;
+  bool OnRefused(const Nexo::buffer& message) override;
 };
 
 class GuildChattingSocket : public ServerConnection<GuildChattingSocket> {
@@ -65,6 +67,7 @@ class GuildChattingSocket : public ServerConnection<GuildChattingSocket> {
 
  private:
   void OnConnected() override;
+  bool OnRefused(const Nexo::buffer& message) override;
 };
 
 namespace ServerMessage {

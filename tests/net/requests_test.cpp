@@ -667,6 +667,40 @@ TEST_F(Requests, APushThatPutsThePlayerOutOfTheGuildIsHandledAsLeaving) {
   EXPECT_THAT(Notice(), HasSubstr("declined"));
 }
 
+// A refused entry, to the guild's room of a player whom the server no longer counts a member, or to a public room.
+TEST_F(Requests, AChatServersRefusalConcernsItsRoomAloneNeverTheGame) {
+  ScriptedServer chatServer([] { Pump(); });
+  client().callBackChatIPEndPoint = chatServer.endPoint;
+  const auto refuseEntry = [&] {
+    chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>();
+    client().successOnMessageTime = -1;
+    chatServer.Reply(SMESSAGE_ERROR{.ErrorCmdCommand = Protocol::RESULT_CHATTING_ROOM_ENTER,
+                                    .errorCode = Definition::ErrorCode::ACCOUNT_RESTRICTED_CONTENT});
+    PumpUntil([] { return client().successOnMessageTime >= 0; });
+  };
+  RequestGuildJoin({}, false);
+  Serve<REQUEST_GUILD_JOIN>(RESULT_GUILD_JOIN{.result = 1, .guildUserInfo = {5, 0, GuildMemberPermission::Normal}});
+  ConfirmBox::instance->MessageYes();
+  RequestGuildInfo();
+
+  chatServer.Accept();
+  refuseEntry();
+  EXPECT_EQ(EarlyNotice(), "");
+  EXPECT_THAT(GuildChattingSocket::instance().AwaitedAnswers(), IsEmpty()) << "nothing waits to be asked again";
+  ASSERT_FALSE(GuildChattingSocket::instance().IsConnected());
+  EXPECT_TRUE(chatServer.ReadEnd());
+  EXPECT_TRUE(IsGuildMember()) << "only the game tells the membership";
+  EXPECT_TRUE(IsAwaited(Protocol::RESULT_GUILD_INFO));
+
+  ChattingSocket::instance().StartConnect();
+  chatServer.Accept();
+  refuseEntry();
+  EXPECT_EQ(EarlyNotice(), "");
+  EXPECT_THAT(ChattingSocket::instance().AwaitedAnswers(), IsEmpty());
+  ASSERT_TRUE(RequestSendChattingMsg("[Ann] : still here", ChatType::UserChat));
+  EXPECT_EQ(chatServer.Read<SEND_NEW_CHATTING_MSG>().sendMsg, "[Ann] : still here") << "the public room stays open";
+}
+
 TEST_F(Requests, AGuildSearchSendsItsTextAlsoAsAnId) {
   const std::pair<const char*, int64_t> cases[] = {{" +12345", 12345}, {"12 knights", 0}, {"99999999999999999999", 0}};
   for (const auto& [text, uid] : cases) {

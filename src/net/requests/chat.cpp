@@ -10,6 +10,7 @@
 #include "net/request.hpp"
 #include "net/server_message.hpp"
 #include "wire/messages/chat.hpp"
+#include "wire/messages/error.hpp"
 
 namespace ServerMessage {
 namespace {
@@ -78,6 +79,13 @@ void RequestChattingRoomEnter(uint32_t roomNumber) {
 void RequestGuildChattingRoomEnter() {
   const uint32_t roomNumber = kFirstGuildRoom + static_cast<uint32_t>(instance->guildUserInfo.guildUID);
   EnterRoom(GuildChattingSocket::instance(), roomNumber, ResultGuildChattingRoomEnter);
+}
+
+void ChatRefused(SocketClient& connection, const Nexo::buffer& message) {
+  const auto error = Nexo::buffer(message).extract<SMESSAGE_ERROR>();
+  Log::Info("the chat server refused {}: {}", EnumName(error.ErrorCmdCommand), EnumName(error.errorCode));
+  connection.RemoveResultAndResendList(error.packetUniqueID, error.ErrorCmdCommand);
+  connection.SendToServer();
 }
 
 bool RequestSendChattingMsg(const std::string& msg, ChatType chatType) {

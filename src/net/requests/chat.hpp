@@ -5,6 +5,11 @@
 #include "wire/definition/social.hpp"
 #include "wire/records/social.hpp"
 
+class SocketClient;
+namespace Nexo {
+class buffer;
+}
+
 namespace ServerMessage {
 
 // Every line for the chat window, whoever produces it: players, notices, the system and hero events.
@@ -20,6 +25,9 @@ void RequestChattingRoomEnter(uint32_t roomNumber);
 // The chat window announces the public room with this number.
 inline Signal<uint32_t> chatRoomEntered;
 void RequestGuildChattingRoomEnter();
+// A chat server refused what the connection asked, an entry say: the request is no longer awaited, and the game takes
+// no notice, since it concerns that room alone.
+void ChatRefused(SocketClient& connection, const Nexo::buffer& message);
 
 // The sender's own line does not come back, so post it too.
 // False when the line cannot go: a guild line from one who is not a member.

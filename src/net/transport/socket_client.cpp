@@ -238,7 +238,8 @@ void SocketClient::OnMessageMainThread(const Nexo::buffer& message) {
     owner.OnMessageArrived();
     const auto protocol = static_cast<Protocol>(message.get_front<uint32_t>(SMESSAGE_HEAD::commandPosition));
     const bool wasAwaited = Answer(protocol, message.get_front<uint32_t>(SMESSAGE_HEAD::uniqueIDPosition), message);
-    if (!wasAwaited) owner.OnPush(message);
+    const bool isOwnRefusal = protocol == Protocol::ERROR_MSG && !wasAwaited && OnRefused(message);
+    if (!wasAwaited && !isOwnRefusal) owner.OnPush(message);
     owner.OnMessageHandled(protocol, message, wasAwaited);
   });
 }

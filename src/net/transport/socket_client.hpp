@@ -138,6 +138,9 @@ class SocketClient : public SimpleSocket {
  protected:
   // Sends whatever must open the conversation on a fresh socket.
   virtual void OnConnected() {}
+  // An error that the server pushed on this connection. True when the connection has dealt with it by itself; else it
+  // goes to the game as any push does.
+  virtual bool OnRefused(const Nexo::buffer&) { return false; }
 
  private:
   void Connect_Completed(const SocketMessage& token);
