@@ -473,13 +473,11 @@ TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
   GetParam().take();
   EXPECT_FALSE(Application::IsQuitting());
   EXPECT_THAT(DialogText(), AllOf(HasSubstr("has not yet confirmed the end"), HasSubstr(GetParam().question)));
+  EXPECT_EQ(GameSocket::instance().isTakenOver, GetParam().isSignedOut);
   ConfirmBox::instance->MessageNo();
   EXPECT_FALSE(Application::IsQuitting());
   ASSERT_THAT(Requests<REQUEST_STAGE_RESULT>(), SizeIs(1)) << "the end still goes out";
-  const auto isSignIn = [](const AnyMessage& message) {
-    return message.Is(Definition::Protocol::REQUEST_ACCOUNT_LOGIN);
-  };
-  EXPECT_EQ(GameSocket::instance().HoldsRequest(isSignIn), GetParam().isSignedOut);
+  EXPECT_FALSE(GameSocket::instance().isTakenOver) << "staying takes the account back";
 
   Serve(Answer());
   GetParam().take();
