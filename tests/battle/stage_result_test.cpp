@@ -525,6 +525,24 @@ TEST_F(StageResults, AKickOverTheQuestionKeepsTheWayHome) {
   EXPECT_THAT(DialogText(), HasSubstr("not answered"));
 }
 
+// The way home would lead into a game that another device has signed out, where nothing reaches the server: a kick not
+// yet answered keeps the box, and the offer comes once the player has stayed and the answer is still due.
+TEST_F(StageResults, TheWayHomeWaitsForTheChoiceAfterAKick) {
+  Begin();
+  GameSocket::instance().IsLogin = true;
+  StageResult::instance->Init(true);
+  RunFrames(5);
+  ServerMessage::StaticOnMessage(RESULT_KICK{}.ToByte());
+  const std::string kick = DialogText();
+  RunSeconds(21);
+  EXPECT_EQ(DialogText(), kick);
+  ConfirmBox::instance->MessageYes();
+  ASSERT_THAT(DialogText(), HasSubstr(kTakenBack));
+  ConfirmBox::instance->MessageNo();
+  RunFrames(2);
+  EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+}
+
 // "Defeat 100 zombies" stands at 40 when a zombie falls in a won battle. However the end's answer fares, shown at the
 // result, taken on the way home or lost, the kill counts once, and an answer adds the stars' crystals and advances the
 // game service's achievement as the result would have.

@@ -185,8 +185,8 @@ TEST_F(RunEnds, AKickedDeviceSignsInAgainOnlyWhenThePlayerStaysForTheEnd) {
   Reconnect();
   EXPECT_FALSE(AwaitsRunEnd());
   // The copy's answer is followed by a sign-in of its own, as after any lost answer.
-  EXPECT_THAT(SignInsAndEnds(),
-              ElementsAre(Protocol::REQUEST_ACCOUNT_LOGIN, Protocol::REQUEST_STAGE_RESULT, Protocol::REQUEST_ACCOUNT_LOGIN));
+  EXPECT_THAT(SignInsAndEnds(), ElementsAre(Protocol::REQUEST_ACCOUNT_LOGIN, Protocol::REQUEST_STAGE_RESULT,
+                                            Protocol::REQUEST_ACCOUNT_LOGIN));
   EXPECT_EQ(ServersGold(), before + reward);
   EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
   EXPECT_EQ(client().clientInfo.nickName, "Stayed");
@@ -209,9 +209,9 @@ TEST_F(RunEnds, AKickedDeviceWithNothingAtStakeDoesNotSignInAgain) {
   Application::CancelQuit();
 }
 
-// The end's answer was lost, and the sign-in that followed was refused for maintenance, which signs the player out. Once
-// the maintenance is over and the connection has ended, the window in the background still waits to come to the front;
-// then the copy goes out after the sign-in that holds, and counts once.
+// The end's answer was lost, and the sign-in that followed was refused for maintenance, which signs the player out.
+// Once the maintenance is over and the connection has ended, the window in the background still waits to come to the
+// front; then the copy goes out after the sign-in that holds, and counts once.
 TEST_F(RunEnds, AnEndParkedAcrossASignInRefusedForMaintenanceGoesOutAfterTheNextSignIn) {
   const int reward = GlobalData::instance->StageAttributeMap(stageID).rewardGold;
   BeginBattle();
