@@ -31,9 +31,10 @@ void HostSocket::OnConnected() { ServerMessage::RequestHelloServerHost(); }
 
 // Once signed in, it connects again only while the window is in front, where the player is: the account may be played
 // on another device meanwhile, which a sign-in of ours would sign out. What is asked meanwhile, also by the game itself
-// or by a stream that comes back by itself, waits for the window to come to the front, which connects.
+// or by a stream that comes back by itself, waits for the window to come to the front, which connects. Once the account
+// is taken over, it waits for the player to take it back.
 void GameSocket::StartConnect() {
-  if (IsLogin && !WindowFocus::Has()) return;
+  if (isTakenOver || ((IsLogin || hasSignedIn) && !WindowFocus::Has())) return;
   const auto& endPoint = ServerMessage::instance->callBackGameIPEndPoint;
   if (endPoint && !endPoint->address.empty()) return ConnectTo(endPoint);
   if (!IsConnected()) HostSocket::instance().StartConnect();

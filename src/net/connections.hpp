@@ -42,7 +42,7 @@ class GameSocket : public ServerConnection<GameSocket> {
  public:
   explicit GameSocket(ConnectionOwner& owner) : ServerConnection(owner, SocketDestinatiion::GameServer) {}
   // Starts over at the host server while the game server is not known. Once signed in, does nothing while the window
-  // is in the background.
+  // is in the background, nor while another device has the account.
   void StartConnect() override;
 
  private:

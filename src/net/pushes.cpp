@@ -58,16 +58,14 @@ void SendArenaSeasonReset(const SEND_ARENA_SEASON_RESET&) {
   arena.SeasonWinningstreak = 0;
 }
 
-// The server has signed this connection out, and refuses whatever it carries: a player who stays for an unconfirmed end
-// signs in again, so that the end, and all that follows, can go out. That signs out the device that took the account
-// over, which the question says.
-void SignInAgain() {
-  if (GameSocket::instance().IsLogin) RequestAccountLogin();
-}
+// A player who stays for an unconfirmed end signs in again, so that the end, and all that was asked meanwhile, can go
+// out. That signs out the device that took the account over, which the question says.
+void SignInAgain() { GameSocket::instance().TakeBack(); }
 
+// The server has signed this connection out, and refuses whatever it carries. The account plays on another device now,
+// which any sign-in of ours would sign out in turn: nothing connects until the player chooses to stay.
 void ResultKick(const RESULT_KICK&) {
-  // The account plays on another connection now, which a sign-in of ours would take over in turn.
-  GameSocket::instance().staysOpen = false;
+  GameSocket::instance().YieldToAnotherDevice();
   // The common box comes with the content, and a kick may arrive before that has.
   const Ref<QuestionBox> box =
       ConfirmBox::instance ? Ref<QuestionBox>(ConfirmBox::instance) : TempConfirmBox::instance();

@@ -473,13 +473,11 @@ TEST_P(EveryWayOut, AsksFirstWhileTheEndIsUnconfirmed) {
   GetParam().take();
   EXPECT_FALSE(Application::IsQuitting());
   EXPECT_THAT(DialogText(), AllOf(HasSubstr("has not yet confirmed the end"), HasSubstr(GetParam().question)));
+  EXPECT_EQ(GameSocket::instance().isTakenOver, GetParam().isSignedOut);
   ConfirmBox::instance->MessageNo();
   EXPECT_FALSE(Application::IsQuitting());
   ASSERT_THAT(Requests<REQUEST_STAGE_RESULT>(), SizeIs(1)) << "the end still goes out";
-  const auto isSignIn = [](const AnyMessage& message) {
-    return message.Is(Definition::Protocol::REQUEST_ACCOUNT_LOGIN);
-  };
-  EXPECT_EQ(GameSocket::instance().HoldsRequest(isSignIn), GetParam().isSignedOut);
+  EXPECT_FALSE(GameSocket::instance().isTakenOver) << "staying takes the account back";
 
   Serve(Answer());
   GetParam().take();
@@ -522,6 +520,24 @@ TEST_F(StageResults, AKickOverTheQuestionKeepsTheWayHome) {
   ASSERT_THAT(DialogText(), HasSubstr(kTakenBack));
   Application::RequestClose();
   EXPECT_THAT(DialogText(), HasSubstr(kTakenBack)) << "the question stands, in its own words";
+  ConfirmBox::instance->MessageNo();
+  RunFrames(2);
+  EXPECT_THAT(DialogText(), HasSubstr("not answered"));
+}
+
+// The way home would lead into a game that another device has signed out, where nothing reaches the server: a kick not
+// yet answered keeps the box, and the offer comes once the player has stayed and the answer is still due.
+TEST_F(StageResults, TheWayHomeWaitsForTheChoiceAfterAKick) {
+  Begin();
+  GameSocket::instance().IsLogin = true;
+  StageResult::instance->Init(true);
+  RunFrames(5);
+  ServerMessage::StaticOnMessage(RESULT_KICK{}.ToByte());
+  const std::string kick = DialogText();
+  RunSeconds(21);
+  EXPECT_EQ(DialogText(), kick);
+  ConfirmBox::instance->MessageYes();
+  ASSERT_THAT(DialogText(), HasSubstr(kTakenBack));
   ConfirmBox::instance->MessageNo();
   RunFrames(2);
   EXPECT_THAT(DialogText(), HasSubstr("not answered"));

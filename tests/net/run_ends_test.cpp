@@ -1,20 +1,26 @@
 // A battle's end whose answer the connection loses, against the sandbox: it goes out again after the sign-in.
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/window_focus.hpp"
 #include "engine/services/device.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/outcomes.hpp"
+#include "net/requests/profile.hpp"
 #include "net/requests/stages.hpp"
 #include "sandbox/player.hpp"
 #include "sandbox/server.hpp"
 #include "tests/net/client_test.hpp"
 #include "ui/player/wallet.hpp"
+#include "ui/text/localization.hpp"
 #include "ui/windows/window_stack.hpp"
 #include "wire/messages/stages.hpp"
 
 namespace {
 
 using namespace ServerMessage;
+using namespace testing;
 using Definition::Protocol;
 
 constexpr int stageID = 31001;
@@ -41,6 +47,34 @@ struct RunEnds : ClientTest {
       RunSeconds(SocketClient::kReconnectPauseSeconds + 0.1f);
       Settle();
     }
+  }
+
+  // Runs the game past every pause and retry of the connection, and then on for a while in real time, so that a connect
+  // that one of them began has reached the server by the end.
+  void RunPastEveryRetry() {
+    RunSeconds(SocketClient::kAnswerSeconds + SocketClient::kRetrySeconds + 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+      RunFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  // The sign-ins and the stage's ends that reached the server, in order.
+  std::vector<Protocol> SignInsAndEnds() const {
+    std::vector<Protocol> order;
+    for (const Sandbox::ReceivedRequest& request : sandbox.Requests()) {
+      if (request.protocol == Protocol::REQUEST_ACCOUNT_LOGIN || request.protocol == Protocol::REQUEST_STAGE_RESULT) {
+        order.push_back(request.protocol);
+      }
+    }
+    return order;
+  }
+
+  void TakeOver() {
+    sandbox.TakeOverLastAccount();
+    PumpUntil([] { return !Notice().empty(); });
+    sandbox.ClearRecords();
   }
 
   int ServersGold() {
@@ -149,6 +183,95 @@ TEST_F(RunEnds, QuittingAfterADefeatWaitsForItsAnswerOnlyAShortWhile) {
   EXPECT_TRUE(Application::IsQuitting());
   EXPECT_TRUE(AwaitsRunEnd()) << "the answer keeps away";
   sandbox.Resume();
+}
+
+// Another device took the account over while the end of a won battle awaited its answer. Neither the wait given up, nor
+// a request made afterwards, nor the window coming back to the front signs this device in again, which would sign out
+// the device in use, and no refusal of what the server no longer takes from it shows. Staying for the end does sign
+// in, and the end goes out then, counted once, with what was asked meanwhile.
+TEST_F(RunEnds, AKickedDeviceSignsInAgainOnlyWhenThePlayerStaysForTheEnd) {
+  const int reward = GlobalData::instance->StageAttributeMap(stageID).rewardGold;
+  BeginBattle();
+  const int before = ServersGold();
+  sandbox.Stall();
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] { return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1; });
+  TakeOver();
+  ChangeNickname("Stayed");
+  WindowFocus::Change(false);
+  WindowFocus::Change(true);
+  RunPastEveryRetry();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+  EXPECT_EQ(EarlyNotice(), "");
+  EXPECT_TRUE(AwaitsRunEnd());
+
+  sandbox.Resume();
+  ConfirmBox::instance->MessageYes();
+  ASSERT_THAT(Notice(), HasSubstr(Localization("ConfirmBox/QuitBeforeEndConfirmedTakenOver")));
+  ConfirmBox::instance->MessageNo();
+  EXPECT_FALSE(Application::IsQuitting());
+  Reconnect();
+  EXPECT_FALSE(AwaitsRunEnd());
+  // The copy's answer is followed by a sign-in of its own, as after any lost answer.
+  EXPECT_THAT(SignInsAndEnds(), ElementsAre(Protocol::REQUEST_ACCOUNT_LOGIN, Protocol::REQUEST_STAGE_RESULT,
+                                            Protocol::REQUEST_ACCOUNT_LOGIN));
+  EXPECT_EQ(ServersGold(), before + reward);
+  EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
+  EXPECT_EQ(client().clientInfo.nickName, "Stayed");
+}
+
+// With no end at stake there is no staying: the kicked device's connection ends, and neither a request afterwards, nor
+// the window coming back, nor the connection's own retries sign it in again. Closing the kick's box quits.
+TEST_F(RunEnds, AKickedDeviceWithNothingAtStakeDoesNotSignInAgain) {
+  TakeOver();
+  sandbox.DropConnections();
+  PumpUntil([] { return !GameSocket::instance().IsConnected(); });
+  ChangeNickname("Stayed");
+  WindowFocus::Change(false);
+  WindowFocus::Change(true);
+  RunPastEveryRetry();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+
+  ConfirmBox::instance->MessageYes();
+  EXPECT_TRUE(Application::IsQuitting());
+  Application::CancelQuit();
+}
+
+// The end's answer was lost, and the sign-in that followed was refused for maintenance, which signs the player out.
+// Once the maintenance is over and the connection has ended, the window in the background still waits to come to the
+// front; then the copy goes out after the sign-in that holds, and counts once.
+TEST_F(RunEnds, AnEndParkedAcrossASignInRefusedForMaintenanceGoesOutAfterTheNextSignIn) {
+  const int reward = GlobalData::instance->StageAttributeMap(stageID).rewardGold;
+  BeginBattle();
+  sandbox.ClearRecords();
+  const int before = ServersGold();
+  sandbox.Configure([](Sandbox::Conditions& conditions) { conditions.maintenance = TimeSpan(0, 30, 0); });
+  sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] {
+    return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1 && !GameSocket::instance().IsConnected();
+  });
+  Reconnect();
+  ASSERT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 1);
+  ASSERT_FALSE(GameSocket::instance().IsLogin);
+
+  sandbox.Configure([](Sandbox::Conditions& conditions) { conditions.maintenance.reset(); });
+  WindowFocus::Change(false);
+  sandbox.DropConnections();
+  PumpUntil([] { return !GameSocket::instance().IsConnected(); });
+  sandbox.ClearRecords();
+  RunPastEveryRetry();
+  Settle();
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_ACCOUNT_LOGIN), 0);
+  EXPECT_TRUE(AwaitsRunEnd());
+
+  WindowFocus::Change(true);
+  RunSeconds(1.6f);
+  Reconnect();
+  EXPECT_FALSE(AwaitsRunEnd());
+  EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1);
+  EXPECT_EQ(ServersGold(), before + reward);
+  EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ void SignIn(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   FillPlayerState(snapshot);
 
   GameSocket& game = GameSocket::instance();
-  if (game.IsLogin) game.AllResendMsgSend();
-  game.IsLogin = true;
+  if (game.IsLogin || game.hasSignedIn) game.AllResendMsgSend();
+  game.IsLogin = game.hasSignedIn = true;
   // A player who only reads needs the sign-in too, since the chat server hears only players signed in where it is
   // read; so the connection comes back by itself, while the window is in front, until the player signs out, switches
   // accounts or quits.
@@ -196,6 +196,8 @@ void RequestClientVersionInfo() {
 }
 
 void RequestAccountLogin() {
+  // It would sign out the device that took the account over, which only the player may choose.
+  if (GameSocket::instance().isTakenOver) return;
   REQUEST_ACCOUNT_LOGIN request{.LoginType = kLoginType,
                                 .ClientVersion = Driver::clientVersion,
                                 .ConnetType = instance->connectType,

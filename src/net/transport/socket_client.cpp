@@ -190,6 +190,17 @@ void SocketClient::AllResendMsgSend() {
   for (SendPacket& parked : std::exchange(ResendPacketList, {})) Send(std::move(parked));
 }
 
+void SocketClient::YieldToAnotherDevice() {
+  isTakenOver = true;
+  staysOpen = false;
+  CloseSocket();
+}
+
+void SocketClient::TakeBack() {
+  isTakenOver = false;
+  StartConnect();
+}
+
 void SocketClient::StartSender() {
   MainThreadExcuteNetworkFn.enqueue([this] { SendToServer(); });
 }
@@ -231,6 +242,8 @@ bool SocketClient::Transmit(const SendPacket& packet) {
 }
 
 void SocketClient::OnMessageMainThread(const Nexo::buffer& message) {
+  // Only refusals follow, which would end the waits for requests that the server never read.
+  if (isTakenOver) return;
   const std::lock_guard lock(Socketlock);
   silence = 0;
   reopenPause = kReconnectPauseSeconds;  // the server is back

@@ -104,6 +104,11 @@ class SocketClient : public SimpleSocket {
   // Takes back the requests of this kind that have not gone out yet. One that has is the server's to answer.
   void Withdraw(Protocol request);
   void AllResendMsgSend();
+  // The server has signed this connection out, for the account's sign-in on another device, and refuses all that it
+  // carries from then on: it is closed, and what still arrives on it goes unread. What was asked keeps, as for a lost
+  // connection, and waits for `TakeBack`, the player's choice to stay, before anything connects or signs in again.
+  void YieldToAnotherDevice();
+  void TakeBack();
   // Sends the next queued request.
   void SendToServer();
 
@@ -120,6 +125,10 @@ class SocketClient : public SimpleSocket {
   static void RunAll(ActionQueue& actions);
 
   bool IsLogin = false;  // survives a disconnect
+  // Also survives a sign-in refused for maintenance, which clears `IsLogin`: what was parked for the next sign-in goes
+  // out after the one that holds, and the connection still comes back only where the player is.
+  bool hasSignedIn = false;
+  bool isTakenOver = false;  // by another device, until `TakeBack`
   // How many of its streams' ends the main thread has heard of, the last one's or an older one's.
   int endsHeard = 0;
   // How many times `TCPCloseSocket` has dropped what was asked, as for another account: none of it is asked again.

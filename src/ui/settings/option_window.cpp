@@ -210,11 +210,12 @@ void OptionWindow::ResutConnectAccount(const MsgStruct::RESULT_ACCOUNT_CONNECT& 
 
 // The chat rooms go with the account, the guild's above all; the title enters those of the other one.
 void OptionWindow::SuccessAccountConnectCB() {
-  GameSocket::instance().TCPCloseSocket();
+  GameSocket& game = GameSocket::instance();
+  game.TCPCloseSocket();
   if (ChattingSocket::IsInitInstance()) ChattingSocket::instance().TCPCloseSocket();
   if (GuildChattingSocket::IsInitInstance()) GuildChattingSocket::instance().TCPCloseSocket();
   ServerMessage::DropHeldChatLines();
-  GameSocket::instance().IsLogin = false;  // or the title would go on with the old account
+  game.IsLogin = game.hasSignedIn = false;  // or the title would go on with the old account
   World::LoadScene({"Title"});
 }
 

@@ -211,8 +211,9 @@ void StageResult::StopAwaitingAnswer() {
 // An end that never left stays queued, and goes out after the next sign-in; one that did, the sign-in brings.
 Routine StageResult::OfferWayHomeCo(Ref<StageResult> result, int end) {
   co_await Seconds(answerPatienceSeconds);
-  // The player's own question to quit is answered first; staying brings the offer.
-  co_await Until([result] { return !result || !result->IsAskingToQuit(); });
+  // The player's own question to quit is answered first; staying brings the offer. So is a kick, after which the lobby
+  // could reach the server no more: staying takes the account back.
+  co_await Until([result] { return !result || (!result->IsAskingToQuit() && !GameSocket::instance().isTakenOver); });
   if (result && result->isAwaitingAnswer && result->awaitedEnd == end) OfferWayHome(result, end);
 }
 
