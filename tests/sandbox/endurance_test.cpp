@@ -160,22 +160,7 @@ TEST(Endurance, AKillDuringTheStoresRewriteLosesNothing) {
     keeper = TestClient().SignIn("keeper").clientInfo.uID;
   }
   const std::filesystem::path store = data.path / "sandbox.db";
-  const auto execute = [&](const char* sql) {
-    sqlite3* opened = nullptr;
-    EXPECT_EQ(sqlite3_open(store.c_str(), &opened), SQLITE_OK);
-    std::string answer;
-    EXPECT_EQ(sqlite3_exec(
-                  opened, sql,
-                  [](void* into, int, char** values, char**) {
-                    *static_cast<std::string*>(into) = values[0] ? values[0] : "";
-                    return 0;
-                  },
-                  &answer, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(opened);
-    sqlite3_close(opened);
-    return answer;
-  };
+  const auto execute = [&](const std::string& sql) { return AskStore(store, sql); };
   // Pages of 4 kB, as every store had, with enough beside the accounts that the rewrite takes a while.
   execute(
       "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; CREATE TABLE ballast (bytes BLOB);"

@@ -776,28 +776,10 @@ TEST(Store, AStoreInLargerPagesIsRewrittenOnce) {
     client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Keeper"});
     client.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owls"});
   }
-  const auto pageSize = [&] {
-    sqlite3* database = nullptr;
-    EXPECT_EQ(sqlite3_open((folder.path / "sandbox.db").c_str(), &database), SQLITE_OK);
-    int64_t size = 0;
-    sqlite3_exec(
-        database, "PRAGMA page_size",
-        [](void* into, int, char** values, char**) {
-          *static_cast<int64_t*>(into) = std::stoll(values[0]);
-          return 0;
-        },
-        &size, nullptr);
-    sqlite3_close(database);
-    return size;
-  };
+  const std::filesystem::path store = folder.path / "sandbox.db";
+  const auto pageSize = [&] { return std::stoll(AskStore(store, "PRAGMA page_size")); };
   const int64_t smaller = pageSize();
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open((folder.path / "sandbox.db").c_str(), &database), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(database,
-                         "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(database);
+  AskStore(store, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
   ASSERT_EQ(pageSize(), 4096);
   ASSERT_LT(smaller, 4096);
 
