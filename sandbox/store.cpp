@@ -143,11 +143,11 @@ Store::Store(const std::filesystem::path& folder) : database(nullptr, sqlite3_cl
   const int result = sqlite3_open(folder.empty() ? ":memory:" : (folder / "sandbox.db").c_str(), &opened);
   database.reset(opened);
   Check(opened, result);
+  // The size of its pages is chosen once, before its first table; a store of another size is converted.
+  Execute(fmt::format("PRAGMA page_size = {}", pageSize).c_str());
   // A field's rows carry its number, and its kind and name are written once, in field_names. The primary key finds a
   // record's fields together, and the index finds records by a field's value. A value is a number or a text, as SQLite
   // keeps either in a column without a type.
-  // The size of its pages is chosen once, before its first table; a store of another size is converted.
-  Execute(fmt::format("PRAGMA page_size = {}", pageSize).c_str());
   Execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS records (kind TEXT, id INTEGER, bytes BLOB, PRIMARY KEY (kind, id));"
@@ -250,9 +250,9 @@ void Store::ConvertPageSize() {
   Log::Info("sandbox: the store is rewritten");
 }
 
-// Copies the store into one of the pages that it is to have, whole, and leaves out the free ones. The journal of a
-// rewrite keeps the whole store until it is done, so that a crash leaves it as it was; a store in the journal of
-// frames keeps the size of its pages.
+// Copies the store into one in pages of the size that it is to have, and leaves out the free ones. A store in
+// write-ahead mode keeps the size of its pages, so the copy goes through the rollback journal, which keeps the store as
+// it was until the copy is whole: a crash leaves one or the other.
 void Store::Rewrite() {
   Execute(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM; PRAGMA journal_mode = WAL", pageSize)
               .c_str());
