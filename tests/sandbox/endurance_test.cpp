@@ -169,7 +169,8 @@ TEST(Endurance, AKillDuringTheStoresRewriteLosesNothing) {
   ASSERT_EQ(execute("PRAGMA page_size"), "4096");
 
   SandboxProcess(data.path, 0, "rewriting").Stop(SIGKILL);
-  EXPECT_EQ(IntegrityOf(store), "ok");
+  // Checked as the next start opens it, which rolls back what the kill left in the journal: a reader alone cannot.
+  EXPECT_EQ(execute("PRAGMA integrity_check"), "ok");
   EXPECT_EQ(execute("SELECT count(*) FROM ballast"), "20000");
   std::printf("killed as it rewrote the store: its pages of %s bytes\n", execute("PRAGMA page_size").c_str());
   {
