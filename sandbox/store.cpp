@@ -42,6 +42,10 @@ constexpr auto AsValue = [](const auto& held) -> Store::Value {
   }
 };
 
+// Half the pages of SQLite's own size: a table, an index and each index of parts take at least one page, and most of
+// them are small, while the records are under a kilobyte and fill these as well as the larger ones.
+constexpr int pageSize = 2048;
+
 // Most numbers are 0, and no look-up asks for it.
 bool IsLeftUnfiled(const Store::Value& value) { return value == Store::Value(int64_t{0}); }
 
@@ -139,6 +143,8 @@ Store::Store(const std::filesystem::path& folder) : database(nullptr, sqlite3_cl
   const int result = sqlite3_open(folder.empty() ? ":memory:" : (folder / "sandbox.db").c_str(), &opened);
   database.reset(opened);
   Check(opened, result);
+  // The size of its pages is chosen once, before its first table; a store of another size is converted.
+  Execute(fmt::format("PRAGMA page_size = {}", pageSize).c_str());
   // A field's rows carry its number, and its kind and name are written once, in field_names. The primary key finds a
   // record's fields together, and the index finds records by a field's value. A value is a number or a text, as SQLite
   // keeps either in a column without a type.
@@ -150,6 +156,7 @@ Store::Store(const std::filesystem::path& folder) : database(nullptr, sqlite3_cl
       "CREATE INDEX IF NOT EXISTS filed_by_value ON filed (field, value)");
   LoadFields();
   ConvertOlderLayout();
+  ConvertPageSize();
 }
 
 Store::~Store() = default;
@@ -227,8 +234,28 @@ void Store::ConvertOlderLayout() {
   Execute("COMMIT");
   haveFieldsChanged = false;
   // The rows of the older layout leave their pages free, which only this gives back.
-  Execute("VACUUM");
+  Rewrite();
   Log::Info("sandbox: the store's index of fields is converted");
+}
+
+void Store::ConvertPageSize() {
+  const int64_t was = [&] {
+    Statement size = Prepare("PRAGMA page_size");
+    size.Step();
+    return size.Integer();
+  }();
+  if (was == pageSize) return;
+  Log::Info("sandbox: the store's pages are of {} bytes; rewriting it in pages of {}, once", was, pageSize);
+  Rewrite();
+  Log::Info("sandbox: the store is rewritten");
+}
+
+// Copies the store into one in pages of the size that it is to have, and leaves out the free ones. A store in
+// write-ahead mode keeps the size of its pages, so the copy goes through the rollback journal, which keeps the store as
+// it was until the copy is whole: a crash leaves one or the other.
+void Store::Rewrite() {
+  Execute(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM; PRAGMA journal_mode = WAL", pageSize)
+              .c_str());
 }
 
 namespace {

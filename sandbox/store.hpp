@@ -44,7 +44,8 @@ class Store {
   // A key without a record is erased, with its fields.
   using Changes = std::map<Key, std::optional<Record>>;
 
-  // An empty path keeps the database in memory. An index of fields in the layout of an older sandbox is converted.
+  // An empty path keeps the database in memory. An index of fields in the layout of an older sandbox, and a store in
+  // pages of another size, are converted.
   explicit Store(const std::filesystem::path& folder);
   ~Store();
 
@@ -106,6 +107,8 @@ class Store {
   void Execute(const char* sql);
   Statement Prepare(const std::string& sql) const;
   void ConvertOlderLayout();
+  void ConvertPageSize();
+  void Rewrite();
   void LoadFields();
   // Null for a field that nothing has been filed under.
   const Field* FindField(const std::string& kind, const std::string& field) const;

@@ -150,5 +150,36 @@ TEST(Endurance, KillNineLosesNoAcknowledgedPurchase) {
               rounds, static_cast<long long>(signIns.load()), static_cast<long long>(total));
 }
 
+// A kill while a store of larger pages is rewritten in the smaller ones leaves it whole, as it was or as it was to be,
+// and the next start finishes the work.
+TEST(Endurance, AKillDuringTheStoresRewriteLosesNothing) {
+  const ScratchFolder data;
+  int64_t keeper = 0;
+  {
+    const SandboxProcess sandbox(data.path);
+    keeper = TestClient().SignIn("keeper").clientInfo.uID;
+  }
+  const std::filesystem::path store = data.path / "sandbox.db";
+  const auto execute = [&](const std::string& sql) { return AskStore(store, sql); };
+  // Pages of 4 kB, as every store had, with enough beside the accounts that the rewrite takes a while.
+  execute(
+      "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; CREATE TABLE ballast (bytes BLOB);"
+      "WITH RECURSIVE counted (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < 20000)"
+      " INSERT INTO ballast SELECT randomblob(2000) FROM counted; PRAGMA journal_mode = WAL");
+  ASSERT_EQ(execute("PRAGMA page_size"), "4096");
+
+  SandboxProcess(data.path, 0, "rewriting").Stop(SIGKILL);
+  // Checked as the next start opens it, which rolls back what the kill left in the journal: a reader alone cannot.
+  EXPECT_EQ(execute("PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(execute("SELECT count(*) FROM ballast"), "20000");
+  std::printf("killed as it rewrote the store: its pages of %s bytes\n", execute("PRAGMA page_size").c_str());
+  {
+    const SandboxProcess sandbox(data.path);
+    EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
+  }
+  EXPECT_EQ(IntegrityOf(store), "ok");
+  EXPECT_NE(execute("PRAGMA page_size"), "4096");
+}
+
 }  // namespace
 }  // namespace Sandbox

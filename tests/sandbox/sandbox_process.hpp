@@ -24,7 +24,10 @@ namespace Sandbox {
 
 class SandboxProcess {
  public:
-  explicit SandboxProcess(const std::filesystem::path& data, rlim_t descriptorLimit = 0) {
+  // Returns once the sandbox has said `awaited`: by default, once it listens. Another text is looked for in its log
+  // too, for a test that stops it before it listens.
+  explicit SandboxProcess(const std::filesystem::path& data, rlim_t descriptorLimit = 0,
+                          const std::string& awaited = listening) {
     // The one beside the test, unless VYR_SANDBOX names another build's, as for figures from a release build.
     const char* chosen = std::getenv("VYR_SANDBOX");
     const std::filesystem::path program =
@@ -36,6 +39,7 @@ class SandboxProcess {
     pid = fork();
     if (pid == 0) {
       dup2(output[1], STDOUT_FILENO);
+      if (awaited != listening) dup2(output[1], STDERR_FILENO);
       close(output[0]);
       // The checker keeps freed memory aside; less of it, so that the growth is the sandbox's own.
       const char* checker = std::getenv("ASAN_OPTIONS");
@@ -49,7 +53,7 @@ class SandboxProcess {
       _exit(127);
     }
     close(output[1]);
-    AwaitListening(output[0]);
+    Await(output[0], awaited);
     close(output[0]);
   }
   SandboxProcess(const SandboxProcess&) = delete;
@@ -83,10 +87,12 @@ class SandboxProcess {
   }
 
  private:
-  void AwaitListening(int output) const {
+  static constexpr char listening[] = "listening";
+
+  void Await(int output, const std::string& awaited) const {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::string heard;
-    while (heard.find("listening") == std::string::npos && std::chrono::steady_clock::now() < end) {
+    while (heard.find(awaited) == std::string::npos && std::chrono::steady_clock::now() < end) {
       pollfd wanted{.fd = output, .events = POLLIN};
       if (poll(&wanted, 1, 100) <= 0) continue;
       std::array<char, 256> bytes{};
@@ -94,7 +100,7 @@ class SandboxProcess {
       if (count <= 0) break;
       heard.append(bytes.data(), count);
     }
-    if (heard.find("listening") == std::string::npos) throw std::runtime_error("the sandbox did not start: " + heard);
+    if (heard.find(awaited) == std::string::npos) throw std::runtime_error("the sandbox did not start: " + heard);
   }
 
   pid_t pid = 0;

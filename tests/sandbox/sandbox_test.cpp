@@ -2,11 +2,25 @@
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "wire/messages/error.hpp"
 
 namespace Sandbox {
+
+std::string AskStore(const std::filesystem::path& database, const std::string& sql) {
+  sqlite3* opened = nullptr;
+  EXPECT_EQ(sqlite3_open(database.c_str(), &opened), SQLITE_OK);
+  std::string answer;
+  const auto keep = [](void* into, int, char** values, char**) {
+    *static_cast<std::string*>(into) = values[0] ? values[0] : "";
+    return 0;
+  };
+  EXPECT_EQ(sqlite3_exec(opened, sql.c_str(), keep, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(opened);
+  sqlite3_close(opened);
+  return answer;
+}
 
 Options TestOptions(Profile profile) {
   return {.address = OwnLoopbackAddress(), .profile = profile, .utcNow = [] { return mondayNoon.AddHours(-9); }};

@@ -76,6 +76,10 @@ struct TemporaryFolder {
   const std::filesystem::path path = std::filesystem::temp_directory_path() / ("vyr-sandbox-" + OwnLoopbackAddress());
 };
 
+// Runs the statements on the store in that file, with no sandbox open on it, and gives the first column of the last
+// row that they answered.
+std::string AskStore(const std::filesystem::path& database, const std::string& sql);
+
 // How long a run is: short in the tests, full with VYR_LONG_RUNS=1, for the figures.
 inline int LengthOf(int inTests, int full) {
   const char* chosen = std::getenv("VYR_LONG_RUNS");

@@ -762,6 +762,55 @@ TEST(Store, AnIndexOfTheOlderLayoutIsConverted) {
   EXPECT_TRUE(left.empty());
 }
 
+// A store in pages of the size before, as every store was, is rewritten in the smaller pages once, as the sandbox
+// starts, and holds and finds what it did.
+TEST(Store, AStoreInLargerPagesIsRewrittenOnce) {
+  const TemporaryFolder folder;
+  Options options = TestOptions(Profile::Veteran);
+  options.dataFolder = folder.path;
+  int64_t keeper = 0;
+  {
+    const Server first(options);
+    TestClient client;
+    keeper = client.SignIn("keeper").clientInfo.uID;
+    client.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "Keeper"});
+    client.Ask<RESULT_GUILD_CREATE>(REQUEST_GUILD_CREATE{.guildName = "Owls"});
+  }
+  const std::filesystem::path store = folder.path / "sandbox.db";
+  const auto pageSize = [&] { return std::stoll(AskStore(store, "PRAGMA page_size")); };
+  const int64_t smaller = pageSize();
+  AskStore(store, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
+  ASSERT_EQ(pageSize(), 4096);
+  ASSERT_LT(smaller, 4096);
+
+  // What the sandbox logs as it starts.
+  const auto start = [&](std::optional<Server>& server) {
+    const auto logged = std::make_shared<std::string>();
+    const Log::Sink sink =
+        Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
+    server.emplace(options);
+    Log::SetSink(sink);
+    return *logged;
+  };
+  {
+    std::optional<Server> second;
+    const std::string logged = start(second);
+    EXPECT_THAT(logged, HasSubstr(fmt::format("pages are of 4096 bytes; rewriting it in pages of {}", smaller)));
+    EXPECT_THAT(logged, HasSubstr("the store is rewritten"));
+    EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
+    TestClient other;
+    other.SignIn("other");
+    const auto found = other.Ask<RESULT_SEARCH_USER>(REQUEST_SEARCH_USER{.nickName = "eepe"}).userInfoList;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].nickName, "Keeper");
+    EXPECT_EQ(other.Ask<RESULT_GUILD_SEARCH>(REQUEST_GUILD_SEARCH{.nickName = "owl"}).guildInfoList.size(), 1u);
+    EXPECT_NE(other.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "KEEPER"}).existNickName, 0);
+  }
+  EXPECT_EQ(pageSize(), smaller);
+  std::optional<Server> third;
+  EXPECT_THAT(start(third), testing::Not(HasSubstr("rewriting")));
+}
+
 TEST(Content, ServesItsFolderAndNothingAboveIt) {
   const TemporaryFolder folder;
   ReplaceFile(folder.path / "android/common", "bundle bytes");
