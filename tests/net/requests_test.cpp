@@ -701,6 +701,31 @@ TEST_F(Requests, AChatServersRefusalConcernsItsRoomAloneNeverTheGame) {
   EXPECT_EQ(chatServer.Read<SEND_NEW_CHATTING_MSG>().sendMsg, "[Ann] : still here") << "the public room stays open";
 }
 
+// The push went down with a cut, so the sign-in that follows is the first word of it.
+TEST_F(Requests, AGuildLostWhileTheConnectionWasDownIsLeftAtTheNextSignInOnce) {
+  constexpr int64_t kGuildUID = 5;
+  ScriptedServer chatServer([] { Pump(); });
+  client().callBackChatIPEndPoint = chatServer.endPoint;
+  RequestGuildJoin({}, false);
+  Serve<REQUEST_GUILD_JOIN>(
+      RESULT_GUILD_JOIN{.result = 1, .guildUserInfo = {kGuildUID, 0, GuildMemberPermission::Normal}});
+  ConfirmBox::instance->MessageYes();
+  chatServer.Accept();
+  chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>();
+  Hear(guildLeft, "left");
+
+  SignInWith(RESPONSE_ACCOUNT_LOGIN{});
+  EXPECT_THAT(heard, ElementsAre("left"));
+  EXPECT_FALSE(IsGuildMember());
+  EXPECT_THAT(Notice(), HasSubstr("no longer a member"));
+  EXPECT_TRUE(chatServer.ReadEnd()) << "the guild's room closes";
+  ConfirmBox::instance->MessageYes();
+
+  SignInWith(RESPONSE_ACCOUNT_LOGIN{});
+  EXPECT_THAT(heard, ElementsAre("left")) << "told once";
+  EXPECT_FALSE(ConfirmBox::instance->node().IsShown());
+}
+
 TEST_F(Requests, AGuildSearchSendsItsTextAlsoAsAnId) {
   const std::pair<const char*, int64_t> cases[] = {{" +12345", 12345}, {"12 knights", 0}, {"99999999999999999999", 0}};
   for (const auto& [text, uid] : cases) {

@@ -15,6 +15,7 @@
 #include "net/lobby_signals.hpp"
 #include "net/request.hpp"
 #include "net/requests/chat.hpp"
+#include "net/requests/guild.hpp"
 #include "net/requests/guild_war.hpp"
 #include "net/server_message.hpp"
 #include "net/state_fill.hpp"
@@ -94,8 +95,17 @@ bool TakesPartInGuildWar() {
          instance->guildUserInfo.guildUID != 0;
 }
 
+// The account signs in again after its connection came back: the server may have put it out of its guild meanwhile,
+// with a push that went down with the connection.
+bool HasLostGuildMeanwhile(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
+  const bool isSameAccount = GameSocket::instance().IsLogin && snapshot.clientInfo.uID == instance->clientInfo.uID;
+  return isSameAccount && instance->guildUserInfo.guildUID != 0 && snapshot.guildUserInfo.guildUID == 0;
+}
+
 void SignIn(const RESPONSE_ACCOUNT_LOGIN& snapshot) {
   SetServerTime(snapshot.serverTime);
+  // Left as that push would leave it: the player is told, and the guild's room and views close.
+  if (HasLostGuildMeanwhile(snapshot)) ApplyGuildPermission(snapshot.guildUserInfo);
   FillPlayerState(snapshot);
 
   GameSocket& game = GameSocket::instance();
