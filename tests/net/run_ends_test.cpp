@@ -182,7 +182,11 @@ TEST_F(RunEnds, QuittingAfterADefeatWaitsForItsAnswerOnlyAShortWhile) {
   RunSeconds(1);
   EXPECT_TRUE(Application::IsQuitting());
   EXPECT_TRUE(AwaitsRunEnd()) << "the answer keeps away";
+  // The answer that comes late ends the wait for it, so that nothing of this battle is left to ask again.
   sandbox.Resume();
+  PumpUntil([] { return !AwaitsRunEnd(); });
+  Application::CancelQuit();
+  RunFrames();
 }
 
 // Another device took the account over while the end of a won battle awaited its answer. Neither the wait given up, nor
