@@ -1,9 +1,11 @@
 // The servers as a whole: the way in, the store, the streams and the controls.
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -786,8 +788,7 @@ TEST(Store, AStoreInLargerPagesIsRewrittenOnce) {
   // What the sandbox logs as it starts.
   const auto start = [&](std::optional<Server>& server) {
     const auto logged = std::make_shared<std::string>();
-    const Log::Sink sink =
-        Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
+    const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
     server.emplace(options);
     Log::SetSink(sink);
     return *logged;
@@ -809,6 +810,71 @@ TEST(Store, AStoreInLargerPagesIsRewrittenOnce) {
   EXPECT_EQ(pageSize(), smaller);
   std::optional<Server> third;
   EXPECT_THAT(start(third), testing::Not(HasSubstr("rewriting")));
+}
+
+// A store that cannot be rewritten in the smaller pages now, as another process has it open or the disk has no room
+// for the copy, stays whole in its pages and serves as it did, with a word to the operator; a later start rewrites it.
+TEST(Store, AStoreThatCannotBeRewrittenNowServesInItsPages) {
+  // What stands in the way for as long as it is held.
+  using Obstacle = std::function<std::shared_ptr<void>(const std::filesystem::path& store)>;
+  const std::vector<std::pair<std::string, Obstacle>> obstacles{
+      {"another process has it open",
+       [](const std::filesystem::path& store) {
+         sqlite3* other = nullptr;
+         EXPECT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM records", nullptr, nullptr, nullptr), SQLITE_OK);
+         return std::shared_ptr<void>(other, sqlite3_close);
+       }},
+      {"the disk has no room for the copy",
+       [](const std::filesystem::path& store) {
+         // No file grows past the store's size, as on a full disk, and the signal of one that would is ignored.
+         rlimit was{};
+         getrlimit(RLIMIT_FSIZE, &was);
+         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limited{std::filesystem::file_size(store), was.rlim_max};
+         setrlimit(RLIMIT_FSIZE, &limited);
+         return std::shared_ptr<void>(nullptr, [was, handler](void*) {
+           setrlimit(RLIMIT_FSIZE, &was);
+           std::signal(SIGXFSZ, handler);
+         });
+       }},
+  };
+  const Store::Key keeper{"account", 7};
+  const Bytes bytes(1'000, 42);
+  for (const auto& [obstacle, raise] : obstacles) {
+    SCOPED_TRACE(obstacle);
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "sandbox.db";
+    {
+      Store store(folder.path);
+      store.Begin();
+      for (int64_t id = 1; id <= 200; ++id) {
+        store.Write({{{"account", id}, Store::Record{bytes, Store::Fields{{"name", Store::SearchedText{"Keeper"}}}}}});
+      }
+      store.Commit();
+    }
+    AskStore(file, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
+    const auto logged = std::make_shared<std::string>();
+    const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
+    {
+      const std::shared_ptr<void> held = raise(file);
+      const Store store(folder.path);
+      EXPECT_EQ(store.Read(keeper), bytes);
+      EXPECT_EQ(store.IdsContaining("account", "name", "eepe", 3), (std::vector<int64_t>{1, 2, 3}));
+    }
+    EXPECT_THAT(*logged, HasSubstr("the store stays whole, in its pages of 4096 bytes, and is rewritten at a later"));
+    EXPECT_THAT(*logged, testing::Not(HasSubstr("the store is rewritten")));
+    EXPECT_EQ(AskStore(file, "PRAGMA page_size"), "4096");
+    EXPECT_EQ(AskStore(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(AskStore(file, "PRAGMA integrity_check"), "ok");
+    {
+      const Store store(folder.path);
+      EXPECT_EQ(store.Read(keeper), bytes);
+    }
+    Log::SetSink(sink);
+    EXPECT_THAT(*logged, HasSubstr("the store is rewritten"));
+    EXPECT_EQ(AskStore(file, "PRAGMA page_size"), "2048");
+  }
 }
 
 TEST(Content, ServesItsFolderAndNothingAboveIt) {
