@@ -662,6 +662,8 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   execute("DROP TABLE filed; DROP TABLE field_names");
   execute("DELETE FROM records WHERE kind IN ('identity', 'identity counter')");
   execute(fmt::format("INSERT INTO records VALUES ('identities', 0, X'{}')", hex));
+  // In pages of 4 kB, as every older sandbox kept its store.
+  execute("PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
   sqlite3_close(database);
 
   // It says what it is doing, and how far it has come.
@@ -673,6 +675,8 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   EXPECT_THAT(*logged, HasSubstr("filing 21 accounts"));
   EXPECT_THAT(*logged, HasSubstr("filed 21 of 21 accounts"));
   EXPECT_THAT(*logged, HasSubstr("filed 5 of 5 guilds"));
+  // Rewritten in the smaller pages first, so that the filing writes into those.
+  EXPECT_LT(logged->find("the store is rewritten"), logged->find("filing 21 accounts"));
   EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
   TestClient other;
   other.SignIn("other");
@@ -732,12 +736,21 @@ TEST(Store, AnIndexOfTheOlderLayoutIsConverted) {
       "CREATE VIRTUAL TABLE \"parts of account: folded name skeleton\" USING fts5(value, tokenize = 'trigram');"
       "INSERT INTO \"parts of account: folded name skeleton\" (rowid, value) SELECT id, value FROM fields"
       " WHERE kind = 'account' AND field = 'folded name skeleton';"
-      "VACUUM");
+      // In pages of 4 kB, as every older sandbox kept its store.
+      "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
   sqlite3_close(database);
   const auto older = std::filesystem::file_size(folder.path / "sandbox.db");
 
+  const auto logged = std::make_shared<std::string>();
+  const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
   {
     const Server second(options);
+    Log::SetSink(sink);
+    // Once, with a word before and after, and its rewrite gives the store its smaller pages too.
+    EXPECT_THAT(*logged, HasSubstr("older layout; converting it, once"));
+    EXPECT_THAT(*logged, HasSubstr("index of fields is converted"));
+    EXPECT_THAT(*logged, testing::Not(HasSubstr("rewriting it")));
+    EXPECT_EQ(AskStore(folder.path / "sandbox.db", "PRAGMA page_size"), "2048");
     TestClient other;
     other.SignIn("other");
     EXPECT_NE(other.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "KEEPER"}).existNickName, 0);
