@@ -155,8 +155,7 @@ Store::Store(const std::filesystem::path& folder) : database(nullptr, sqlite3_cl
       "CREATE TABLE IF NOT EXISTS filed (id INTEGER, field INTEGER, value, PRIMARY KEY (id, field)) WITHOUT ROWID;"
       "CREATE INDEX IF NOT EXISTS filed_by_value ON filed (field, value)");
   LoadFields();
-  ConvertOlderLayout();
-  ConvertPageSize();
+  if (!ConvertOlderLayout()) ConvertPageSize();
 }
 
 Store::~Store() = default;
@@ -205,8 +204,8 @@ void Store::LoadFields() {
 
 // The layout before field_names kept each field's kind and name as text in every row and in both of its indexes, and
 // a copy of each searched text in the index of its parts: half of the store.
-void Store::ConvertOlderLayout() {
-  if (!Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'fields'").Step()) return;
+bool Store::ConvertOlderLayout() {
+  if (!Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'fields'").Step()) return false;
   Log::Info("sandbox: the store's index of fields is in an older layout; converting it, once");
   Execute(
       "BEGIN;"
@@ -236,26 +235,43 @@ void Store::ConvertOlderLayout() {
   // The rows of the older layout leave their pages free, which only this gives back.
   Rewrite();
   Log::Info("sandbox: the store's index of fields is converted");
+  return true;
 }
 
 void Store::ConvertPageSize() {
-  const int64_t was = [&] {
-    Statement size = Prepare("PRAGMA page_size");
-    size.Step();
-    return size.Integer();
-  }();
+  const int64_t was = PageSize();
   if (was == pageSize) return;
   Log::Info("sandbox: the store's pages are of {} bytes; rewriting it in pages of {}, once", was, pageSize);
-  Rewrite();
-  Log::Info("sandbox: the store is rewritten");
+  if (Rewrite()) Log::Info("sandbox: the store is rewritten");
+}
+
+int64_t Store::PageSize() const {
+  Statement size = Prepare("PRAGMA page_size");
+  size.Step();
+  return size.Integer();
 }
 
 // Copies the store into one in pages of the size that it is to have, and leaves out the free ones. A store in
 // write-ahead mode keeps the size of its pages, so the copy goes through the rollback journal, which keeps the store as
-// it was until the copy is whole: a crash leaves one or the other.
-void Store::Rewrite() {
-  Execute(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM; PRAGMA journal_mode = WAL", pageSize)
-              .c_str());
+// it was until the copy is whole: a crash leaves one or the other. The store serves as well in the pages that it has,
+// so a rewrite that cannot be made now leaves it as it was, and the next start tries again.
+bool Store::Rewrite() {
+  const int64_t was = PageSize();
+  const double megabytes = [&] {
+    Statement pages = Prepare("PRAGMA page_count");
+    pages.Step();
+    return static_cast<double>(pages.Integer() * was) / 1e6;
+  }();
+  try {
+    Execute(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM", pageSize).c_str());
+  } catch (const std::runtime_error& failure) {
+    Log::Warning(
+        "sandbox: the store stays whole, in its pages of {} bytes, and is rewritten at a later start: the rewrite "
+        "failed ({}). It needs the store to itself, and room on the disk for two copies of its {:.0f} MB",
+        was, failure.what(), megabytes);
+  }
+  Execute("PRAGMA journal_mode = WAL");
+  return PageSize() == pageSize;
 }
 
 namespace {

@@ -106,9 +106,12 @@ class Store {
 
   void Execute(const char* sql);
   Statement Prepare(const std::string& sql) const;
-  void ConvertOlderLayout();
+  // Whether there was one to convert.
+  bool ConvertOlderLayout();
   void ConvertPageSize();
-  void Rewrite();
+  int64_t PageSize() const;
+  // Whether the store is in pages of its size now.
+  bool Rewrite();
   void LoadFields();
   // Null for a field that nothing has been filed under.
   const Field* FindField(const std::string& kind, const std::string& field) const;

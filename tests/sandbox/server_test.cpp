@@ -1,9 +1,11 @@
 // The servers as a whole: the way in, the store, the streams and the controls.
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -660,6 +662,8 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   execute("DROP TABLE filed; DROP TABLE field_names");
   execute("DELETE FROM records WHERE kind IN ('identity', 'identity counter')");
   execute(fmt::format("INSERT INTO records VALUES ('identities', 0, X'{}')", hex));
+  // In pages of 4 kB, as every older sandbox kept its store.
+  execute("PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
   sqlite3_close(database);
 
   // It says what it is doing, and how far it has come.
@@ -671,6 +675,8 @@ TEST(Store, AccountsStoredBeforeTheyWereFiledAreFoundAfterARestart) {
   EXPECT_THAT(*logged, HasSubstr("filing 21 accounts"));
   EXPECT_THAT(*logged, HasSubstr("filed 21 of 21 accounts"));
   EXPECT_THAT(*logged, HasSubstr("filed 5 of 5 guilds"));
+  // Rewritten in the smaller pages first, so that the filing writes into those.
+  EXPECT_LT(logged->find("the store is rewritten"), logged->find("filing 21 accounts"));
   EXPECT_EQ(TestClient().SignIn("keeper").clientInfo.uID, keeper);
   TestClient other;
   other.SignIn("other");
@@ -730,12 +736,21 @@ TEST(Store, AnIndexOfTheOlderLayoutIsConverted) {
       "CREATE VIRTUAL TABLE \"parts of account: folded name skeleton\" USING fts5(value, tokenize = 'trigram');"
       "INSERT INTO \"parts of account: folded name skeleton\" (rowid, value) SELECT id, value FROM fields"
       " WHERE kind = 'account' AND field = 'folded name skeleton';"
-      "VACUUM");
+      // In pages of 4 kB, as every older sandbox kept its store.
+      "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
   sqlite3_close(database);
   const auto older = std::filesystem::file_size(folder.path / "sandbox.db");
 
+  const auto logged = std::make_shared<std::string>();
+  const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
   {
     const Server second(options);
+    Log::SetSink(sink);
+    // Once, with a word before and after, and its rewrite gives the store its smaller pages too.
+    EXPECT_THAT(*logged, HasSubstr("older layout; converting it, once"));
+    EXPECT_THAT(*logged, HasSubstr("index of fields is converted"));
+    EXPECT_THAT(*logged, testing::Not(HasSubstr("rewriting it")));
+    EXPECT_EQ(AskStore(folder.path / "sandbox.db", "PRAGMA page_size"), "2048");
     TestClient other;
     other.SignIn("other");
     EXPECT_NE(other.Ask<RESULT_CHANGE_NICKNAME>(REQUEST_CHANGE_NICKNAME{.changeNickname = "KEEPER"}).existNickName, 0);
@@ -786,8 +801,7 @@ TEST(Store, AStoreInLargerPagesIsRewrittenOnce) {
   // What the sandbox logs as it starts.
   const auto start = [&](std::optional<Server>& server) {
     const auto logged = std::make_shared<std::string>();
-    const Log::Sink sink =
-        Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
+    const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
     server.emplace(options);
     Log::SetSink(sink);
     return *logged;
@@ -809,6 +823,71 @@ TEST(Store, AStoreInLargerPagesIsRewrittenOnce) {
   EXPECT_EQ(pageSize(), smaller);
   std::optional<Server> third;
   EXPECT_THAT(start(third), testing::Not(HasSubstr("rewriting")));
+}
+
+// A store that cannot be rewritten in the smaller pages now, as another process has it open or the disk has no room
+// for the copy, stays whole in its pages and serves as it did, with a word to the operator; a later start rewrites it.
+TEST(Store, AStoreThatCannotBeRewrittenNowServesInItsPages) {
+  // What stands in the way for as long as it is held.
+  using Obstacle = std::function<std::shared_ptr<void>(const std::filesystem::path& store)>;
+  const std::vector<std::pair<std::string, Obstacle>> obstacles{
+      {"another process has it open",
+       [](const std::filesystem::path& store) {
+         sqlite3* other = nullptr;
+         EXPECT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM records", nullptr, nullptr, nullptr), SQLITE_OK);
+         return std::shared_ptr<void>(other, sqlite3_close);
+       }},
+      {"the disk has no room for the copy",
+       [](const std::filesystem::path& store) {
+         // No file grows past the store's size, as on a full disk, and the signal of one that would is ignored.
+         rlimit was{};
+         getrlimit(RLIMIT_FSIZE, &was);
+         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limited{std::filesystem::file_size(store), was.rlim_max};
+         setrlimit(RLIMIT_FSIZE, &limited);
+         return std::shared_ptr<void>(nullptr, [was, handler](void*) {
+           setrlimit(RLIMIT_FSIZE, &was);
+           std::signal(SIGXFSZ, handler);
+         });
+       }},
+  };
+  const Store::Key keeper{"account", 7};
+  const Bytes bytes(1'000, 42);
+  for (const auto& [obstacle, raise] : obstacles) {
+    SCOPED_TRACE(obstacle);
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "sandbox.db";
+    {
+      Store store(folder.path);
+      store.Begin();
+      for (int64_t id = 1; id <= 200; ++id) {
+        store.Write({{{"account", id}, Store::Record{bytes, Store::Fields{{"name", Store::SearchedText{"Keeper"}}}}}});
+      }
+      store.Commit();
+    }
+    AskStore(file, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
+    const auto logged = std::make_shared<std::string>();
+    const Log::Sink sink = Log::SetSink([logged](Log::Level, std::string_view text) { logged->append(text) += '\n'; });
+    {
+      const std::shared_ptr<void> held = raise(file);
+      const Store store(folder.path);
+      EXPECT_EQ(store.Read(keeper), bytes);
+      EXPECT_EQ(store.IdsContaining("account", "name", "eepe", 3), (std::vector<int64_t>{1, 2, 3}));
+    }
+    EXPECT_THAT(*logged, HasSubstr("the store stays whole, in its pages of 4096 bytes, and is rewritten at a later"));
+    EXPECT_THAT(*logged, testing::Not(HasSubstr("the store is rewritten")));
+    EXPECT_EQ(AskStore(file, "PRAGMA page_size"), "4096");
+    EXPECT_EQ(AskStore(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(AskStore(file, "PRAGMA integrity_check"), "ok");
+    {
+      const Store store(folder.path);
+      EXPECT_EQ(store.Read(keeper), bytes);
+    }
+    Log::SetSink(sink);
+    EXPECT_THAT(*logged, HasSubstr("the store is rewritten"));
+    EXPECT_EQ(AskStore(file, "PRAGMA page_size"), "2048");
+  }
 }
 
 TEST(Content, ServesItsFolderAndNothingAboveIt) {
