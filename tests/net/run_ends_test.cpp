@@ -292,4 +292,29 @@ TEST_F(RunEnds, AnEndParkedAcrossASignInRefusedForMaintenanceGoesOutAfterTheNext
   EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
 }
 
+// After a sign-in refused for maintenance, the connection carries nothing that the server would read for the player.
+// Once the maintenance is over, a request signs in first, and the end parked across the refusal goes out with it.
+TEST_F(RunEnds, ARequestAfterASignInRefusedForMaintenanceSignsInFirstAndTheParkedEndGoesWithIt) {
+  const int reward = GlobalData::instance->StageAttributeMap(stageID).rewardGold;
+  BeginBattle();
+  const int before = ServersGold();
+  sandbox.Configure([](Sandbox::Conditions& conditions) { conditions.maintenance = TimeSpan(0, 30, 0); });
+  sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] {
+    return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1 && !GameSocket::instance().IsConnected();
+  });
+  Reconnect();
+  ASSERT_FALSE(GameSocket::instance().IsLogin);
+
+  sandbox.Configure([](Sandbox::Conditions& conditions) { conditions.maintenance.reset(); });
+  ChangeNickname("After");
+  Reconnect();
+  EXPECT_EQ(EarlyNotice(), "");
+  EXPECT_EQ(client().clientInfo.nickName, "After");
+  EXPECT_FALSE(AwaitsRunEnd());
+  EXPECT_EQ(ServersGold(), before + reward);
+  EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
+}
+
 }  // namespace
