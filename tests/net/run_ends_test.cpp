@@ -252,6 +252,7 @@ TEST_F(RunEnds, TheKickStaysInSightOverTheAnswersThatItLoses) {
   RunFrames(2);
   EXPECT_THAT(Notice(), HasSubstr(Localization("ErrorCode/SERVER_DISCONNECT")));
   EXPECT_TRUE(AwaitsRunEnd()) << "the end waits for the player's choice";
+  EXPECT_TRUE(GameSocket::instance().SendPacketList.empty()) << "the end is parked, for the sign-in of that choice";
   sandbox.Resume();
 }
 

@@ -206,8 +206,8 @@ void SocketClient::AllResendMsgSend() {
 void SocketClient::YieldToAnotherDevice() {
   isTakenOver = true;
   staysOpen = false;
+  CloseSocket();  // first, so that what is asked again from here on is parked
   LoseAnswersOf(socketNumber);
-  CloseSocket();
 }
 
 void SocketClient::TakeBack() {
