@@ -241,6 +241,25 @@ TEST_F(RunEnds, AKickedDeviceWithNothingAtStakeDoesNotSignInAgain) {
   Application::CancelQuit();
 }
 
+// Whoever asked hears of a lost answer before the player hears of the kick, whose box must stay in sight: a box about
+// the lost answer in its place, as the mailbox shows for a collect, would leave the player in a game that reaches the
+// server no more, with no word of why.
+TEST_F(RunEnds, TheKickStaysInSightOverTheAnswersThatItLoses) {
+  const Subscription told = answersLost.Connect([] { ConfirmBox::Notify("The collect's answer was lost."); });
+  BeginBattle();
+  sandbox.Stall();
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] { return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1; });
+  const int ends = GameSocket::instance().endsHeard;
+  sandbox.TakeOverLastAccount();
+  PumpUntil([&] { return GameSocket::instance().endsHeard > ends; });
+  RunFrames(2);
+  EXPECT_THAT(Notice(), HasSubstr(Localization("ErrorCode/SERVER_DISCONNECT")));
+  EXPECT_TRUE(AwaitsRunEnd()) << "the end waits for the player's choice";
+  EXPECT_TRUE(GameSocket::instance().SendPacketList.empty()) << "the end is parked, for the sign-in of that choice";
+  sandbox.Resume();
+}
+
 // The end's answer was lost, and the sign-in that followed was refused for maintenance, which signs the player out.
 // Once the maintenance is over and the connection has ended, the window in the background still waits to come to the
 // front; then the copy goes out after the sign-in that holds, and counts once.
@@ -274,6 +293,31 @@ TEST_F(RunEnds, AnEndParkedAcrossASignInRefusedForMaintenanceGoesOutAfterTheNext
   Reconnect();
   EXPECT_FALSE(AwaitsRunEnd());
   EXPECT_EQ(sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT), 1);
+  EXPECT_EQ(ServersGold(), before + reward);
+  EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
+}
+
+// After a sign-in refused for maintenance, the connection carries nothing that the server would read for the player.
+// Once the maintenance is over, a request signs in first, and the end parked across the refusal goes out with it.
+TEST_F(RunEnds, ARequestAfterASignInRefusedForMaintenanceSignsInFirstAndTheParkedEndGoesWithIt) {
+  const int reward = GlobalData::instance->StageAttributeMap(stageID).rewardGold;
+  BeginBattle();
+  const int before = ServersGold();
+  sandbox.Configure([](Sandbox::Conditions& conditions) { conditions.maintenance = TimeSpan(0, 30, 0); });
+  sandbox.LoseNextAnswer(Protocol::REQUEST_STAGE_RESULT);
+  RequestEndStage(stageID, true, {false, false, false}, 1);
+  PumpUntil([&] {
+    return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 1 && !GameSocket::instance().IsConnected();
+  });
+  Reconnect();
+  ASSERT_FALSE(GameSocket::instance().IsLogin);
+
+  sandbox.Configure([](Sandbox::Conditions& conditions) { conditions.maintenance.reset(); });
+  ChangeNickname("After");
+  Reconnect();
+  EXPECT_EQ(EarlyNotice(), "");
+  EXPECT_EQ(client().clientInfo.nickName, "After");
+  EXPECT_FALSE(AwaitsRunEnd());
   EXPECT_EQ(ServersGold(), before + reward);
   EXPECT_EQ(GlobalMethod::Gold(), ServersGold());
 }

@@ -3,6 +3,7 @@
 #include "engine/services/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "net/connections.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/profile.hpp"
@@ -15,6 +16,7 @@
 #include "ui/settings/option_window.hpp"
 #include "ui/settings/user_info_window.hpp"
 #include "ui/text/localization.hpp"
+#include "wire/messages/chat.hpp"
 #include "wire/messages/profile.hpp"
 #include "wire/messages/session.hpp"
 
@@ -183,6 +185,23 @@ TEST_F(SettingsWindows, ARefusedOrLostLinkGivesTheButtonBackAndTheChoiceIsAskedI
   EXPECT_TRUE(window.IsShown());
   EXPECT_TRUE(window.Find("AccountSelectWindow")->IsShown());
   EXPECT_FALSE(google.IsEnabled());
+}
+
+// The link's answer came, and the connection went down before the player confirmed the switch. What the old account
+// asked meanwhile, on the game connection or in the chat, must not go out once the new one has signed in.
+TEST_F(SettingsWindows, ASwitchOfAccountsOverAConnectionThatIsDownTakesNothingOfTheOldOneAlong) {
+  GameSocket& game = GameSocket::instance();
+  ChattingSocket& chat = ChattingSocket::instance();
+  ASSERT_FALSE(game.IsConnected());
+  ServerMessage::ChangeNickname("Old");
+  chat.Send(MsgStruct::SEND_NEW_CHATTING_MSG{.sendMsg = "[Old] : bye"});
+  const auto isAny = [](const AnyMessage&) { return true; };
+  ASSERT_TRUE(game.HoldsRequest(isAny) && chat.HoldsRequest(isAny));
+
+  OptionWindow::SuccessAccountConnectCB();
+  EXPECT_FALSE(game.HoldsRequest(isAny));
+  EXPECT_FALSE(chat.HoldsRequest(isAny));
+  EXPECT_FALSE(game.IsLogin || game.hasSignedIn);
 }
 
 TEST_F(SettingsWindows, ReachedReferralRewardsAreFaded) {

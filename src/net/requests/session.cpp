@@ -153,13 +153,21 @@ void OfferReLogin() {
   TempConfirmBox::instance()->Init(ReLoginCB, BtnType::YesOrNo, kLoginFailTitle, text);
 }
 
+// The server reads nothing for the player on this connection any more, so it is closed, keeping what waits: the next
+// request, the retry of what is parked or the focus connects and signs in anew, and that goes out after the sign-in.
+void SignOutForMaintenance() {
+  GameSocket& game = GameSocket::instance();
+  game.IsLogin = false;
+  game.CloseSocket();
+}
+
 void ResultAccountLogin(Nexo::buffer& answer) {
   using enum eOBJECT_RESULT;
   GameSocket::instance().staysOpen = false;  // until the sign-in holds, or a refusal would be asked again and again
   switch (eOBJECT_RESULT{answer.get_front<uint32_t>(SMESSAGE_HEAD::bodyPosition)}) {
     case SUCCESS: return SignIn(answer.extract<RESPONSE_ACCOUNT_LOGIN>());
     case BANNED_MEMBER: return ShowBan(answer.extract<RESPONSE_BEN_ACCOUNT_INFO>().clientInfo);
-    case ACCESS_DENIED: GameSocket::instance().IsLogin = false; return;
+    case ACCESS_DENIED: return SignOutForMaintenance();
     case ALEADY_EXIST:
     case NOT_EXIST:
     case NOT_READY:

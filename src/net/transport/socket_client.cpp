@@ -88,15 +88,21 @@ void SocketClient::Disconnected(const SocketMessage& token) {
   ++endsHeard;
   const bool isCurrent = token.socket == socketNumber;
   if (isCurrent) isConnecting = false;
-  const std::lock_guard lock(Socketlock);
-  const bool wereAnswersDue =
-      std::erase_if(ResultPacketList, [&](const ResultPacket& awaited) { return awaited.socket == token.socket; }) > 0;
-  if (wereAnswersDue) owner.OnAnswersLost();
+  const bool wereAnswersDue = LoseAnswersOf(token.socket);
   if (!isCurrent) return;
   if (wereAnswersDue) return ReconnectIn(kReconnectPauseSeconds);
   if (!staysOpen) return;
   ReconnectIn(reopenPause);
   reopenPause = std::min(reopenPause * 2, kRetrySeconds);
+}
+
+bool SocketClient::LoseAnswersOf(int socketNumberOfRequests) {
+  const std::lock_guard lock(Socketlock);
+  const bool wereAnswersDue = std::erase_if(ResultPacketList, [&](const ResultPacket& awaited) {
+                                return awaited.socket == socketNumberOfRequests;
+                              }) > 0;
+  if (wereAnswersDue) owner.OnAnswersLost();
+  return wereAnswersDue;
 }
 
 void SocketClient::ReconnectIn(float seconds) {
@@ -137,11 +143,16 @@ void SocketClient::TCPCloseSocket() {
   staysOpen = false;
   isReconnectDue = false;
   if (!IsConnected()) return;
+  ForgetRequests();
+  CloseSocket();
+}
+
+void SocketClient::ForgetRequests() {
+  const std::lock_guard lock(Socketlock);
   ++closings;
   SendPacketList.clear();
   ResultPacketList.clear();
   ResendPacketList.clear();
-  CloseSocket();
 }
 
 void SocketClient::Send(AnyMessage message, Protocol resultProtocol, cbResult resultCallBack, bool showLoadingBG) {
@@ -190,10 +201,13 @@ void SocketClient::AllResendMsgSend() {
   for (SendPacket& parked : std::exchange(ResendPacketList, {})) Send(std::move(parked));
 }
 
+// The answers are lost at once, not when the stream's end is heard, so that those who asked have had their word before
+// the player hears of the kick, which must be the last word: it alone says that nothing reaches the server any more.
 void SocketClient::YieldToAnotherDevice() {
   isTakenOver = true;
   staysOpen = false;
-  CloseSocket();
+  CloseSocket();  // first, so that what is asked again from here on is parked
+  LoseAnswersOf(socketNumber);
 }
 
 void SocketClient::TakeBack() {

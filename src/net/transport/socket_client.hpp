@@ -90,6 +90,9 @@ class SocketClient : public SimpleSocket {
   // This drops them all, unless the connection is down already, and in either case the connection is not made again
   // by itself.
   void TCPCloseSocket();
+  // Drops them all, also while the connection is down, for none of them may go out any more: they are another
+  // account's. The stream is left as it is.
+  void ForgetRequests();
 
   // Queues the request, or parks it and connects. Without a callback, no answer is awaited.
   void Send(AnyMessage message, Protocol resultProtocol = Protocol::NULL_REQUEST, cbResult resultCallBack = {},
@@ -156,6 +159,8 @@ class SocketClient : public SimpleSocket {
   void Disconnected(const SocketMessage& token);
   void CloseIfSilent(float deltaTime);
   void ReconnectIn(float seconds);
+  // Drops the answers awaited on that socket and reports them lost. True when there were any.
+  bool LoseAnswersOf(int socketNumberOfRequests);
   bool Refuses(const AnyMessage& message) const;
   void StartSender();
   SendPacket TakeNext();

@@ -208,12 +208,17 @@ void OptionWindow::ResutConnectAccount(const MsgStruct::RESULT_ACCOUNT_CONNECT& 
   accountSelectWindow.Show();
 }
 
-// The chat rooms go with the account, the guild's above all; the title enters those of the other one.
+// The chat rooms go with the account, the guild's above all; the title enters those of the other one. Nothing that the
+// old account asked may go out under the new one, though a connection that is down keeps what it holds when closed.
 void OptionWindow::SuccessAccountConnectCB() {
   GameSocket& game = GameSocket::instance();
-  game.TCPCloseSocket();
-  if (ChattingSocket::IsInitInstance()) ChattingSocket::instance().TCPCloseSocket();
-  if (GuildChattingSocket::IsInitInstance()) GuildChattingSocket::instance().TCPCloseSocket();
+  const auto leave = [](SocketClient& connection) {
+    connection.TCPCloseSocket();
+    connection.ForgetRequests();
+  };
+  leave(game);
+  if (ChattingSocket::IsInitInstance()) leave(ChattingSocket::instance());
+  if (GuildChattingSocket::IsInitInstance()) leave(GuildChattingSocket::instance());
   ServerMessage::DropHeldChatLines();
   game.IsLogin = game.hasSignedIn = false;  // or the title would go on with the old account
   World::LoadScene({"Title"});
