@@ -144,7 +144,10 @@ RESULT_STAGE_RESULT EndStage(Player& player, const REQUEST_STAGE_RESULT& request
   return answer;
 }
 
-void GiveUp(Player& player, const REQUEST_STAGE_GIVE_UP&) { player.runMode = Mode::None; }
+// It has no answer to refuse with. Another mode's battle stays open: it ends by its own end, or is left.
+void GiveUp(Player& player, const REQUEST_STAGE_GIVE_UP&) {
+  if (player.runMode == Mode::Stage) player.EndRun(Mode::Stage);
+}
 
 RESULT_USE_RAID_TICKET Sweep(Player& player, const REQUEST_USE_RAID_TICKET& request) {
   const StageAttribute& stage = StageRow(player, request.stageID);

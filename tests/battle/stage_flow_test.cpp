@@ -212,17 +212,26 @@ INSTANTIATE_TEST_SUITE_P(StageFlow, FocusAwayAsTheBattleStarts, testing::ValuesI
                            return fmt::format("{}{}", EnumName(info.param.mode), info.param.frame);
                          });
 
-// The window's close button costs a battle as the give-up does, so it asks first, over the paused battle.
+// The window's close button costs a battle as the give-up does, so it asks first, over the paused battle. The box may
+// have been asking something that the player still needs, such as whether to stay after a kick: staying puts it back,
+// and a second close while the question stands asks nothing more.
 TEST_F(StageFlow, ClosingTheWindowInABattleAsksFirst) {
   Begin();
+  int stays = 0;
+  ConfirmBox::Ask("Stay on this device?", [&](QueryType) { ++stays; });
+  const auto contents = [] { return ConfirmBox::instance->node().Find<Label>("Window/Content/ContentText")->text(); };
   Application::RequestClose();
   EXPECT_TRUE(Hud("MenuWindow").IsShown());
   ASSERT_TRUE(ConfirmBox::instance->node().IsShown());
-  EXPECT_THAT(ConfirmBox::instance->node().Find<Label>("Window/Content/ContentText")->text(),
-              testing::HasSubstr("This battle counts as a defeat."));
+  EXPECT_THAT(contents(), testing::HasSubstr("This battle counts as a defeat."));
+  Application::RequestClose();
   ConfirmBox::instance->MessageNo();
   EXPECT_FALSE(Application::IsQuitting());
   EXPECT_TRUE(Hud("MenuWindow").IsShown()) << "the battle waits until the player resumes it";
+  ASSERT_TRUE(ConfirmBox::instance->node().IsShown());
+  EXPECT_EQ(contents(), "Stay on this device?");
+  ConfirmBox::instance->MessageNo();
+  EXPECT_EQ(stays, 1);
 }
 
 // Yes to the quit question keeps its word: the battle's end goes out as a defeat, the one that giving up sends, and the

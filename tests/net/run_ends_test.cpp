@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "engine/platform/window_focus.hpp"
+#include "content/loading_window.hpp"
 #include "engine/services/device.hpp"
+#include "engine/ui/label.hpp"
 #include "net/lobby_signals.hpp"
 #include "net/pushes.hpp"
 #include "net/requests/outcomes.hpp"
@@ -179,6 +181,10 @@ TEST_F(RunEnds, QuittingAfterADefeatWaitsForItsAnswerOnlyAShortWhile) {
   PumpUntil([&] { return sandbox.CountRequests(Protocol::REQUEST_STAGE_RESULT) == 2; });
   RunSeconds(GlobalMethod::endBeforeQuitSeconds - 0.5f);
   EXPECT_FALSE(Application::IsQuitting());
+  // The battle stands still meanwhile, and the player reads why: the end's own wait shows nothing.
+  const Node& overlay = LoadingWindow::instance->node();
+  EXPECT_TRUE(overlay.IsShown() && overlay.Find("UI")->IsShown());
+  EXPECT_EQ(overlay.Find<Label>("UI/TipText")->text(), Localization("Message/QuittingAsDefeat"));
   RunSeconds(1);
   EXPECT_TRUE(Application::IsQuitting());
   EXPECT_TRUE(AwaitsRunEnd()) << "the answer keeps away";

@@ -155,6 +155,16 @@ TEST_F(Arenas, AFightLeftCountsAsLostForBothSides) {
                                       testing::Field(&VsUserInfo::userUID, entry.eliteArenaUserInfo.userUID))));
 }
 
+// A stage's give-up ends a stage and no other battle: sent in the middle of an arena fight, it does not spare the fight
+// that is then left the loss that leaving costs.
+TEST_F(Arenas, AStagesGiveUpDoesNotEndAFight) {
+  client.Ask<RESULT_ENTER_ARENA>(REQUEST_ENTER_ARENA{.arenaUserInfo = rival});
+  client.Send(REQUEST_SEND_PLAY_TIME{});
+  client.Send(REQUEST_STAGE_GIVE_UP{});
+  client.Ask<RESULT_ENTER_STAGE>(REQUEST_ENTER_STAGE{.enterStageID = 31001});
+  EXPECT_EQ(Info().arenaInfo.LoseCount, 1);
+}
+
 // A season's end pays each band once, and starts every account that played afresh once: at once in the ladder, and in
 // the account as it is next read, however many restarts and seasons later. An end that a request turns down is not
 // kept, nor paid.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/global_propertie.hpp"
+#include "content/loading_window.hpp"
 #include "content/sound/sound_manager.hpp"
 #include "engine/services/device.hpp"
 #include "engine/time/clock.hpp"
@@ -199,9 +200,14 @@ void QuitGame(Staying staying) {
   AskToQuitBeforeEndIsConfirmed(std::move(staying));
 }
 
+// The battle stands still meanwhile, with nothing to tap: the player is told that the game is on its way out.
 void QuitOnceEndIsSent() {
   if (!instance) return Application::Quit();
-  if (!instance->quitAfterEnd) instance->quitAfterEnd = instance->Start(QuitOnceEndIsSentCo());
+  if (instance->quitAfterEnd) return;
+  instance->quitAfterEnd = instance->Start(QuitOnceEndIsSentCo());
+  if (instance->quitAfterEnd && LoadingWindow::instance) {
+    LoadingWindow::instance->Init(true, Localization("Message/QuittingAsDefeat"));
+  }
 }
 
 }  // namespace GlobalMethod

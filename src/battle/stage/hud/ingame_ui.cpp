@@ -116,13 +116,17 @@ void IngameUI::OnCloseRequested() {
   if (IsTutorialBattle()) return AskBeforeSkippingTutorial();
   const bool isLeftFreely = !stage || Surroundings::HasBattleEnded();
   if (isLeftFreely || !ConfirmBox::instance) return GlobalMethod::QuitGame();
+  // The one box may be asking what the player still needs, such as whether to stay after a kick: staying puts it back.
+  const std::string question = Localization("ConfirmBox/QuitInBattle");
+  std::optional<QuestionBox::Asked> replaced = ConfirmBox::instance->Asking();
+  if (replaced && replaced->contents == question) return;
   // A battle held for its continue's answer would run under the question once the answer comes.
   if (stage->TimeScale() != 0 || IsContinueTaken()) MessageMenuWindowOpen();
-  const auto answer = [hud = Ref<IngameUI>(this)](QueryType queryType) {
+  const auto answer = [hud = Ref<IngameUI>(this), replaced = std::move(replaced)](QueryType queryType) {
+    if (queryType != QueryType::Yes && replaced && ConfirmBox::instance) ConfirmBox::instance->Init(*replaced);
     if (hud) hud->QuitBattleCB(queryType);
   };
-  ConfirmBox::instance->Init(answer, BtnType::YesOrNo, Localization("ConfirmBox/종료"),
-                             Localization("ConfirmBox/QuitInBattle"));
+  ConfirmBox::instance->Init(answer, BtnType::YesOrNo, Localization("ConfirmBox/종료"), question);
 }
 
 // As the question says, the battle counts as a defeat: its end goes out as the give-up's does, before the game quits.
