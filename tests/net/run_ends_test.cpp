@@ -2,8 +2,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/window_focus.hpp"
 #include "content/loading_window.hpp"
+#include "engine/platform/window_focus.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/label.hpp"
 #include "net/lobby_signals.hpp"

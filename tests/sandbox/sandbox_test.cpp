@@ -1,8 +1,8 @@
 #include "tests/sandbox/sandbox_test.hpp"
 
 #include <arpa/inet.h>
-#include <sys/socket.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "wire/messages/error.hpp"
