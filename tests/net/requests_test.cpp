@@ -49,6 +49,18 @@ struct Requests : AnswersTest {
 
   static GlobalData& tables() { return *GlobalData::instance; }
   static GlobalPropertie& context() { return *GlobalPropertie::instance; }
+
+  // The player joins the guild and confirms, and the chat server takes the guild room's connection; with
+  // `entersRoom`, it also reads the room's entry.
+  void JoinGuild(ScriptedServer& chatServer, int64_t guildUID, bool entersRoom = true) {
+    client().callBackChatIPEndPoint = chatServer.endPoint;
+    RequestGuildJoin({}, false);
+    Serve<REQUEST_GUILD_JOIN>(
+        RESULT_GUILD_JOIN{.result = 1, .guildUserInfo = {guildUID, 0, GuildMemberPermission::Normal}});
+    ConfirmBox::instance->MessageYes();
+    chatServer.Accept();
+    if (entersRoom) chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>();
+  }
 };
 
 TEST_F(Requests, AStageRunTakesTheServersStaminaAndReportsHowFarItCame) {
@@ -640,13 +652,7 @@ TEST_F(Requests, TheGuildChatIsOpenFromJoiningUntilLeaving) {
 TEST_F(Requests, APushThatPutsThePlayerOutOfTheGuildIsHandledAsLeaving) {
   constexpr int64_t kGuildUID = 5;
   ScriptedServer chatServer([] { Pump(); });
-  client().callBackChatIPEndPoint = chatServer.endPoint;
-  RequestGuildJoin({}, false);
-  Serve<REQUEST_GUILD_JOIN>(
-      RESULT_GUILD_JOIN{.result = 1, .guildUserInfo = {kGuildUID, 0, GuildMemberPermission::Normal}});
-  ConfirmBox::instance->MessageYes();
-  chatServer.Accept();
-  chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>();
+  JoinGuild(chatServer, kGuildUID);
   client().guildInfo = {.uid = kGuildUID, .nickname = "Owls"};
   Hear(guildLeft, "left");
 
@@ -670,7 +676,6 @@ TEST_F(Requests, APushThatPutsThePlayerOutOfTheGuildIsHandledAsLeaving) {
 // A refused entry, to the guild's room of a player whom the server no longer counts a member, or to a public room.
 TEST_F(Requests, AChatServersRefusalConcernsItsRoomAloneNeverTheGame) {
   ScriptedServer chatServer([] { Pump(); });
-  client().callBackChatIPEndPoint = chatServer.endPoint;
   const auto refuseEntry = [&] {
     chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>();
     client().successOnMessageTime = -1;
@@ -678,12 +683,8 @@ TEST_F(Requests, AChatServersRefusalConcernsItsRoomAloneNeverTheGame) {
                                     .errorCode = Definition::ErrorCode::ACCOUNT_RESTRICTED_CONTENT});
     PumpUntil([] { return client().successOnMessageTime >= 0; });
   };
-  RequestGuildJoin({}, false);
-  Serve<REQUEST_GUILD_JOIN>(RESULT_GUILD_JOIN{.result = 1, .guildUserInfo = {5, 0, GuildMemberPermission::Normal}});
-  ConfirmBox::instance->MessageYes();
+  JoinGuild(chatServer, 5, false);
   RequestGuildInfo();
-
-  chatServer.Accept();
   refuseEntry();
   EXPECT_EQ(EarlyNotice(), "");
   EXPECT_THAT(GuildChattingSocket::instance().AwaitedAnswers(), IsEmpty()) << "nothing waits to be asked again";
@@ -705,13 +706,7 @@ TEST_F(Requests, AChatServersRefusalConcernsItsRoomAloneNeverTheGame) {
 TEST_F(Requests, AGuildLostWhileTheConnectionWasDownIsLeftAtTheNextSignInOnce) {
   constexpr int64_t kGuildUID = 5;
   ScriptedServer chatServer([] { Pump(); });
-  client().callBackChatIPEndPoint = chatServer.endPoint;
-  RequestGuildJoin({}, false);
-  Serve<REQUEST_GUILD_JOIN>(
-      RESULT_GUILD_JOIN{.result = 1, .guildUserInfo = {kGuildUID, 0, GuildMemberPermission::Normal}});
-  ConfirmBox::instance->MessageYes();
-  chatServer.Accept();
-  chatServer.Read<REQUEST_CHATTING_ROOM_ENTER>();
+  JoinGuild(chatServer, kGuildUID);
   Hear(guildLeft, "left");
 
   SignInWith(RESPONSE_ACCOUNT_LOGIN{});
